@@ -1,0 +1,3 @@
+#include "pipes_steady/registro.h"
+
+void RegistrarVentanasTuberiasEstacionarias() {}
