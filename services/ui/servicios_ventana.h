@@ -12,6 +12,7 @@
 class CalculosTuberias;
 class CalculosEquipos;
 class VentanaCalculo;
+class QWidget;
 
 // A window's engine object, lent to a dialog: none, a pipe engine or a wall engine.
 using MotorCalculo = std::variant<std::monostate, CalculosTuberias*, CalculosEquipos*>;
