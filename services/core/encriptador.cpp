@@ -1,0 +1,81 @@
+#include "services/core/encriptador.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include "services/core/error_ejecucion.h"
+
+namespace {
+
+constexpr int kCodigoMaximo = 248;
+constexpr int kLargoClave = sizeof(ClaveEncriptador) - 1;
+static_assert(kLargoClave == 5);
+
+int Desplazamiento(qsizetype posicion) {
+  return ClaveEncriptador[posicion % kLargoClave] - '0';
+}
+
+}  // namespace
+
+QByteArray CodificarWindows1252(const QString& texto, bool* ok) {
+  QStringEncoder codificador("windows-1252");
+  QByteArray bytes = codificador.encode(texto);
+  if (ok) *ok = !codificador.hasError();
+  return bytes;
+}
+
+QString DecodificarWindows1252(const QByteArray& bytes) {
+  QStringDecoder decodificador("windows-1252");
+  return decodificador.decode(bytes);
+}
+
+QByteArray Encriptador::Encriptar(const QString& Texto) {
+  bool ok = false;
+  const QByteArray bytes = CodificarWindows1252(Texto, &ok);
+  if (!ok) {
+    // Writing a substitute character would store a text other than the user's.
+    Error = QStringLiteral("Carácter no válido. No se pudo encriptar");
+    return QByteArrayLiteral("Error");
+  }
+  return EncriptarBytes(bytes);
+}
+
+QByteArray Encriptador::EncriptarBytes(const QByteArray& Texto) {
+  const char marca = static_cast<char>(std::uniform_int_distribution<int>(121, 220)(azar_));
+  QByteArray resultado;
+  resultado.reserve(Texto.size() + 2);
+  resultado.append(marca);
+  for (qsizetype i = 0; i < Texto.size(); ++i) {
+    const int codigo = static_cast<unsigned char>(Texto[i]);
+    if (codigo > kCodigoMaximo) {
+      Error = QStringLiteral("Carácter no válido. No se pudo encriptar");
+      return QByteArrayLiteral("Error");
+    }
+    resultado.append(static_cast<char>(codigo + Desplazamiento(i)));
+  }
+  resultado.append(marca);
+  return resultado;
+}
+
+QString Encriptador::Desencriptar(QByteArray& Texto) {
+  return DecodificarWindows1252(DesencriptarBytes(Texto));
+}
+
+QByteArray Encriptador::DesencriptarBytes(QByteArray& Texto) {
+  if (Texto.isEmpty()) return {};
+  if (Texto.size() == 1) throw ErrorEjecucion::ArgumentoNoValido();
+  QByteArray interior = Texto.mid(1, Texto.size() - 2);
+  QByteArray resultado(interior.size(), '\0');
+  for (qsizetype i = 0; i < interior.size(); ++i) {
+    const int codigo = static_cast<unsigned char>(interior[i]) - Desplazamiento(i);
+    if (codigo < 0) throw ErrorEjecucion::ArgumentoNoValido();
+    resultado[i] = static_cast<char>(codigo);
+  }
+  Texto = std::move(interior);
+  return resultado;
+}
+
+Encriptador& EncriptadorGlobal() {
+  static Encriptador global;
+  return global;
+}

@@ -1,0 +1,292 @@
+#include "services/core/tablas.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSet>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "services/core/encriptador.h"
+#include "services/core/error_ejecucion.h"
+#include "services/core/mensajes.h"
+#include "services/core/numeros.h"
+
+namespace {
+
+QString g_carpeta;               // empty: beside the executable
+QSet<QString> g_avisosDados;     // "<kind>|<path>" already told to the user
+
+struct Tabla {
+  bool leida = false;
+  std::vector<QString> registros;  // unscrambled, in file order
+  int danados = 0;                 // lines that did not unscramble or hold nothing
+};
+
+// Lines end at CR LF only: a scrambled tab is a bare line feed.
+Tabla LeerTabla(const QString& ruta) {
+  Tabla tabla;
+  QFile archivo(ruta);
+  if (!archivo.open(QIODevice::ReadOnly)) return tabla;
+  const QByteArray contenido = archivo.readAll();
+  if (archivo.error() != QFileDevice::NoError) return tabla;
+  tabla.leida = true;
+  qsizetype inicio = 0;
+  while (inicio < contenido.size()) {
+    qsizetype fin = contenido.indexOf("\r\n", inicio);
+    if (fin < 0) fin = contenido.size();
+    QByteArray linea = contenido.mid(inicio, fin - inicio);
+    inicio = fin + 2;
+    try {
+      const QString registro = EncriptadorGlobal().Desencriptar(linea);
+      if (registro.isEmpty()) {
+        ++tabla.danados;
+      } else {
+        tabla.registros.push_back(registro);
+      }
+    } catch (const ErrorEjecucion&) {
+      ++tabla.danados;
+    }
+  }
+  return tabla;
+}
+
+void AvisarUnaVez(const QString& clase, const QString& ruta, const QString& texto, bool error) {
+  const QString clave = clase + QLatin1Char('|') + ruta;
+  if (g_avisosDados.contains(clave)) return;
+  g_avisosDados.insert(clave);
+  if (error) {
+    modNorvik::MostrarError(texto);
+  } else {
+    modNorvik::MostrarMensaje(texto, kBotonAceptar, QStringLiteral("Aviso al usuario"),
+                              kIconoInformacion);
+  }
+}
+
+void AvisarTablaIlegible(const QString& ruta) {
+  AvisarUnaVez(QStringLiteral("ilegible"), ruta,
+               QStringLiteral("No se puede leer la tabla del catálogo:\n%1")
+                   .arg(QDir::toNativeSeparators(ruta)),
+               true);
+}
+
+void AvisarRegistrosOmitidos(const QString& ruta, int omitidos) {
+  if (omitidos <= 0) return;
+  const QString nativa = QDir::toNativeSeparators(ruta);
+  const QString texto =
+      omitidos == 1
+          ? QStringLiteral("La tabla del catálogo %1 tiene un registro dañado o repetido, que no "
+                           "se ha cargado.")
+                .arg(nativa)
+          : QStringLiteral("La tabla del catálogo %1 tiene %2 registros dañados o repetidos, que "
+                           "no se han cargado.")
+                .arg(nativa)
+                .arg(omitidos);
+  AvisarUnaVez(QStringLiteral("omitidos"), ruta, texto, false);
+}
+
+// The pieces of a product record, cut at its commas from the left; the text
+// after the last comma is always the rule text.
+struct RegistroProducto {
+  QString nombre, espesor, a, b, pdf, reglas;
+};
+
+std::optional<RegistroProducto> AnalizarProducto(QString linea) {
+  QStringList piezas;
+  for (qsizetype coma = linea.indexOf(QLatin1Char(',')); coma >= 0;
+       coma = linea.indexOf(QLatin1Char(','))) {
+    piezas.append(linea.left(coma));
+    linea.remove(0, coma + 1);
+  }
+  // Without A and B the product would have no conductivity at all.
+  if (piezas.size() < 4 || piezas[0].trimmed().isEmpty()) return std::nullopt;
+  RegistroProducto r;
+  r.nombre = piezas[0];
+  r.espesor = piezas[1];
+  r.a = piezas[2];
+  r.b = piezas[3];
+  if (piezas.size() > 4) r.pdf = piezas[4];
+  r.reglas = linea;
+  return r;
+}
+
+std::int16_t EnteroDeTabla(const QString& texto) {
+  const double valor = std::nearbyint(modNorvik::NumeroDeTabla(texto));  // halves to even
+  if (valor < std::numeric_limits<std::int16_t>::min() ||
+      valor > std::numeric_limits<std::int16_t>::max()) {
+    return 0;
+  }
+  return static_cast<std::int16_t>(valor);
+}
+
+bool NombreRepetido(const QStringList& nombres, const QString& nombre) {
+  return nombres.contains(nombre, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+QString CarpetaTablas() {
+  if (!g_carpeta.isEmpty()) return g_carpeta;
+  return QCoreApplication::applicationDirPath() + QStringLiteral("/Tablas");
+}
+
+void EstablecerCarpetaTablas(const QString& carpeta) {
+  g_carpeta = carpeta;
+  g_avisosDados.clear();
+}
+
+QString RutaTabla(const QString& tabla) {
+  return CarpetaTablas() + QLatin1Char('/') + tabla + QStringLiteral(".tbl");
+}
+
+namespace modNorvik {
+
+double NumeroDeTabla(const QString& texto, bool* ok) {
+  bool leido = false;
+  const double valor = texto.trimmed().toDouble(&leido);  // "." on every system
+  leido = leido && std::isfinite(valor);
+  if (ok) *ok = leido;
+  return leido ? valor : 0.0;
+}
+
+void CargarTablaRevestimientos(const QString& tabla, ListaCombo& combo, colRevestimientos& col) {
+  const QString ruta = RutaTabla(tabla);
+  const Tabla leida = LeerTabla(ruta);
+  combo.Limpiar();
+  for (std::int32_t n = col.Count(); n > 0; --n) col.Remove(1);
+  if (!leida.leida) {
+    AvisarTablaIlegible(ruta);
+    return;
+  }
+  int omitidos = leida.danados;
+  for (const QString& registro : leida.registros) {
+    const QString nombre = modFunciones::ObtenerCampo(registro, QStringLiteral(","), 1);
+    if (nombre.trimmed().isEmpty()) {  // also a record without any comma
+      ++omitidos;
+      continue;
+    }
+    const double epsilon =
+        NumeroDeTabla(modFunciones::ObtenerCampo(registro, QStringLiteral(","), 2));
+    try {
+      col.Add(epsilon, nombre);
+    } catch (const ErrorEjecucion&) {  // a name already in the table
+      ++omitidos;
+      continue;
+    }
+    combo.Agregar(nombre);
+  }
+  if (combo.Cuenta() > 0) combo.Seleccionar(0);
+  AvisarRegistrosOmitidos(ruta, omitidos);
+}
+
+void CargarTablaAislamientos(const QString& tabla, ListaCombo& combo) {
+  const QString ruta = RutaTabla(tabla);
+  const Tabla leida = LeerTabla(ruta);
+  combo.Limpiar();
+  if (!leida.leida) {
+    AvisarTablaIlegible(ruta);
+    return;
+  }
+  // The same records as the catalogue, so that every name listed is a product.
+  int omitidos = leida.danados;
+  QStringList nombres;
+  for (const QString& registro : leida.registros) {
+    const auto producto = AnalizarProducto(registro);
+    if (!producto || NombreRepetido(nombres, producto->nombre)) {
+      ++omitidos;
+      continue;
+    }
+    nombres.append(producto->nombre);
+    combo.Agregar(producto->nombre);
+  }
+  if (combo.Cuenta() > 0) combo.Seleccionar(0);
+  AvisarRegistrosOmitidos(ruta, omitidos);
+}
+
+void CargarProductos() {
+  for (std::int32_t n = Productos.Count(); n > 0; --n) Productos.Remove(1);
+  const QString ruta = RutaTabla(QStringLiteral("Aislamientos"));
+  const Tabla leida = LeerTabla(ruta);
+  if (!leida.leida) {
+    AvisarTablaIlegible(ruta);
+    return;
+  }
+  int omitidos = leida.danados;
+  for (const QString& registro : leida.registros) {
+    const auto r = AnalizarProducto(registro);
+    if (!r) {
+      ++omitidos;
+      continue;
+    }
+    auto producto = std::make_shared<Producto>();
+    producto->Nombre = r->nombre;
+    producto->EspesorMinimo = EnteroDeTabla(r->espesor);
+    producto->A = NumeroDeTabla(r->a);
+    producto->B = NumeroDeTabla(r->b);
+    producto->PDF = r->pdf;
+    Producto& cargado = *producto;
+    try {
+      Productos.Añadir(std::move(producto), r->nombre);
+    } catch (const ErrorEjecucion&) {  // a name already in the table
+      ++omitidos;
+      continue;
+    }
+    CargarRecomendaciones(cargado, r->reglas);
+  }
+  AvisarRegistrosOmitidos(ruta, omitidos);
+}
+
+void CargarRecomendaciones(Producto& producto, const QString& reglas) {
+  const QString barra = QStringLiteral("/");
+  qsizetype blancos = 0;
+  while (blancos < reglas.size() && reglas[blancos] == QLatin1Char(' ')) ++blancos;
+  QString resto = reglas.mid(blancos);  // items after a ";" keep their blanks
+
+  while (resto.contains(barra)) {
+    QString item;
+    const qsizetype puntoYComa = resto.indexOf(QLatin1Char(';'));
+    if (puntoYComa >= 0) {
+      item = resto.left(puntoYComa);
+      resto = resto.mid(puntoYComa + 1);
+    } else {
+      item = resto;
+      resto.clear();
+    }
+    auto parte = [&](int k) { return modFunciones::ObtenerCampo(item, barra, k); };
+    auto regla = std::make_shared<Recomendacion>();
+    regla->Desde = NumeroDeTabla(parte(1).mid(1));
+    regla->Hasta = NumeroDeTabla(parte(2));
+    if (item.startsWith(QLatin1Char('E'))) {
+      regla->Tipo = kTipoEquipo;
+    } else {
+      regla->Tipo = kTipoTuberia;
+      regla->Operacion1 = parte(3);
+      regla->Calibre1 = parte(4);
+      if (modFunciones::ContarCaracter(item, barra) > 3) {
+        regla->Operacion2 = parte(5);
+        regla->Calibre2 = parte(6);
+      } else {
+        regla->Calibre2 = QStringLiteral("0");
+      }
+    }
+    producto.Recomendaciones.Añadir(std::move(regla));
+  }
+
+  // The last item, holding no "/".
+  if (resto.startsWith(QLatin1Char('E'))) {
+    auto regla = std::make_shared<Recomendacion>();
+    regla->Tipo = kTipoEquipo;
+    regla->Hasta = NumeroDeTabla(resto.mid(1));
+    producto.Recomendaciones.Añadir(std::move(regla));
+  } else if (resto.startsWith(QLatin1Char('T'))) {
+    auto regla = std::make_shared<Recomendacion>();  // empty comparisons: never matches
+    regla->Tipo = kTipoTuberia;
+    regla->Calibre2 = QStringLiteral("0");
+    producto.Recomendaciones.Añadir(std::move(regla));
+  }
+}
+
+}  // namespace modNorvik
