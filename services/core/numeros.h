@@ -4,8 +4,9 @@
 // those of the system's regional settings, injectable for tests.
 #include <QChar>
 #include <QString>
-
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <variant>
 
 // A value "of any kind" as the lenient readers take it: unset, Null, a
@@ -40,6 +41,24 @@ struct ConfiguracionRegional {
 const ConfiguracionRegional& Regional();
 // Replaces the settings (tests, or a user choice); returns the previous ones.
 ConfiguracionRegional EstablecerRegional(const ConfiguracionRegional& c);
+
+// The decimal digits of a finite value as numbers are written: rounded to 15
+// significant digits. Value = 0.Cifras x 10^Posicion, with the sign apart.
+struct CifrasDecimales {
+  bool Negativo = false;
+  std::string Cifras;  // no leading or trailing zeros; empty for 0
+  int Posicion = 0;    // digits before the decimal point (may be <= 0)
+
+  std::string Entero() const;    // digits before the point, "" for less than 1
+  std::string Fraccion() const;  // digits after the point, no trailing zeros
+};
+CifrasDecimales DescomponerDecimal(double valor);
+
+// A text read by the regional rules; nothing when it is not a (finite) number.
+std::optional<double> LeerNumeroRegional(const QString& texto);
+// A number written by the regional rules: no grouping, at most 15 significant
+// digits, no decimal part when whole. Only for finite values.
+QString EscribirNumeroRegional(double valor);
 
 // "." or ",", empty until DetectarSeparadorDecimal runs.
 extern QString SeparadorDecimal;
