@@ -3,7 +3,7 @@
 // "Descripción: ". Arithmetic that would give an infinity or a NaN raises one
 // of these instead, so no result is ever shown as garbage.
 #include <QString>
-
+#include <cmath>
 #include <stdexcept>
 
 class ErrorEjecucion : public std::runtime_error {
@@ -20,3 +20,46 @@ class ErrorEjecucion : public std::runtime_error {
   int Numero;
   QString Descripcion;
 };
+
+// Checked arithmetic: each operation either gives a finite number or raises
+// the error the user would have been told about (5, 6 or 11). Every
+// calculation uses these where an input can make the plain operation go
+// non-finite, so that failures carry the same numbers everywhere.
+namespace Comprobado {
+
+// 6 when x is infinite or NaN; x otherwise.
+inline double Finito(double x) {
+  if (!std::isfinite(x)) throw ErrorEjecucion::Desbordamiento();
+  return x;
+}
+
+// 11 for any zero divisor (0/0 included).
+inline double Dividir(double a, double b) {
+  if (b == 0.0) throw ErrorEjecucion::DivisionPorCero();
+  return Finito(a / b);
+}
+
+// 5 for a negative base with a fractional exponent, 11 for zero raised to a
+// negative power.
+inline double Potencia(double base, double exponente) {
+  if (base < 0.0 && std::trunc(exponente) != exponente) throw ErrorEjecucion::ArgumentoNoValido();
+  if (base == 0.0 && exponente < 0.0) throw ErrorEjecucion::DivisionPorCero();
+  return Finito(std::pow(base, exponente));
+}
+
+// 5 for a negative argument.
+inline double Raiz(double x) {
+  if (x < 0.0) throw ErrorEjecucion::ArgumentoNoValido();
+  return Finito(std::sqrt(x));
+}
+
+// Natural logarithm; 5 for an argument that is zero or negative.
+inline double Logaritmo(double x) {
+  if (!(x > 0.0)) {
+    if (std::isnan(x)) throw ErrorEjecucion::Desbordamiento();
+    throw ErrorEjecucion::ArgumentoNoValido();
+  }
+  return Finito(std::log(x));
+}
+
+}  // namespace Comprobado

@@ -1,0 +1,139 @@
+#include "engine/calculos_equipos.h"
+
+#include <cmath>
+
+#include "services/core/error_ejecucion.h"
+
+using namespace Comprobado;
+
+namespace {
+constexpr double kKelvin = 273.15;
+}  // namespace
+
+void CalculosEquipos::TemperaturaA(double v) {
+  temperaturaA_ = v;
+  TemperaturaAKelvin = v + kKelvin;
+}
+
+void CalculosEquipos::TemperaturaSE(double v) {
+  temperaturaSE_ = v;
+  TemperaturaSEKelvin = v + kKelvin;
+}
+
+void CalculosEquipos::TemperaturaI(double v) {
+  temperaturaI_ = v;
+  TemperaturaIKelvin = v + kKelvin;
+}
+
+void CalculosEquipos::TemperaturaD(double v) {
+  temperaturaD_ = v;
+  TemperaturaDKelvin = v + kKelvin;
+}
+
+void CalculosEquipos::Epsilon(double v) {
+  epsilon_ = v;
+  Cr = v * 5.67e-8;
+}
+
+void CalculosEquipos::Espesor(double v) {
+  espesor_ = v;
+  De = 2 * v + di_;
+}
+
+void CalculosEquipos::Di(double v) {
+  di_ = v;
+  De = 2 * espesor_ + v;
+}
+
+double CalculosEquipos::CalcularHe() {
+  Cr = epsilon_ * 5.67e-8;
+  // The radiation term cannot take equal temperatures.
+  if (temperaturaSE_ == temperaturaA_) {
+    if (temperaturaI_ > temperaturaA_) {
+      TemperaturaSE(temperaturaSE_ + 1);
+    } else {
+      TemperaturaA(temperaturaA_ + 1);
+    }
+  }
+  const double tse = TemperaturaSEKelvin;
+  const double ta = TemperaturaAKelvin;
+  const double hr = Dividir(Cr * (Potencia(tse, 4) - Potencia(ta, 4)), tse - ta);
+
+  const double h = Altura;
+  double hcv;
+  if (Situacion != 0) {
+    if (Velocidad < 2) Velocidad = 2;
+    const double v = Velocidad;
+    if (v * h > 8) {
+      hcv = 5.76 * Potencia(Dividir(Potencia(v, 4), h), 1.0 / 5);
+    } else {
+      hcv = 3.96 * Raiz(Dividir(v, h));
+    }
+  } else {
+    // Signed: a surface colder than the air always takes the laminar form.
+    const double d = tse - ta;
+    const bool turbulento = Potencia(h, 3) * d > 10;
+    if (Orientacion == 1) {
+      hcv = turbulento ? 1.74 * Potencia(std::abs(d), 1.0 / 3)
+                       : 1.32 * Potencia(std::abs(Dividir(d, h)), 0.25);
+    } else {
+      hcv = turbulento ? 1.21 * Potencia(std::abs(d), 1.0 / 3)
+                       : 1.25 * Potencia(std::abs(Dividir(d, h)), 0.25);
+    }
+  }
+  return Finito(hr + hcv);
+}
+
+void CalculosEquipos::CalcularLambda(double A, double B, bool ConAjuste, EtiquetaLanda* pForm,
+                                     bool TempLambdaSE) {
+  const double tm = (temperaturaSE_ + temperaturaI_) / 2 + 273.15;
+  Lambda = Conductividad::Ley(A, B, tm);
+  if (pForm) {
+    pForm->EscribirLanda(Conductividad::Texto(Lambda, temperaturaSE_, temperaturaI_, TempLambdaSE));
+  }
+  if (ConAjuste) Lambda = Finito(Conductividad::ConAjuste(Lambda, temperaturaI_));
+}
+
+double CalculosEquipos::CalcularLanda2(double A, double B, double TempI, double TempSE,
+                                       bool Real) const {
+  const double tm = (TempI + TempSE) / 2 + 273.15;
+  double lambda;
+  if (tm < 0) {
+    // Powers of the magnitude, given the sign of Tm.
+    lambda = -Potencia(std::abs(tm), 0.81) * A - Potencia(std::abs(tm), 3) * B;
+  } else {
+    lambda = A * Potencia(tm, 0.81) + B * Potencia(tm, 3);
+  }
+  lambda = lambda / 1000;
+  if (Real) lambda = Conductividad::ConAjuste(lambda, TempI);
+  return Finito(lambda);
+}
+
+void CalculosEquipos::Limpiar(bool Perdidas) {
+  Altura = 0;
+  B = 0;
+  Ca = 0;
+  Cb = 0;
+  Cr = 0;
+  De = 0;
+  Di(0);
+  Epsilon(0);
+  Espesor(0);
+  Estricto.clear();
+  He = 0;
+  Hi = 0;
+  Lado1 = 0;
+  Lado2 = 0;
+  Lambda = 0;
+  Leq = 0;
+  Orientacion = -1;
+  Situacion = -1;
+  TemperaturaA(0);
+  TemperaturaD(0);
+  TemperaturaI(0);
+  TemperaturaSE(0);
+  Tipo = -1;
+  Velocidad = 0;
+  W = 0;
+  if (Perdidas) z = 0;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// What the two engines share: the window's conductivity label, the pointer
+// hook and the conductivity law of the insulation products.
+#include <QString>
+#include <functional>
+
+// The conductivity label of a calculation window. The engines know no
+// widgets: a window implements this (or hands an adapter) and passes itself.
+class EtiquetaLanda {
+ public:
+  virtual ~EtiquetaLanda() = default;
+  virtual void EscribirLanda(const QString& texto) = 0;
+};
+
+// A value the public can read like a plain member but only its owner writes,
+// so derived state (the Kelvin twins) cannot drift from what it derives from.
+template <typename T, typename Dueno>
+class SoloLectura {
+ public:
+  constexpr operator T() const { return valor_; }
+
+ private:
+  friend Dueno;
+  constexpr SoloLectura& operator=(T v) {
+    valor_ = v;
+    return *this;
+  }
+  T valor_{};
+};
+
+// Before showing its own error message an engine puts the default pointer
+// back (the windows show the hourglass while they iterate). The program
+// installs how; by default nothing happens.
+void InstalarPunteroNormal(std::function<void()> restaurar);
+void RestaurarPunteroNormal();
+
+namespace Conductividad {
+
+// The products' law: (A x Tm^0.81 + B x Tm³) / 1000 in W/(m·K), Tm in kelvin.
+// A negative Tm raises error 5.
+double Ley(double A, double B, double Tm);
+
+// The maker's allowance for accessories and mounting.
+inline double ConAjuste(double lambda, double temperaturaI) {
+  return lambda + temperaturaI * (lambda * 0.000558);
+}
+
+// The label text: the conductivity, then either the surface temperature it
+// belongs to or the mean temperature of the insulation.
+QString Texto(double lambda, double temperaturaSE, double temperaturaI, bool TempLambdaSE);
+
+}  // namespace Conductividad
