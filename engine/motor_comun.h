@@ -25,6 +25,7 @@ class SoloLectura {
     valor_ = v;
     return *this;
   }
+  constexpr SoloLectura& operator=(const SoloLectura&) = default;
   T valor_{};
 };
 
