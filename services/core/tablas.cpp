@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QSet>
 
 #include <cmath>
@@ -140,6 +141,28 @@ void EstablecerCarpetaTablas(const QString& carpeta) {
 
 QString RutaTabla(const QString& tabla) {
   return CarpetaTablas() + QLatin1Char('/') + tabla + QStringLiteral(".tbl");
+}
+
+bool EscribirTabla(const QString& ruta, const QStringList& registros, QString* error) {
+  QByteArray contenido;
+  for (qsizetype i = 0; i < registros.size(); ++i) {
+    Encriptador& encriptador = EncriptadorGlobal();
+    const QByteArray linea = encriptador.Encriptar(registros[i]);
+    // A scrambled line starts and ends with the same marker, so it is never "Error".
+    if (linea == "Error") {
+      if (error) *error = QStringLiteral("registro %1: %2").arg(i + 1).arg(encriptador.Error);
+      return false;
+    }
+    contenido += linea;
+    contenido += "\r\n";
+  }
+  QSaveFile archivo(ruta);
+  if (!archivo.open(QIODevice::WriteOnly) || archivo.write(contenido) != contenido.size() ||
+      !archivo.commit()) {
+    if (error) *error = archivo.errorString();
+    return false;
+  }
+  return true;
 }
 
 namespace modNorvik {

@@ -7,6 +7,7 @@
 // is too short or has no name) or a repeated name is skipped while the rest
 // loads. Each of the two cases is told to the user once per table per run.
 #include <QString>
+#include <QStringList>
 
 #include "services/core/catalogo.h"
 #include "services/core/lista.h"
@@ -18,6 +19,12 @@ QString CarpetaTablas();
 void EstablecerCarpetaTablas(const QString& carpeta);
 // The file of a table: CarpetaTablas(), "/", tabla and ".tbl".
 QString RutaTabla(const QString& tabla);
+
+// Writes records as a table, each scrambled on its own and ended by CR LF.
+// The program only reads its tables; the build's table tool and the tests
+// write them. False (and why, in `error`) when a record cannot be scrambled or
+// the file cannot be written; the file is then left as it was.
+bool EscribirTabla(const QString& ruta, const QStringList& registros, QString* error = nullptr);
 
 namespace modNorvik {
 

@@ -1,0 +1,109 @@
+#include "services/core/catalogo.h"
+
+#include <gtest/gtest.h>
+
+#include "services/core/error_ejecucion.h"
+
+namespace {
+
+std::shared_ptr<Producto> Nuevo(const QString& nombre) {
+  auto p = std::make_shared<Producto>();
+  p->Nombre = nombre;
+  return p;
+}
+
+template <typename F>
+int NumeroDeError(F&& operacion) {
+  try {
+    operacion();
+  } catch (const ErrorEjecucion& e) {
+    return e.Numero;
+  }
+  return 0;
+}
+
+TEST(colProducto, KeysIgnoreLetterCaseForLookupAndUniqueness) {
+  colProducto col;
+  col.Añadir(Nuevo("Lana de roca"), "Lana de roca");
+  EXPECT_EQ(col.Item("LANA DE ROCA").Nombre, "Lana de roca");
+  EXPECT_EQ(col("lana de roca").Nombre, "Lana de roca");
+
+  EXPECT_EQ(NumeroDeError([&] { col.Añadir(Nuevo("otra"), "lana DE roca"); }), 457);
+  ASSERT_EQ(col.Count(), 1);
+  EXPECT_EQ(col.Item(1).Nombre, "Lana de roca");
+}
+
+TEST(colProducto, EmptyKeyIsReachableByPositionOnly) {
+  colProducto col;
+  col.Añadir(Nuevo("sin clave"), "");
+  col.Añadir(Nuevo("también sin clave"));  // a second empty key is no clash
+  EXPECT_EQ(col.Count(), 2);
+  EXPECT_EQ(col.Item(2).Nombre, "también sin clave");
+  EXPECT_NE(NumeroDeError([&] { col.Item(""); }), 0);
+  EXPECT_NE(NumeroDeError([&] { col.Item("sin clave"); }), 0);
+}
+
+TEST(colProducto, RemoveMovesLaterElementsUpAndFailuresChangeNothing) {
+  colProducto col;
+  for (const char* n : {"uno", "dos", "tres"}) col.Añadir(Nuevo(n), n);
+  col.Remove(1);
+  ASSERT_EQ(col.Count(), 2);
+  EXPECT_EQ(col.Item(2).Nombre, "tres");
+  EXPECT_EQ(col.Item("tres").Nombre, "tres");
+
+  struct Caso {
+    const char* que;
+    std::function<void()> operacion;
+  } casos[] = {
+      {"Item(0)", [&] { col.Item(0); }},
+      {"Item(3)", [&] { col.Item(3); }},
+      {"Item(\"uno\")", [&] { col.Item("uno"); }},
+      {"Remove(0)", [&] { col.Remove(0); }},
+      {"Remove(3)", [&] { col.Remove(3); }},
+      {"Remove(\"cuatro\")", [&] { col.Remove("cuatro"); }},
+      {"Añadir(nullptr)", [&] { col.Añadir(nullptr, "nulo"); }},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_NE(NumeroDeError(c.operacion), 0) << c.que;
+    ASSERT_EQ(col.Count(), 2) << c.que;
+    EXPECT_EQ(col.Item(1).Nombre, "dos") << c.que;
+  }
+  col.Remove("DOS");
+  EXPECT_EQ(col.Item(1).Nombre, "tres");
+}
+
+TEST(colProducto, AddedProductIsSharedSoRulesAddedLaterAreSeen) {
+  colProducto col;
+  auto p = Nuevo("Vidrio celular");
+  col.Añadir(p, p->Nombre);
+  p->Recomendaciones.Añadir(std::make_shared<Recomendacion>());
+  EXPECT_EQ(col.Item(1).Recomendaciones.Count(), 1);
+}
+
+TEST(colRevestimientos, AddMakesTheCladdingUnderItsKey) {
+  colRevestimientos col;
+  Revestimiento& pulido = col.Add(0.05, "Aluminio pulido");
+  EXPECT_DOUBLE_EQ(pulido.Epsilon, 0.05);
+  col.Add(0.9, "Chapa pintada");
+  EXPECT_DOUBLE_EQ(col.Item("chapa PINTADA").Epsilon, 0.9);
+  EXPECT_EQ(&col.Item(1), &pulido);
+
+  EXPECT_EQ(NumeroDeError([&] { col.Add(0.3, "ALUMINIO PULIDO"); }), 457);
+  EXPECT_EQ(col.Count(), 2);
+  col.Remove("aluminio pulido");
+  EXPECT_DOUBLE_EQ(col.Item(1).Epsilon, 0.9);
+}
+
+TEST(colRecomendacion, KeepsOrderWithoutKeys) {
+  colRecomendacion col;
+  for (double hasta : {100.0, 200.0, 300.0}) {
+    auto r = std::make_shared<Recomendacion>();
+    r->Hasta = hasta;
+    col.Añadir(r);
+  }
+  ASSERT_EQ(col.Count(), 3);
+  EXPECT_DOUBLE_EQ(col.Item(3).Hasta, 300.0);
+  EXPECT_EQ(NumeroDeError([&] { col.Item(4); }), 9);
+}
+
+}  // namespace
