@@ -1,0 +1,283 @@
+#include "shell/artes.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <cmath>
+
+namespace artes {
+
+namespace {
+
+const QColor kTeal(0, 128, 128);
+const QColor kArena(232, 213, 118);
+
+QPixmap Lienzo(const QSize& tamano, const QColor& fondo = Qt::transparent) {
+  QPixmap p(tamano.expandedTo(QSize(1, 1)));
+  p.fill(fondo);
+  return p;
+}
+
+// A pipe seen end-on: steel wall, insulation with its fibres, metal cladding.
+void SeccionTuberia(QPainter& g, QPointF centro, double radio) {
+  g.save();
+  g.setRenderHint(QPainter::Antialiasing);
+  const double rRev = radio, rAis = radio * 0.93, rTubo = radio * 0.48, rInt = radio * 0.40;
+
+  QRadialGradient metal(centro - QPointF(rRev * 0.3, rRev * 0.3), rRev * 1.4);
+  metal.setColorAt(0, QColor(245, 245, 245));
+  metal.setColorAt(1, QColor(150, 155, 160));
+  g.setPen(QPen(QColor(90, 95, 100), std::max(1.0, radio / 60)));
+  g.setBrush(metal);
+  g.drawEllipse(centro, rRev, rRev);
+
+  QRadialGradient lana(centro, rAis);
+  lana.setColorAt(0.45, QColor(214, 180, 70));
+  lana.setColorAt(1, QColor(240, 214, 120));
+  g.setPen(Qt::NoPen);
+  g.setBrush(lana);
+  g.drawEllipse(centro, rAis, rAis);
+
+  // Fibres: short arcs between the pipe and the cladding.
+  g.setPen(QPen(QColor(170, 130, 40, 150), std::max(1.0, radio / 90)));
+  g.setBrush(Qt::NoBrush);
+  for (int k = 0; k < 36; ++k) {
+    const double a = k * 10.0 * M_PI / 180.0;
+    const double r1 = rTubo + (rAis - rTubo) * (0.2 + 0.15 * (k % 3));
+    const double r2 = r1 + (rAis - rTubo) * 0.35;
+    g.drawLine(centro + QPointF(r1 * std::cos(a), r1 * std::sin(a)),
+               centro + QPointF(r2 * std::cos(a + 0.15), r2 * std::sin(a + 0.15)));
+  }
+
+  QRadialGradient acero(centro - QPointF(rTubo * 0.4, rTubo * 0.4), rTubo * 1.5);
+  acero.setColorAt(0, QColor(120, 125, 130));
+  acero.setColorAt(1, QColor(50, 55, 60));
+  g.setPen(QPen(QColor(30, 30, 30), std::max(1.0, radio / 80)));
+  g.setBrush(acero);
+  g.drawEllipse(centro, rTubo, rTubo);
+
+  QRadialGradient fluido(centro, rInt);
+  fluido.setColorAt(0, QColor(255, 120, 40));
+  fluido.setColorAt(1, QColor(190, 40, 20));
+  g.setPen(Qt::NoPen);
+  g.setBrush(fluido);
+  g.drawEllipse(centro, rInt, rInt);
+  g.restore();
+}
+
+void Texto(QPainter& g, const QRectF& caja, const QString& texto, const QString& familia,
+           double puntos, bool negrita, const QColor& color, int alineacion) {
+  QFont f(familia);
+  f.setPixelSize(std::max(1, static_cast<int>(puntos)));
+  f.setBold(negrita);
+  g.setFont(f);
+  g.setPen(color);
+  g.drawText(caja, alineacion, texto);
+}
+
+}  // namespace
+
+QPixmap FondoPrincipal(const QSize& tamano, bool reducido) {
+  QPixmap p = Lienzo(tamano, kTeal);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  const double w = p.width(), h = p.height();
+  QLinearGradient cielo(0, 0, 0, h);
+  cielo.setColorAt(0, kTeal.lighter(125));
+  cielo.setColorAt(1, kTeal.darker(140));
+  g.fillRect(p.rect(), cielo);
+
+  // A faint grid, like a drawing sheet.
+  g.setPen(QPen(QColor(255, 255, 255, 18), 1));
+  const int paso = reducido ? 24 : 32;
+  for (int x = 0; x < w; x += paso) g.drawLine(x, 0, x, h);
+  for (int y = 0; y < h; y += paso) g.drawLine(0, y, w, y);
+
+  const double lado = std::min(w, h) * (reducido ? 0.28 : 0.34);
+  SeccionTuberia(g, QPointF(w * 0.72, h * 0.55), lado);
+  SeccionTuberia(g, QPointF(w * 0.72 - lado * 1.45, h * 0.55 + lado * 0.6), lado * 0.45);
+
+  Texto(g, QRectF(w * 0.05, h * 0.72, w * 0.6, h * 0.12), QStringLiteral("Kelvane"),
+        QStringLiteral("Tahoma"), h * (reducido ? 0.07 : 0.09), true, QColor(255, 255, 255, 90),
+        Qt::AlignLeft | Qt::AlignVCenter);
+  Texto(g, QRectF(w * 0.05, h * 0.83, w * 0.7, h * 0.06),
+        QStringLiteral("Cálculos de Aislamiento Térmico Industrial"), QStringLiteral("Tahoma"),
+        h * (reducido ? 0.025 : 0.03), false, QColor(255, 255, 255, 110),
+        Qt::AlignLeft | Qt::AlignVCenter);
+  return p;
+}
+
+QPixmap Portada(const QSize& tamano) {
+  QPixmap p = Lienzo(tamano, Qt::white);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  const double w = p.width(), h = p.height();
+  QLinearGradient banda(0, 0, w, 0);
+  banda.setColorAt(0, kTeal.darker(130));
+  banda.setColorAt(1, kTeal.lighter(150));
+  g.fillRect(QRectF(0, 0, w, h * 0.55), banda);
+
+  // A run of insulated pipe crossing the band.
+  const double y = h * 0.30, r = h * 0.12;
+  QLinearGradient chapa(0, y - r, 0, y + r);
+  chapa.setColorAt(0, QColor(250, 250, 250));
+  chapa.setColorAt(0.5, QColor(200, 205, 210));
+  chapa.setColorAt(1, QColor(130, 135, 140));
+  g.setPen(QPen(QColor(80, 85, 90), 1));
+  g.setBrush(chapa);
+  g.drawRect(QRectF(-2, y - r, w * 0.62, 2 * r));
+  for (double x = w * 0.06; x < w * 0.6; x += w * 0.09)
+    g.drawLine(QPointF(x, y - r), QPointF(x, y + r));
+  SeccionTuberia(g, QPointF(w * 0.62, y), r * 1.02);
+  SeccionTuberia(g, QPointF(w * 0.84, h * 0.33), h * 0.17);
+
+  Texto(g, QRectF(w * 0.04, h * 0.56, w * 0.9, h * 0.12), QStringLiteral("Kelvane"),
+        QStringLiteral("Tahoma"), h * 0.10, true, kTeal.darker(150),
+        Qt::AlignLeft | Qt::AlignVCenter);
+  Texto(g, QRectF(w * 0.04, h * 0.66, w * 0.9, h * 0.06),
+        QStringLiteral("Cálculos de Aislamiento Térmico Industrial"), QStringLiteral("Tahoma"),
+        h * 0.04, false, QColor(60, 60, 60), Qt::AlignLeft | Qt::AlignVCenter);
+  return p;
+}
+
+QPixmap BotonInformacion(bool pulsado) {
+  const int lado = 20;
+  QPixmap p = Lienzo(QSize(lado, lado));
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  const QPointF c(lado / 2.0 + (pulsado ? 1 : 0), lado / 2.0 + (pulsado ? 1 : 0));
+  QRadialGradient bola(c - QPointF(3, 3), lado);
+  bola.setColorAt(0, pulsado ? QColor(40, 90, 170) : QColor(120, 170, 240));
+  bola.setColorAt(1, pulsado ? QColor(10, 40, 110) : QColor(20, 70, 160));
+  g.setPen(QPen(QColor(10, 30, 80), 1));
+  g.setBrush(bola);
+  g.drawEllipse(c, lado / 2.0 - 1.5, lado / 2.0 - 1.5);
+  QFont f(QStringLiteral("DejaVu Serif"));
+  f.setPixelSize(13);
+  f.setBold(true);
+  f.setItalic(true);
+  g.setFont(f);
+  g.setPen(Qt::white);
+  g.drawText(QRectF(c.x() - 8, c.y() - 9, 16, 18), Qt::AlignCenter, QStringLiteral("i"));
+  return p;
+}
+
+QPixmap FondoSelector(const QSize& tamano) {
+  QPixmap p = Lienzo(tamano, QColor(192, 192, 192));
+  QPainter g(&p);
+  QLinearGradient fondo(0, 0, p.width(), 0);
+  fondo.setColorAt(0, QColor(205, 205, 200));
+  fondo.setColorAt(1, QColor(175, 178, 175));
+  g.fillRect(p.rect(), fondo);
+  g.setPen(QPen(QColor(255, 255, 255, 40), 1));
+  for (int y = 0; y < p.height(); y += 4) g.drawLine(0, y, p.width(), y);
+  return p;
+}
+
+QPixmap Cortina(const QSize& tamano) {
+  QPixmap p = Lienzo(tamano, kArena);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient relieve(0, 0, p.width(), 0);
+  relieve.setColorAt(0, kArena.lighter(115));
+  relieve.setColorAt(1, kArena.darker(125));
+  g.fillRect(p.rect(), relieve);
+  // Grip marks in the middle.
+  g.setPen(QPen(kArena.darker(170), 1));
+  const double cx = p.width() / 2.0, cy = p.height() / 2.0;
+  for (int k = -3; k <= 3; ++k) g.drawLine(QPointF(cx - 3, cy + k * 6), QPointF(cx + 3, cy + k * 6));
+  return p;
+}
+
+QPixmap BotonCategoria(const QSize& tamano, bool elegido) {
+  QPixmap p = Lienzo(tamano);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient cara(0, 0, 0, p.height());
+  if (elegido) {
+    cara.setColorAt(0, QColor(60, 150, 150));
+    cara.setColorAt(1, QColor(0, 90, 90));
+  } else {
+    cara.setColorAt(0, QColor(245, 245, 245));
+    cara.setColorAt(1, QColor(190, 190, 190));
+  }
+  g.setPen(QPen(QColor(90, 90, 90), 1));
+  g.setBrush(cara);
+  g.drawRoundedRect(QRectF(p.rect()).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+  return p;
+}
+
+QPixmap BotonMenu(const QSize& tamano, bool resaltado) {
+  QPixmap p = Lienzo(tamano);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  const QRectF caja = QRectF(p.rect()).adjusted(2, 2, -3, -3);
+  // Shadow.
+  g.setPen(Qt::NoPen);
+  g.setBrush(QColor(0, 0, 0, resaltado ? 70 : 40));
+  g.drawRoundedRect(caja.translated(resaltado ? 3 : 1.5, resaltado ? 3 : 1.5), 7, 7);
+  QLinearGradient cara(0, caja.top(), 0, caja.bottom());
+  cara.setColorAt(0, resaltado ? QColor(255, 250, 225) : QColor(250, 250, 250));
+  cara.setColorAt(1, resaltado ? kArena : QColor(212, 212, 212));
+  g.setPen(QPen(resaltado ? QColor(192, 64, 0) : QColor(128, 128, 128), 1));
+  g.setBrush(cara);
+  g.drawRoundedRect(caja, 7, 7);
+  return p;
+}
+
+QPixmap FlechaAtras(const QSize& tamano, bool habilitada) {
+  QPixmap p = Lienzo(tamano);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  const double w = p.width(), h = p.height();
+  QPainterPath flecha;
+  flecha.moveTo(w * 0.1, h * 0.5);
+  flecha.lineTo(w * 0.55, h * 0.1);
+  flecha.lineTo(w * 0.55, h * 0.32);
+  flecha.lineTo(w * 0.92, h * 0.32);
+  flecha.lineTo(w * 0.92, h * 0.68);
+  flecha.lineTo(w * 0.55, h * 0.68);
+  flecha.lineTo(w * 0.55, h * 0.9);
+  flecha.closeSubpath();
+  g.setPen(QPen(habilitada ? QColor(120, 50, 0) : QColor(140, 140, 140), 1));
+  g.setBrush(habilitada ? QColor(230, 120, 20) : QColor(205, 205, 205));
+  g.drawPath(flecha);
+  return p;
+}
+
+QPixmap BotonNorma(const QSize& tamano, AspectoBoton aspecto) {
+  QPixmap p = Lienzo(tamano);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient cara(0, 0, 0, p.height());
+  switch (aspecto) {
+    case AspectoBoton::Gris:
+      cara.setColorAt(0, QColor(170, 170, 170));
+      cara.setColorAt(1, QColor(130, 130, 130));
+      break;
+    case AspectoBoton::Normal:
+      cara.setColorAt(0, QColor(40, 110, 110));
+      cara.setColorAt(1, QColor(0, 60, 60));
+      break;
+    case AspectoBoton::Resaltado:
+      cara.setColorAt(0, QColor(60, 160, 160));
+      cara.setColorAt(1, QColor(0, 100, 100));
+      break;
+  }
+  g.setPen(QPen(QColor(40, 40, 40), 1));
+  g.setBrush(cara);
+  g.drawRoundedRect(QRectF(p.rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+  return p;
+}
+
+QPixmap Icono(int lado) {
+  QPixmap p = Lienzo(QSize(lado, lado));
+  QPainter g(&p);
+  SeccionTuberia(g, QPointF(lado / 2.0, lado / 2.0), lado / 2.0 - 1);
+  return p;
+}
+
+}  // namespace artes

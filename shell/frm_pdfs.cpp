@@ -1,0 +1,71 @@
+#include "shell/frm_pdfs.h"
+
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QPointer>
+
+#include "services/core/catalogo.h"
+#include "services/core/mensajes.h"
+#include "shell/informacion_producto.h"
+#include "shell/documentos.h"
+#include "shell/ventanas_hijas.h"
+
+namespace {
+// The viewer sits 2 pixels in from the window's edges.
+constexpr int kMargen = 2;
+}  // namespace
+
+frmPDFs::frmPDFs(QWidget* parent)
+    : QWidget(parent), documento_(new QPdfDocument(this)), Pdf1_(new QPdfView(this)) {
+  setObjectName(QStringLiteral("frmPDFs"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QString());
+  Pdf1_->setObjectName(QStringLiteral("Pdf1"));
+  Pdf1_->setDocument(documento_);
+  Pdf1_->setPageMode(QPdfView::PageMode::MultiPage);
+  Pdf1_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+  Pdf1_->setFocusPolicy(Qt::StrongFocus);
+  setFocusProxy(Pdf1_);
+  resize(800, 600);
+}
+
+bool frmPDFs::CargarArchivo(const QString& ruta) {
+  return documento_->load(ruta) == QPdfDocument::Error::None;
+}
+
+void frmPDFs::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  Pdf1_->setGeometry(kMargen, kMargen, std::max(0, width() - 2 * kMargen),
+                     std::max(0, height() - 2 * kMargen));
+}
+
+frmPDFs* frmPDFs::Compartida() {
+  static QPointer<frmPDFs> compartida;
+  if (!compartida) compartida = new frmPDFs;
+  return compartida;
+}
+
+void frmPDFs::Mostrar(frmPDFs* visor, const QString& ruta) {
+  if (!visor) return;
+  MostrarVentanaHija(visor, true);
+  visor->CargarArchivo(ruta);
+  ActivarVentanaHija(visor);
+}
+
+bool frmPDFs::MostrarFicha(const QString& producto, bool nuevaVentana) {
+  const Producto* p = BuscarProducto(producto);
+  if (!p) {
+    modNorvik::MostrarMensaje(QStringLiteral("El producto indicado no existe."), kBotonAceptar,
+                              QStringLiteral("Producto no encontrado"), kIconoInformacion);
+    return false;
+  }
+  const QString ruta = RutaFicha(CarpetaPrograma(), p->PDF);
+  if (!ExisteArchivo(ruta)) {
+    modNorvik::MostrarMensaje(QStringLiteral("No se encuentra ninguna ficha asociada a este producto."),
+                              kBotonAceptar, QStringLiteral("Archivo no encontrado"),
+                              kIconoInformacion);
+    return false;
+  }
+  Mostrar(nuevaVentana ? new frmPDFs : Compartida(), ruta);
+  return true;
+}
