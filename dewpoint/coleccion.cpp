@@ -83,8 +83,8 @@ const DewcalEnumVariantVtbl Enumerador::kTabla = {
 namespace {
 
 constexpr NombreDespacho kMiembros[] = {
-    {"Item", DEWCAL_DISPID_Item},     {"Add", DEWCAL_DISPID_Add},
-    {"Count", DEWCAL_DISPID_Count},   {"Remove", DEWCAL_DISPID_Remove},
+    {"Item", DEWCAL_DISPID_Item},        {"Add", DEWCAL_DISPID_Add},
+    {"Count", DEWCAL_DISPID_Count},      {"Remove", DEWCAL_DISPID_Remove},
     {"_NewEnum", DEWCAL_DISPID_NEWENUM},
 };
 
@@ -137,9 +137,8 @@ DewcalHResult Coleccion::Buscar(const DewcalVariant* indice, std::size_t* lugar)
     return DEWCAL_E_INVALIDCALL;
   }
   int32_t posicion = 0;
-  const DewcalHResult estado =
-      LeerEntero(indice, std::numeric_limits<int32_t>::min(),
-                 std::numeric_limits<int32_t>::max(), &posicion);
+  const DewcalHResult estado = LeerEntero(indice, std::numeric_limits<int32_t>::min(),
+                                          std::numeric_limits<int32_t>::max(), &posicion);
   if (estado == DEWCAL_DISP_E_OVERFLOW) return DEWCAL_E_SUBSCRIPT;
   if (DEWCAL_FAILED(estado)) return estado;
   if (posicion < 1 || static_cast<std::size_t>(posicion) > elementos_.size()) {
@@ -166,9 +165,8 @@ DewcalHResult Coleccion::Item(DewcalCollection* self, DewcalVariant* indice,
   return CopiarValor(&c->elementos_[lugar].valor, resultado);
 }
 
-DewcalHResult Coleccion::Add(DewcalCollection* self, DewcalVariant* elemento,
-                             DewcalVariant* clave, DewcalVariant* antes,
-                             DewcalVariant* despues) {
+DewcalHResult Coleccion::Add(DewcalCollection* self, DewcalVariant* elemento, DewcalVariant* clave,
+                             DewcalVariant* antes, DewcalVariant* despues) {
   auto* c = static_cast<Coleccion*>(self);
   if (elemento == nullptr) return DEWCAL_E_POINTER;
   std::string texto_clave;
@@ -221,8 +219,7 @@ DewcalHResult Coleccion::NewEnum(DewcalCollection* self, DewcalUnknown** resulta
   if (resultado == nullptr) return DEWCAL_E_POINTER;
   *resultado = nullptr;
   DewcalEnumVariant* enumerador = nullptr;
-  const DewcalHResult estado =
-      Enumerador::Crear(static_cast<Coleccion*>(self), 0, &enumerador);
+  const DewcalHResult estado = Enumerador::Crear(static_cast<Coleccion*>(self), 0, &enumerador);
   if (DEWCAL_SUCCEEDED(estado)) *resultado = reinterpret_cast<DewcalUnknown*>(enumerador);
   return estado;
 }
@@ -269,8 +266,7 @@ DewcalHResult Coleccion::Invoke(DewcalCollection* self, int32_t dispid, const De
       valor.vt = DEWCAL_VT_UNKNOWN;
       estado = NewEnum(self, &valor.punkVal);
       break;
-    default:
-      return DEWCAL_DISP_E_MEMBERNOTFOUND;
+    default: return DEWCAL_DISP_E_MEMBERNOTFOUND;
   }
   if (DEWCAL_FAILED(estado)) return estado;
   if (resultado != nullptr) {

@@ -33,8 +33,8 @@ class Coleccion : public ObjetoContado<Coleccion, DewcalCollection> {
 
   static DewcalHResult Item(DewcalCollection* self, DewcalVariant* indice,
                             DewcalVariant* resultado);
-  static DewcalHResult Add(DewcalCollection* self, DewcalVariant* elemento,
-                           DewcalVariant* clave, DewcalVariant* antes, DewcalVariant* despues);
+  static DewcalHResult Add(DewcalCollection* self, DewcalVariant* elemento, DewcalVariant* clave,
+                           DewcalVariant* antes, DewcalVariant* despues);
   static DewcalHResult Count(DewcalCollection* self, int32_t* resultado);
   static DewcalHResult Remove(DewcalCollection* self, DewcalVariant* indice);
   static DewcalHResult NewEnum(DewcalCollection* self, DewcalUnknown** resultado);

@@ -56,7 +56,7 @@ typedef int32_t DewcalHResult;
 #define DEWCAL_DISP_E_BADPARAMCOUNT ((DewcalHResult)0x8002000Eu)
 
 /* Run-time errors of the class and its lists carry the error number in the low 16 bits. */
-#define DEWCAL_ERROR_NUMBER(hr) ((int)((uint32_t)(hr) & 0xFFFFu))
+#define DEWCAL_ERROR_NUMBER(hr) ((int)((uint32_t)(hr)&0xFFFFu))
 /* Error 9, subscript out of range: a temperature or humidity the table does not hold, a list
    position outside 1..Count. */
 #define DEWCAL_E_SUBSCRIPT ((DewcalHResult)0x800A0009u)
@@ -150,8 +150,8 @@ typedef struct DewcalRocio DewcalRocio;
 #define DEWCAL_VT_R4 ((uint16_t)4)
 #define DEWCAL_VT_R8 ((uint16_t)5)
 #define DEWCAL_VT_DISPATCH ((uint16_t)9)
-#define DEWCAL_VT_ERROR ((uint16_t)10) /* scode DEWCAL_DISP_E_PARAMNOTFOUND: argument left out */
-#define DEWCAL_VT_BOOL ((uint16_t)11)  /* -1 true, 0 false */
+#define DEWCAL_VT_ERROR ((uint16_t)10)   /* scode DEWCAL_DISP_E_PARAMNOTFOUND: argument left out */
+#define DEWCAL_VT_BOOL ((uint16_t)11)    /* -1 true, 0 false */
 #define DEWCAL_VT_VARIANT ((uint16_t)12) /* only with DEWCAL_VT_BYREF */
 #define DEWCAL_VT_UNKNOWN ((uint16_t)13)
 #define DEWCAL_VT_UI1 ((uint16_t)17)
@@ -192,21 +192,21 @@ typedef struct DewcalDispParams {
 
 /* ---- Interfaces ---------------------------------------------------------------------- */
 
-#define DEWCAL_UNKNOWN_ENTRIES(T)                                                    \
+#define DEWCAL_UNKNOWN_ENTRIES(T)                                                   \
   DewcalHResult (*QueryInterface)(T * self, const DewcalGuid* riid, void** object); \
-  uint32_t (*AddRef)(T * self);                                                      \
+  uint32_t (*AddRef)(T * self);                                                     \
   uint32_t (*Release)(T * self);
 
 /* The dispatch entries. GetTypeInfoCount gives 0 (there is no type information object);
    names are UTF-8 and matched without regard to case; Invoke takes no EXCEPINFO
    (excepinfo is ignored) and returns the member's own status. */
-#define DEWCAL_DISPATCH_ENTRIES(T)                                                          \
-  DewcalHResult (*GetTypeInfoCount)(T * self, uint32_t * count);                            \
-  DewcalHResult (*GetTypeInfo)(T * self, uint32_t index, uint32_t lcid, void** info);       \
+#define DEWCAL_DISPATCH_ENTRIES(T)                                                           \
+  DewcalHResult (*GetTypeInfoCount)(T * self, uint32_t * count);                             \
+  DewcalHResult (*GetTypeInfo)(T * self, uint32_t index, uint32_t lcid, void** info);        \
   DewcalHResult (*GetIDsOfNames)(T * self, const DewcalGuid* riid, const char* const* names, \
                                  uint32_t count, uint32_t lcid, int32_t* dispids);           \
-  DewcalHResult (*Invoke)(T * self, int32_t dispid, const DewcalGuid* riid, uint32_t lcid,  \
-                          uint16_t flags, DewcalDispParams* params, DewcalVariant* result,  \
+  DewcalHResult (*Invoke)(T * self, int32_t dispid, const DewcalGuid* riid, uint32_t lcid,   \
+                          uint16_t flags, DewcalDispParams* params, DewcalVariant* result,   \
                           void* excepinfo, uint32_t* arg_error);
 
 typedef struct DewcalUnknownVtbl {

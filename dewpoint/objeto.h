@@ -14,6 +14,9 @@ namespace dewcal {
 // library loaded: their code must stay mapped while a client can still call it.
 void SumarUso();
 void RestarUso();
+void Bloquear();
+// False when no lock is held: an unlock without its lock changes nothing.
+bool Desbloquear();
 bool LibreDeUsos();
 
 // IUnknown for an object of class Clase implementing the table Interfaz (first base, so the

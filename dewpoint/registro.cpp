@@ -80,10 +80,9 @@ bool EscribirTodo(int descriptor, const std::string& texto) {
 
 std::string TextoGuid(const DewcalGuid& guid) {
   char texto[40];
-  std::snprintf(texto, sizeof texto,
-                "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", guid.data1, guid.data2,
-                guid.data3, guid.data4[0], guid.data4[1], guid.data4[2], guid.data4[3],
-                guid.data4[4], guid.data4[5], guid.data4[6], guid.data4[7]);
+  std::snprintf(texto, sizeof texto, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
+                guid.data1, guid.data2, guid.data3, guid.data4[0], guid.data4[1], guid.data4[2],
+                guid.data4[3], guid.data4[4], guid.data4[5], guid.data4[6], guid.data4[7]);
   return texto;
 }
 
@@ -112,11 +111,9 @@ DewcalHResult EscribirRegistro(const std::string& biblioteca) {
   const int descriptor = mkstemp(temporal.data());
   if (descriptor < 0) return DEWCAL_SELFREG_E_CLASS;
   const bool escrito = fchmod(descriptor, 0644) == 0 &&
-                       EscribirTodo(descriptor, Contenido(biblioteca)) &&
-                       fsync(descriptor) == 0;
+                       EscribirTodo(descriptor, Contenido(biblioteca)) && fsync(descriptor) == 0;
   const bool cerrado = close(descriptor) == 0;
-  if (!escrito || !cerrado ||
-      std::rename(temporal.c_str(), RutaRegistro(carpeta).c_str()) != 0) {
+  if (!escrito || !cerrado || std::rename(temporal.c_str(), RutaRegistro(carpeta).c_str()) != 0) {
     unlink(temporal.c_str());
     return DEWCAL_SELFREG_E_CLASS;
   }

@@ -65,9 +65,13 @@ DewcalHResult Rocio::CargarTemperaturas() {
   return Cargar(&TemperaturasPosibles, kTemperaturasTabuladas);
 }
 
-DewcalHResult Rocio::CargarHumedades() { return Cargar(&HumedadesPosibles, kHumedadesTabuladas); }
+DewcalHResult Rocio::CargarHumedades() {
+  return Cargar(&HumedadesPosibles, kHumedadesTabuladas);
+}
 
-void Rocio::CargarTabla() { Tabla = &RejillaDepresiones(); }
+void Rocio::CargarTabla() {
+  Tabla = &RejillaDepresiones();
+}
 
 DewcalHResult Rocio::Cargar(DewcalCollection** lista, std::span<const int16_t> valores) {
   if (*lista == nullptr) {
@@ -79,7 +83,8 @@ DewcalHResult Rocio::Cargar(DewcalCollection** lista, std::span<const int16_t> v
     DewcalVariantInit(&elemento);
     elemento.vt = DEWCAL_VT_I2;
     elemento.iVal = valor;
-    const DewcalHResult estado = (*lista)->lpVtbl->Add(*lista, &elemento, nullptr, nullptr, nullptr);
+    const DewcalHResult estado =
+        (*lista)->lpVtbl->Add(*lista, &elemento, nullptr, nullptr, nullptr);
     if (DEWCAL_FAILED(estado)) return estado;
   }
   return DEWCAL_S_OK;
@@ -122,7 +127,9 @@ DewcalHResult Rocio::putref_HumedadesPosibles(DewcalRocio* self, DewcalCollectio
   return DEWCAL_S_OK;
 }
 
-DewcalHResult Rocio::Reservada(DewcalRocio*, void*) { return DEWCAL_E_NOTIMPL; }
+DewcalHResult Rocio::Reservada(DewcalRocio*, void*) {
+  return DEWCAL_E_NOTIMPL;
+}
 
 DewcalHResult Rocio::TemperaturaRocio(DewcalRocio* self, int16_t* Temperatura, int16_t* Humedad,
                                       double* resultado) {
@@ -159,8 +166,8 @@ DewcalHResult Rocio::InvocarLista(DewcalCollection** lista, uint16_t modo,
       return DEWCAL_S_OK;
     }
     DewcalCollection* nueva = nullptr;
-    if (DEWCAL_FAILED(valor->punkVal->lpVtbl->QueryInterface(
-            valor->punkVal, &DEWCAL_IID_Collection, reinterpret_cast<void**>(&nueva)))) {
+    if (DEWCAL_FAILED(valor->punkVal->lpVtbl->QueryInterface(valor->punkVal, &DEWCAL_IID_Collection,
+                                                             reinterpret_cast<void**>(&nueva)))) {
       return DEWCAL_DISP_E_TYPEMISMATCH;
     }
     Reemplazar(lista, nueva);
@@ -193,10 +200,8 @@ DewcalHResult Rocio::Invoke(DewcalRocio* self, int32_t dispid, const DewcalGuid*
       return InvocarLista(&rocio->TemperaturasPosibles, modo, parametros, resultado);
     case DEWCAL_DISPID_HumedadesPosibles:
       return InvocarLista(&rocio->HumedadesPosibles, modo, parametros, resultado);
-    case DEWCAL_DISPID_TemperaturaRocio:
-      break;
-    default:
-      return DEWCAL_DISP_E_MEMBERNOTFOUND;
+    case DEWCAL_DISPID_TemperaturaRocio: break;
+    default: return DEWCAL_DISP_E_MEMBERNOTFOUND;
   }
   if ((modo & DEWCAL_DISPATCH_METHOD) == 0) return DEWCAL_DISP_E_MEMBERNOTFOUND;
   if (parametros->cArgs != 2) return DEWCAL_DISP_E_BADPARAMCOUNT;

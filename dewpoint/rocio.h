@@ -33,8 +33,8 @@ class Rocio : public ObjetoContado<Rocio, DewcalRocio> {
   static DewcalHResult get_HumedadesPosibles(DewcalRocio* self, DewcalCollection** resultado);
   static DewcalHResult putref_HumedadesPosibles(DewcalRocio* self, DewcalCollection* nueva);
   static DewcalHResult Reservada(DewcalRocio* self, void* sin_uso);
-  static DewcalHResult TemperaturaRocio(DewcalRocio* self, int16_t* Temperatura,
-                                        int16_t* Humedad, double* resultado);
+  static DewcalHResult TemperaturaRocio(DewcalRocio* self, int16_t* Temperatura, int16_t* Humedad,
+                                        double* resultado);
   static DewcalHResult GetIDsOfNames(DewcalRocio* self, const DewcalGuid* iid,
                                      const char* const* nombres, uint32_t cuantos, uint32_t lcid,
                                      int32_t* dispids);
@@ -42,8 +42,7 @@ class Rocio : public ObjetoContado<Rocio, DewcalRocio> {
                               uint32_t lcid, uint16_t modo, DewcalDispParams* parametros,
                               DewcalVariant* resultado, void* excepcion, uint32_t* argumento);
   static DewcalHResult InvocarLista(DewcalCollection** lista, uint16_t modo,
-                                    const DewcalDispParams* parametros,
-                                    DewcalVariant* resultado);
+                                    const DewcalDispParams* parametros, DewcalVariant* resultado);
 
   static const DewcalRocioVtbl kTabla;
 

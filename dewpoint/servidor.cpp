@@ -14,6 +14,7 @@ namespace dewcal {
 namespace {
 
 std::atomic<long> usos{0};
+std::atomic<long> bloqueos{0};
 
 // The library's version block. Linux keeps no resource for it, so it is a section of its
 // own, readable with `readelf -p .dewcal_version libdewcal.so`.
@@ -64,14 +65,10 @@ class Fabrica : public DewcalClassFactory {
 
   static DewcalHResult LockServer(DewcalClassFactory*, int32_t bloquear) {
     if (bloquear != 0) {
-      SumarUso();
+      Bloquear();
       return DEWCAL_S_OK;
     }
-    // An unlock without its lock must not eat a use that some object still holds.
-    long actual = usos.load();
-    while (actual > 0 && !usos.compare_exchange_weak(actual, actual - 1)) {
-    }
-    return actual > 0 ? DEWCAL_S_OK : DEWCAL_E_FAIL;
+    return Desbloquear() ? DEWCAL_S_OK : DEWCAL_E_FAIL;
   }
 
   static const DewcalClassFactoryVtbl kTabla;
@@ -97,9 +94,26 @@ std::string RutaBiblioteca() {
 
 }  // namespace
 
-void SumarUso() { ++usos; }
-void RestarUso() { --usos; }
-bool LibreDeUsos() { return usos.load() == 0; }
+void SumarUso() {
+  ++usos;
+}
+void RestarUso() {
+  --usos;
+}
+void Bloquear() {
+  ++bloqueos;
+}
+
+bool Desbloquear() {
+  long actual = bloqueos.load();
+  while (actual > 0 && !bloqueos.compare_exchange_weak(actual, actual - 1)) {
+  }
+  return actual > 0;
+}
+
+bool LibreDeUsos() {
+  return usos.load() == 0 && bloqueos.load() == 0;
+}
 
 }  // namespace dewcal
 

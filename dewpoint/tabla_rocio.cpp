@@ -53,6 +53,8 @@ constexpr Rejilla kRejilla = ConstruirRejilla();
 
 }  // namespace
 
-const Rejilla& RejillaDepresiones() { return kRejilla; }
+const Rejilla& RejillaDepresiones() {
+  return kRejilla;
+}
 
 }  // namespace dewcal

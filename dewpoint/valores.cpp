@@ -32,12 +32,13 @@ bool Plano(const DewcalVariant* v, DewcalVariant* plano) {
       // A variant reached by reference may not be one more variant by reference.
       if (v->pvarVal->vt == (DEWCAL_VT_VARIANT | DEWCAL_VT_BYREF)) return false;
       return Plano(v->pvarVal, plano);
-    default:
-      return false;
+    default: return false;
   }
 }
 
-char Minuscula(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Minuscula(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 }  // namespace
 
@@ -87,14 +88,12 @@ DewcalHResult CopiarValor(const DewcalVariant* origen, DewcalVariant* destino) {
     case DEWCAL_VT_R8:
     case DEWCAL_VT_ERROR:
     case DEWCAL_VT_BOOL:
-    case DEWCAL_VT_UI1:
-      break;
+    case DEWCAL_VT_UI1: break;
     case DEWCAL_VT_DISPATCH:
     case DEWCAL_VT_UNKNOWN:
       if (plano.punkVal != nullptr) plano.punkVal->lpVtbl->AddRef(plano.punkVal);
       break;
-    default:
-      return DEWCAL_DISP_E_TYPEMISMATCH;
+    default: return DEWCAL_DISP_E_TYPEMISMATCH;
   }
   *destino = plano;
   return DEWCAL_S_OK;
