@@ -1,0 +1,412 @@
+#include "services/ui/archivo_calculo.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStatusBar>
+
+#include <functional>
+#include <vector>
+
+#include "engine/calculos_equipos.h"
+#include "engine/calculos_tuberias.h"
+#include "services/core/encriptador.h"
+#include "services/core/mensajes.h"
+#include "services/core/numeros.h"
+#include "services/core/recomendacion.h"
+#include "services/ui/lista_combo.h"
+#include "services/ui/ventana_calculo.h"
+#include "services/ui/ventanas.h"
+
+namespace ArchivoCalculo {
+
+namespace {
+
+QList<ControlVentana> Controles(QWidget* ventana) { return ControlesVentana(ventana); }
+
+// Check boxes keep the original's states: 0 clear, 1 ticked, 2 greyed.
+int EstadoGuardado(Qt::CheckState s) {
+  switch (s) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+  }
+}
+Qt::CheckState EstadoQt(int v) {
+  return v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
+}
+
+BloquePerdidas BloqueDe(const CalculosTuberias& m) {
+  BloquePerdidas b;
+  b.z = m.z;
+  b.Tipo = m.Tipo;
+  b.Leq = m.Leq;
+  b.Longitud = m.Longitud;
+  b.W1 = m.W1;
+  b.W2 = m.W2;
+  b.W3 = m.W3;
+  b.B1W1 = m.B1W1;
+  b.B2W1 = m.B2W1;
+  b.B1W2 = m.B1W2;
+  b.B2W2 = m.B2W2;
+  b.B1W3 = m.B1W3;
+  b.B2W3 = m.B2W3;
+  return b;
+}
+void CopiarBloque(const BloquePerdidas& b, CalculosTuberias& m) {
+  m.z = b.z;
+  m.Tipo = static_cast<decltype(m.Tipo)>(b.Tipo);
+  m.Leq = b.Leq;
+  m.Longitud = b.Longitud;
+  m.W1 = b.W1;
+  m.W2 = b.W2;
+  m.W3 = b.W3;
+  m.B1W1 = b.B1W1;
+  m.B2W1 = b.B2W1;
+  m.B1W2 = b.B1W2;
+  m.B2W2 = b.B2W2;
+  m.B1W3 = b.B1W3;
+  m.B2W3 = b.B2W3;
+}
+
+int Avisar(const QString& texto, const QString& titulo, int icono = kIconoInformacion) {
+  return modNorvik::MostrarMensaje(texto, kBotonAceptar, titulo, icono);
+}
+
+// Line 1: only shown, never parsed. Spelled with characters the file can hold
+// (some locales put a narrow no-break space in their times).
+QString FechaHora() {
+  const QLocale l;
+  const QDateTime ahora = QDateTime::currentDateTime();
+  QString s = l.toString(ahora.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+              ahora.time().toString(QStringLiteral("HH:mm:ss"));
+  for (QChar& c : s) {
+    bool ok = false;
+    CodificarWindows1252(QString(c), &ok);
+    if (!ok || c.isSpace()) c = QLatin1Char(' ');
+  }
+  return s;
+}
+
+void MarcarArchivo(QWidget* ventana, const QString& ruta, const QString& fecha) {
+  if (!ventana) return;
+  EscribirBarraEstado(ventana, ruta + QStringLiteral(" - ") + fecha);
+  ventana->setProperty("sArchivo", ruta);
+}
+
+double NumeroDe(QWidget* ventana, const QString& nombre) {
+  QWidget* c = BuscarControl(ventana, nombre);
+  return c ? modFunciones::ValorDoble(TextoControl(c)) : 0.0;
+}
+
+}  // namespace
+
+void RecogerControles(QWidget* ventana, QStringList& nombres, QStringList& valores) {
+  for (const ControlVentana& c : Controles(ventana)) {
+    if (!c.Guardar()) continue;
+    QString valor;
+    switch (c.Tipo) {
+      case TipoControl::CajaTexto:
+      case TipoControl::Etiqueta:
+        valor = modNorvik::ValorTexto(modFunciones::ValorDoble(TextoControl(c.Control)));
+        break;
+      case TipoControl::Casilla:
+        valor = QString::number(EstadoGuardado(static_cast<QCheckBox*>(c.Control)->checkState()));
+        break;
+      case TipoControl::Opcion:
+        if (!static_cast<QAbstractButton*>(c.Control)->isChecked()) continue;
+        valor = QString::number(c.Indice < 0 ? 0 : c.Indice);
+        break;
+      case TipoControl::Combo: {
+        auto* cb = static_cast<QComboBox*>(c.Control);
+        valor = cb->currentIndex() < 0 ? QString() : cb->itemText(cb->currentIndex());
+        break;
+      }
+      default: continue;
+    }
+    nombres << c.Nombre;
+    valores << valor;
+  }
+}
+
+void RecogerPerdidas(const MotorCalculo& motor, QStringList& nombres, QStringList& valores) {
+  if (auto* const* t = std::get_if<CalculosTuberias*>(&motor); t && *t) {
+    AgregarPerdidas(nombres, valores, BloqueDe(**t), true);
+  } else if (auto* const* e = std::get_if<CalculosEquipos*>(&motor); e && *e) {
+    BloquePerdidas b;
+    b.z = (*e)->z;
+    AgregarPerdidas(nombres, valores, b, false);
+  }
+}
+
+ResultadoGrabar GrabarCalculo(QWidget* ventana, const QString& carpeta, const QString& nombre,
+                              const QString& codigo, const QStringList& nombres,
+                              const QStringList& valores) {
+  GuardarCarpeta(carpeta);
+  if (const auto mensaje = ComprobarNombre(nombre)) {
+    Avisar(*mensaje, kTituloGrabar);
+    return ResultadoGrabar::Seguir;
+  }
+  const QString ruta = QDir(carpeta).absoluteFilePath(NombreArchivo(codigo, nombre));
+  if (QFileInfo::exists(ruta) &&
+      modNorvik::MostrarMensaje(
+          QStringLiteral("El fichero que intenta grabar ya existe. ¿Desea sobreescribirlo?"),
+          kBotonesSiNo, QStringLiteral("Guardar cálculo"), kIconoPregunta) != kRespuestaSi)
+    return ResultadoGrabar::Seguir;
+
+  const QString fecha = FechaHora();
+  QString error;
+  const auto datos = Componer({fecha, codigo, nombres, valores}, EncriptadorGlobal(), &error);
+  if (!datos) {
+    Avisar(error + QStringLiteral("\nEl cálculo no se ha grabado."), kTituloGrabar, kIconoError);
+    return ResultadoGrabar::Seguir;
+  }
+  // Written beside the old file and renamed over it only when complete.
+  QSaveFile archivo(ruta);
+  if (!archivo.open(QIODevice::WriteOnly) || archivo.write(*datos) != datos->size() ||
+      !archivo.commit()) {
+    Avisar(QStringLiteral("No se pudo grabar el cálculo en\n") + ruta + QStringLiteral("\n") +
+               archivo.errorString() +
+               QStringLiteral("\nEl archivo que hubiera con ese nombre no se ha modificado."),
+           kTituloGrabar, kIconoError);
+    return ResultadoGrabar::Seguir;
+  }
+  Avisar(QStringLiteral("Cálculo grabado."), kTituloGrabar);
+  MarcarArchivo(ventana, ruta, fecha);
+  return ResultadoGrabar::Grabado;
+}
+
+bool AbrirCalculo(QWidget* ventana, const QString& codigo, const QString& ruta,
+                  MotorCalculo motor) {
+  QFile archivo(ruta);
+  if (!archivo.open(QIODevice::ReadOnly)) {
+    Avisar(QStringLiteral("No se puede leer el archivo indicado:\n") + ruta, kTituloAbrir);
+    return false;
+  }
+  const auto leido = Leer(archivo.readAll(), EncriptadorGlobal(), codigo);
+  archivo.close();
+  if (!std::holds_alternative<Contenido>(leido)) {
+    Avisar(kNoValido, kTituloAbrir);
+    return false;
+  }
+  const Contenido& c = std::get<Contenido>(leido);
+
+  // Everything is resolved and checked before the window changes, so a
+  // damaged file leaves it as it was.
+  const QList<ControlVentana> controles = Controles(ventana);
+  const QChar decimal = Regional().Decimal;
+  std::vector<std::function<void()>> pasos;
+  std::vector<std::pair<QWidget*, QString>> cajas;
+  std::vector<std::pair<QComboBox*, QString>> aislamientos;
+
+  auto* tuberia = std::get_if<CalculosTuberias*>(&motor);
+  auto* pared = std::get_if<CalculosEquipos*>(&motor);
+  const bool hayMotor = (tuberia && *tuberia) || (pared && *pared);
+  BloquePerdidas bloque;
+  if (tuberia && *tuberia) bloque = BloqueDe(**tuberia);
+  if (pared && *pared) bloque.z = (*pared)->z;
+  bool enPerdidas = false;
+  bool valido = true;
+
+  for (int k = 0; k < c.Nombres.size() && valido; ++k) {
+    const QString& nombre = c.Nombres[k];
+    const QString& valor = c.Valores[k];
+    if (nombre == kMarcaPerdidas) {
+      enPerdidas = true;
+      continue;
+    }
+    if (enPerdidas) {
+      if (hayMotor) valido = AplicarPerdida(bloque, nombre, valor, tuberia && *tuberia);
+      continue;
+    }
+    const auto it = std::find_if(controles.begin(), controles.end(),
+                                 [&](const ControlVentana& x) { return x.Nombre == nombre; });
+    if (it == controles.end()) continue;
+    const QString numero = AjustarSeparadorNumero(valor, decimal);
+    QWidget* w = it->Control;
+    switch (it->Tipo) {
+      case TipoControl::CajaTexto:
+        cajas.emplace_back(w, numero);
+        pasos.push_back([w, numero] { FijarTextoControl(w, numero); });
+        break;
+      case TipoControl::Etiqueta:
+        pasos.push_back([w, numero] { FijarTextoControl(w, numero); });
+        break;
+      case TipoControl::Casilla: {
+        const double v = modFunciones::ValorDoble(numero, -1);
+        if (!EsNumeroGuardado(valor) || (v != 0 && v != 1 && v != 2)) valido = false;
+        const Qt::CheckState s = EstadoQt(static_cast<int>(v));
+        auto* casilla = static_cast<QCheckBox*>(w);
+        pasos.push_back([casilla, s] { casilla->setCheckState(s); });
+        break;
+      }
+      case TipoControl::Opcion: {
+        // An array of options: the element whose index is the value.
+        QAbstractButton* elegido = nullptr;
+        if (EsNumeroGuardado(valor)) {
+          const double v = modFunciones::ValorDoble(numero, -1);
+          for (const ControlVentana& x : controles)
+            if (x.Nombre == nombre && x.Tipo == TipoControl::Opcion && x.Indice == v) {
+              elegido = static_cast<QAbstractButton*>(x.Control);
+              break;
+            }
+        }
+        if (!elegido) valido = false;
+        pasos.push_back([elegido] { elegido->setChecked(true); });
+        break;
+      }
+      case TipoControl::Combo: {
+        auto* cb = static_cast<QComboBox*>(w);
+        if (nombre.startsWith(QLatin1String("cboAislamiento")))
+          aislamientos.emplace_back(cb, valor);
+        else
+          pasos.push_back([cb, valor] {
+            ListaDeCombo lista(cb);
+            modFunciones::SeleccionarPorTexto(lista, valor);
+          });
+        break;
+      }
+      default: break;
+    }
+  }
+  if (!valido) {
+    Avisar(kNoValido, kTituloAbrir);
+    return false;
+  }
+
+  for (const auto& paso : pasos) paso();
+  // Restoring an option may run a handler that writes into a box restored
+  // before it ("Suponer hi =" writes 2000 into txtHi): the file's value wins.
+  for (const auto& [caja, texto] : cajas)
+    if (TextoControl(caja) != texto) FijarTextoControl(caja, texto);
+
+  if (tuberia && *tuberia) CopiarBloque(bloque, **tuberia);
+  if (pared && *pared) (*pared)->z = bloque.z;
+
+  for (const auto& [combo, producto] : aislamientos) {
+    const double temperatura = NumeroDe(ventana, QStringLiteral("txtTemperaturaI"));
+    if (codigo.startsWith(QLatin1Char('A'))) {
+      auto* unidad = qobject_cast<QComboBox*>(BuscarControl(ventana, QStringLiteral("cboUnidad")));
+      modNorvik::BuscarRecomendados(QStringLiteral("T"), temperatura,
+                                    unidad ? unidad->currentText() : QString(),
+                                    NumeroDe(ventana, QStringLiteral("txtCalibre")));
+    } else {
+      modNorvik::BuscarRecomendados(QStringLiteral("E"), temperatura, QString(), 0);
+    }
+    ListaDeCombo lista(combo);
+    modNorvik::LlenarComboRecomendados(lista);
+    modFunciones::SeleccionarPorTexto(lista, producto);
+  }
+
+  MarcarArchivo(ventana, ruta, c.Fecha);
+  return true;
+}
+
+// PENDIENTE: the window kit's settings store.
+QString CarpetaGuardada() {
+  return QSettings(QStringLiteral("NORVIK"), QStringLiteral("NORVIK"))
+      .value(QStringLiteral("Config/DirDlg"))
+      .toString();
+}
+void GuardarCarpeta(const QString& carpeta) {
+  QSettings(QStringLiteral("NORVIK"), QStringLiteral("NORVIK"))
+      .setValue(QStringLiteral("Config/DirDlg"), carpeta);
+}
+
+void EscribirBarraEstado(QWidget* ventana, const QString& texto) {
+  auto* barra = ventana->findChild<QStatusBar*>(QStringLiteral("stBar"));
+  if (!barra) return;
+  // Panel 1 is the bar's first label when the window gave it panels.
+  if (auto* panel = barra->findChild<QLabel*>())
+    panel->setText(texto);
+  else
+    barra->showMessage(texto);
+}
+
+QString LeerBarraEstado(QWidget* ventana) {
+  auto* barra = ventana->findChild<QStatusBar*>(QStringLiteral("stBar"));
+  if (!barra) return {};
+  if (auto* panel = barra->findChild<QLabel*>()) return panel->text();
+  return barra->currentMessage();
+}
+
+}  // namespace ArchivoCalculo
+
+namespace modNorvik {
+
+bool GuardarCalculo(QWidget* ventana, const QString& codigo, bool conPerdidas, MotorCalculo motor) {
+  QStringList nombres, valores;
+  ArchivoCalculo::RecogerControles(ventana, nombres, valores);
+  if (conPerdidas) ArchivoCalculo::RecogerPerdidas(motor, nombres, valores);
+  PeticionDialogoArchivo p;
+  p.pFormulario = ventana;
+  p.pAccion = QStringLiteral("G");
+  p.pTipo = codigo;
+  p.pCampos = &nombres;
+  p.pValores = &valores;
+  p.Calc = motor;
+  // A cancelled save keeps Cambios: the close question and printing rely on it.
+  const bool grabado = AbrirDialogoArchivo(p);
+  if (grabado) ventana->setProperty("Cambios", false);
+  return grabado;
+}
+
+void AbrirCalculoInicial() {
+  QStringList args = QCoreApplication::arguments();
+  if (args.size() < 2) return;
+  args.removeFirst();
+  // An unquoted path with blanks arrives split in several arguments.
+  AbrirCalculoInicial(args.join(QLatin1Char(' ')));
+}
+
+void AbrirCalculoInicial(const QString& argumento) {
+  using ArchivoCalculo::OrdenInicial;
+  const OrdenInicial orden = ArchivoCalculo::InterpretarLineaOrdenes(
+      argumento, [](const QString& p) { return QFileInfo(p).isFile(); });
+  switch (orden.accion) {
+    case OrdenInicial::Accion::Nada: return;
+    case OrdenInicial::Accion::Avisar:
+      MostrarMensaje(orden.mensaje, kBotonAceptar, ArchivoCalculo::kTituloAbrir,
+                     kIconoInformacion);
+      return;
+    case OrdenInicial::Accion::Abrir:
+      if (VentanaCalculo* v = VentanaDeCalculo(orden.codigo))
+        v->Inicia(orden.ruta);
+      else
+        MostrarMensaje(ArchivoCalculo::kNoValido, kBotonAceptar, ArchivoCalculo::kTituloAbrir,
+                       kIconoInformacion);
+      return;
+  }
+}
+
+bool EliminarCalculoDeVentana(QWidget* ventana) {
+  const QString ruta = ventana->property("sArchivo").toString();
+  if (ruta.isEmpty()) return false;
+  const QString titulo = QStringLiteral("Eliminar cálculo");
+  if (MostrarMensaje(QStringLiteral("¿Desea eliminar definitivamente el cálculo ") + ruta +
+                         QStringLiteral("?"),
+                     kBotonesSiNo, titulo, kIconoPregunta) != kRespuestaSi)
+    return false;
+  QFile archivo(ruta);
+  // A file someone else already removed is as good as deleted.
+  if (archivo.exists() && !archivo.remove()) {
+    MostrarMensaje(QStringLiteral("No se pudo eliminar el cálculo ") + ruta + QStringLiteral("\n") +
+                       archivo.errorString(),
+                   kBotonAceptar, titulo, kIconoError);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace modNorvik

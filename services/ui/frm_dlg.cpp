@@ -1,0 +1,224 @@
+#include "services/ui/frm_dlg.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QStyle>
+
+#include "services/core/archivo_calculo.h"
+#include "services/core/mensajes.h"
+#include "services/ui/archivo_calculo.h"
+#include "ui_frm_dlg.h"
+
+namespace {
+
+const QString kModoAbrir = QStringLiteral("A");
+const QString kModoAbrirRuta = QStringLiteral("AA");
+const QString kModoGrabar = QStringLiteral("G");
+const QString kModoCarpeta = QStringLiteral("R");
+
+QString TituloDelModo(const QString& modo) {
+  if (modo == kModoGrabar) return QStringLiteral("Guardar cálculo como...");
+  if (modo == kModoCarpeta) return QStringLiteral("Seleccionar carpeta");
+  return ArchivoCalculo::kTituloAbrir;
+}
+
+// Where a dialog without a usable remembered folder starts.
+QString CarpetaInicial() {
+  const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documentos.isEmpty() && QFileInfo(documentos).isDir()) return documentos;
+  return QDir::homePath();
+}
+
+QString CarpetaDeInicio(const PeticionDialogoArchivo& p) {
+  const QString pedida =
+      p.pAccion == kModoCarpeta ? p.pArchivoCalculo : ArchivoCalculo::CarpetaGuardada();
+  if (!pedida.isEmpty() && QFileInfo(pedida).isDir()) return QDir(pedida).absolutePath();
+  return CarpetaInicial();
+}
+
+}  // namespace
+
+frmDlg::frmDlg(PeticionDialogoArchivo& peticion, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::frmDlg>()), peticion_(peticion) {
+  ui->setupUi(this);
+  setWindowTitle(TituloDelModo(peticion_.pAccion));
+  setModal(true);
+
+  modelo_ = new QFileSystemModel(this);
+  modelo_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+  modelo_->setRootPath(QDir::rootPath());
+  ui->Dir1->setModel(modelo_);
+  for (int c = 1; c < modelo_->columnCount(); ++c) ui->Dir1->hideColumn(c);
+  connect(ui->Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& actual) {
+            if (!actual.isValid()) return;
+            const QString ruta = modelo_->filePath(actual);
+            if (ruta == carpeta_) return;
+            carpeta_ = ruta;
+            ListarCalculos();
+          });
+
+  connect(ui->ListView1, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { ui->txtNombre->setText(item->text()); });
+  connect(ui->ListView1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    ui->txtNombre->setText(item->text());
+    Aceptar();
+  });
+  connect(ui->ListView1, &QListWidget::itemSelectionChanged, this, [this] { ActualizarBotones(); });
+
+  connect(ui->cmdAceptar, &QPushButton::clicked, this, [this] { Aceptar(); });
+  connect(ui->cmdCancelar, &QPushButton::clicked, this, [this] { reject(); });
+  connect(ui->cmdNuevaCarpeta, &QPushButton::clicked, this, [this] { NuevaCarpeta(); });
+  connect(ui->cmdEliminarCalculo, &QPushButton::clicked, this, [this] { EliminarCalculo(); });
+
+  connect(ui->Dir1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Nueva Carpeta"), this, [this] { NuevaCarpeta(); });
+    menu.exec(ui->Dir1->viewport()->mapToGlobal(p));
+  });
+  connect(ui->ListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+    if (!ui->cmdEliminarCalculo->isVisible() || !ui->cmdEliminarCalculo->isEnabled()) return;
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Eliminar Cálculo"), this, [this] { EliminarCalculo(); });
+    menu.exec(ui->ListView1->viewport()->mapToGlobal(p));
+  });
+
+  // Mode "R" lists documents, not calculations: there is nothing to delete.
+  if (peticion_.pAccion == kModoCarpeta) ui->cmdEliminarCalculo->hide();
+  IrACarpeta(CarpetaDeInicio(peticion_));
+  ui->txtNombre->setFocus();
+}
+
+frmDlg::~frmDlg() = default;
+
+void frmDlg::IrACarpeta(const QString& carpeta) {
+  carpeta_ = QDir(carpeta).absolutePath();
+  const QModelIndex i = modelo_->index(carpeta_);
+  if (i.isValid()) {
+    ui->Dir1->setCurrentIndex(i);
+    ui->Dir1->scrollTo(i);
+    ui->Dir1->expand(i);
+  }
+  ListarCalculos();
+}
+
+void frmDlg::ListarCalculos() {
+  ui->ListView1->clear();
+  const QIcon icono = style()->standardIcon(
+      peticion_.pAccion == kModoCarpeta ? QStyle::SP_FileIcon : QStyle::SP_FileDialogDetailedView);
+  QDir dir(carpeta_);
+  const QStringList archivos = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+  for (const QString& archivo : archivos)
+    if (const auto entrada =
+            ArchivoCalculo::EntradaListado(archivo, peticion_.pAccion, peticion_.pTipo))
+      ui->ListView1->addItem(new QListWidgetItem(icono, *entrada));
+  ActualizarBotones();
+}
+
+void frmDlg::ActualizarBotones() {
+  ui->cmdEliminarCalculo->setEnabled(!ui->ListView1->selectedItems().isEmpty());
+}
+
+void frmDlg::Aceptar() {
+  const QString& modo = peticion_.pAccion;
+  if (modo == kModoCarpeta) {
+    peticion_.pArchivoCalculo = carpeta_;
+    resultado_ = true;
+    accept();
+    return;
+  }
+  if (modo == kModoGrabar) {
+    static const QStringList vacia;
+    const auto r = ArchivoCalculo::GrabarCalculo(
+        peticion_.pFormulario, carpeta_, ui->txtNombre->text(), peticion_.pTipo,
+        peticion_.pCampos ? *peticion_.pCampos : vacia,
+        peticion_.pValores ? *peticion_.pValores : vacia);
+    if (r == ArchivoCalculo::ResultadoGrabar::Grabado) {
+      resultado_ = true;
+      accept();
+    } else {
+      ui->txtNombre->setFocus();
+    }
+    return;
+  }
+  // Mode "A": the entry selected in the list, whatever the name box holds.
+  QListWidgetItem* item = ui->ListView1->currentItem();
+  if (!item || !item->isSelected()) return;
+  ArchivoCalculo::GuardarCarpeta(carpeta_);
+  const QString ruta =
+      QDir(carpeta_).absoluteFilePath(ArchivoCalculo::NombreArchivo(peticion_.pTipo, item->text()));
+  if (ArchivoCalculo::AbrirCalculo(peticion_.pFormulario, peticion_.pTipo, ruta, peticion_.Calc)) {
+    resultado_ = true;
+    accept();
+  }
+}
+
+void frmDlg::NuevaCarpeta() {
+  // PENDIENTE: the window kit's value prompt.
+  CrearCarpeta(QString());
+}
+
+void frmDlg::CrearCarpeta(const QString& nombre) {
+  const QString limpio = nombre.trimmed();
+  if (limpio.isEmpty()) return;
+  const QString titulo = QStringLiteral("Crear carpeta");
+  if (limpio.contains(QLatin1Char('/')) || limpio.contains(QLatin1Char('\\')) ||
+      limpio == QLatin1String(".") || limpio == QLatin1String("..")) {
+    modNorvik::MostrarMensaje(QStringLiteral("El nombre de la carpeta no es válido."),
+                              kBotonAceptar, titulo, kIconoInformacion);
+    return;
+  }
+  QDir dir(carpeta_);
+  if (dir.exists(limpio) || !dir.mkdir(limpio)) {
+    modNorvik::MostrarMensaje(QStringLiteral("No se pudo crear la carpeta ") + limpio +
+                                  QStringLiteral("."),
+                              kBotonAceptar, titulo, kIconoError);
+    return;
+  }
+  // The tree shows it; the current folder stays.
+  ui->Dir1->expand(modelo_->index(carpeta_));
+}
+
+void frmDlg::EliminarCalculo() {
+  if (peticion_.pAccion == kModoCarpeta) return;
+  QListWidgetItem* item = ui->ListView1->currentItem();
+  if (!item || !item->isSelected()) return;
+  const QString titulo = QStringLiteral("Eliminar cálculo");
+  if (modNorvik::MostrarMensaje(QStringLiteral("¿Desea eliminar el cálculo ") + item->text() +
+                                    QStringLiteral("?"),
+                                kBotonesSiNo, titulo, kIconoPregunta) != kRespuestaSi)
+    return;
+  QFile archivo(
+      QDir(carpeta_).absoluteFilePath(ArchivoCalculo::NombreArchivo(peticion_.pTipo, item->text())));
+  if (!archivo.remove())
+    modNorvik::MostrarMensaje(QStringLiteral("No se pudo eliminar el cálculo ") + item->text() +
+                                  QStringLiteral(".\n") + archivo.errorString(),
+                              kBotonAceptar, titulo, kIconoError);
+  ListarCalculos();
+}
+
+bool frmDlg::Inicia(PeticionDialogoArchivo& p) {
+  bool resultado = false;
+  const QString inicio = p.pArchivoCalculo;
+  if (p.pAccion == kModoAbrirRuta) {
+    ArchivoCalculo::GuardarCarpeta(QFileInfo(p.pArchivoCalculo).absolutePath());
+    resultado = p.pFormulario &&
+                ArchivoCalculo::AbrirCalculo(p.pFormulario, p.pTipo, p.pArchivoCalculo, p.Calc);
+  } else {
+    frmDlg dialogo(p, p.pFormulario ? p.pFormulario->window() : nullptr);
+    dialogo.exec();
+    resultado = dialogo.Resultado();
+  }
+  if (p.pAccion == kModoCarpeta) {
+    if (!resultado) p.pArchivoCalculo = inicio;
+  } else if (resultado && p.pFormulario) {
+    p.pFormulario->setProperty("Cambios", false);
+  }
+  return resultado;
+}
+
+void InstalarDialogoArchivoReal() { InstalarDialogoArchivo(&frmDlg::Inicia); }
