@@ -156,7 +156,7 @@ typedef struct DewcalRocio DewcalRocio;
 #define DEWCAL_VT_UNKNOWN ((uint16_t)13)
 #define DEWCAL_VT_UI1 ((uint16_t)17)
 #define DEWCAL_VT_LPSTR ((uint16_t)30) /* UTF-8 text; accepted as a key, never handed out */
-#define DEWCAL_VT_BYREF ((uint16_t)0x4000)
+#define DEWCAL_VT_BYREF ((uint16_t)0x4000) /* taken with I2, I4, R8 and VARIANT */
 
 typedef struct DewcalVariant {
   uint16_t vt;
