@@ -1,0 +1,323 @@
+// The file dialog: its listing, its four modes, new folder and delete.
+#include "services/ui/frm_dlg.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "services/core/archivo_calculo.h"
+#include "services/core/mensajes.h"
+#include "services/core/numeros.h"
+#include "services/ui/archivo_calculo.h"
+#include "tests/services/data/ventana_prueba_archivo.h"
+
+using namespace ArchivoCalculo;
+
+namespace {
+
+class Mensajes : public MensajesGrabados {
+ public:
+  Mensajes() : anterior_(InstalarServicioMensajes(this)) {
+    AlInesperado = [this](const MensajeGrabado& m) { inesperados << m.Texto; };
+  }
+  ~Mensajes() override { InstalarServicioMensajes(anterior_); }
+  QStringList inesperados;
+
+ private:
+  ServicioMensajes* anterior_;
+};
+
+QStringList Entradas(frmDlg& d) {
+  QStringList l;
+  auto* lista = d.findChild<QListWidget*>(QStringLiteral("ListView1"));
+  for (int i = 0; i < lista->count(); ++i) l << lista->item(i)->text();
+  return l;
+}
+
+void Elegir(frmDlg& d, const QString& entrada) {
+  auto* lista = d.findChild<QListWidget*>(QStringLiteral("ListView1"));
+  const auto items = lista->findItems(entrada, Qt::MatchExactly);
+  QCOMPARE(items.size(), 1);
+  lista->setCurrentItem(items.first());
+  emit lista->itemClicked(items.first());
+}
+
+QPushButton* Boton(QWidget* d, const char* nombre) {
+  return d->findChild<QPushButton*>(QLatin1String(nombre));
+}
+
+void Tocar(const QString& ruta, const QByteArray& datos = {}) {
+  QFile f(ruta);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(datos);
+}
+
+// Presses a button of the dialog that is about to run modally.
+void AlAbrirse(const char* boton, std::function<void(QWidget*)> antes = {}) {
+  QTimer::singleShot(0, [boton, antes] {
+    QWidget* d = QApplication::activeModalWidget();
+    QVERIFY(d);
+    if (antes) antes(d);
+    Boton(d, boton)->click();
+  });
+}
+
+}  // namespace
+
+class TstFrmDlg : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+  void init() {
+    EstablecerRegional({QLatin1Char(','), QLatin1Char('.')});
+    CatalogoDePrueba();
+    mensajes_ = std::make_unique<Mensajes>();
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    GuardarCarpeta(dir_->path());
+  }
+  void cleanup() {
+    const QStringList inesperados = mensajes_->inesperados;
+    mensajes_.reset();
+    QCOMPARE(inesperados, QStringList());
+  }
+
+  void listado();
+  void abrirDeLaLista();
+  void grabarComo();
+  void eliminarCalculo();
+  void nuevaCarpeta();
+  void carpetaGuardadaQueYaNoExiste();
+  void iniciaCanceladoNoTocaCambios();
+  void iniciaCarpeta();
+  void iniciaSinMostrarse();
+
+ private:
+  // A calculation of the fixture window saved as code_nombre in the folder.
+  QString Guardar(const QString& codigo, const QString& nombre) {
+    VentanaPruebaArchivo v(codigo);
+    v.txtCalibre->setText(QStringLiteral("250"));
+    QStringList nombres, valores;
+    RecogerControles(&v, nombres, valores);
+    mensajes_->Responder(kRespuestaAceptar);
+    if (GrabarCalculo(&v, dir_->path(), nombre, codigo, nombres, valores) !=
+        ResultadoGrabar::Grabado)
+      return {};
+    return v.sArchivo();
+  }
+
+  std::unique_ptr<Mensajes> mensajes_;
+  std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void TstFrmDlg::listado() {
+  for (const char* f : {"A1_Nave.norvik", "A10_Nave.norvik", "A1_Nave.pdf", "A1_Planta_baja.norvik",
+                        "a1_Otra.norvik", "Manual.pdf", "Viejo.PDF"})
+    Tocar(dir_->filePath(QLatin1String(f)));
+  QDir(dir_->path()).mkdir(QStringLiteral("A1_Carpeta.norvik"));
+
+  VentanaPruebaArchivo v(QStringLiteral("A1"));
+  PeticionDialogoArchivo abrir{&v, QStringLiteral("A"), QStringLiteral("A1")};
+  frmDlg a(abrir);
+  QCOMPARE(a.Carpeta(), QDir(dir_->path()).absolutePath());
+  QCOMPARE(a.windowTitle(), QStringLiteral("Abrir cálculo"));
+  QStringList entradas = Entradas(a);
+  entradas.sort();
+  QCOMPARE(entradas, QStringList({"Nave", "Planta_baja"}));
+
+  PeticionDialogoArchivo carpeta{&v, QStringLiteral("R"), QString()};
+  carpeta.pArchivoCalculo = dir_->path();
+  frmDlg r(carpeta);
+  entradas = Entradas(r);
+  entradas.sort();
+  QCOMPARE(entradas, QStringList({"A1_Nave.pdf", "Manual.pdf"}));
+  QCOMPARE(r.windowTitle(), QStringLiteral("Seleccionar carpeta"));
+  // Documents are not calculations: no delete in this mode.
+  QVERIFY(Boton(&r, "cmdEliminarCalculo")->isHidden());
+}
+
+void TstFrmDlg::abrirDeLaLista() {
+  const QString ruta = Guardar(QStringLiteral("A1"), QStringLiteral("Planta_baja"));
+  QVERIFY(!ruta.isEmpty());
+  // A file of another calculation named as an A1.
+  QVERIFY(QFile::copy(Guardar(QStringLiteral("A2"), QStringLiteral("Otra")),
+                      dir_->filePath(QStringLiteral("A1_Mal.norvik"))));
+
+  VentanaPruebaArchivo v(QStringLiteral("A1"));
+  PeticionDialogoArchivo p{&v, QStringLiteral("A"), QStringLiteral("A1")};
+  frmDlg d(p);
+  d.Aceptar();  // nothing selected: nothing happens
+  QVERIFY(!d.Resultado());
+
+  Elegir(d, QStringLiteral("Mal"));
+  QCOMPARE(d.findChild<QLineEdit*>(QStringLiteral("txtNombre"))->text(), QStringLiteral("Mal"));
+  mensajes_->Responder(kRespuestaAceptar);
+  d.Aceptar();
+  QCOMPARE(mensajes_->Ultimo()->Texto, kNoValido);
+  QVERIFY(!d.Resultado());
+  QVERIFY(d.result() != QDialog::Accepted);
+  QCOMPARE(v.txtCalibre->text(), QString());
+
+  // The list decides, whatever the name box holds.
+  Elegir(d, QStringLiteral("Planta_baja"));
+  d.findChild<QLineEdit*>(QStringLiteral("txtNombre"))->setText(QStringLiteral("Mal"));
+  d.Aceptar();
+  QVERIFY(d.Resultado());
+  QCOMPARE(v.txtCalibre->text(), QStringLiteral("250"));
+  QCOMPARE(v.sArchivo(), ruta);
+}
+
+void TstFrmDlg::grabarComo() {
+  VentanaPruebaArchivo v(QStringLiteral("B1"));
+  v.txtTemperaturaI->setText(QStringLiteral("300"));
+  QStringList nombres, valores;
+  RecogerControles(&v, nombres, valores);
+  PeticionDialogoArchivo p{&v, QStringLiteral("G"), QStringLiteral("B1"), &nombres, &valores};
+  frmDlg d(p);
+  QCOMPARE(d.windowTitle(), QStringLiteral("Guardar cálculo como..."));
+  auto* nombre = d.findChild<QLineEdit*>(QStringLiteral("txtNombre"));
+
+  mensajes_->Responder(kRespuestaAceptar);
+  d.Aceptar();
+  QCOMPARE(mensajes_->Ultimo()->Texto, kSinNombre);
+  QVERIFY(!d.Resultado());
+
+  const QString ruta = dir_->filePath(QStringLiteral("B1_Pared.norvik"));
+  Tocar(ruta, "anterior");
+  nombre->setText(QStringLiteral("Pared"));
+  mensajes_->Responder(kRespuestaNo);
+  d.Aceptar();
+  QVERIFY(!d.Resultado());
+  QFile f(ruta);
+  QVERIFY(f.open(QIODevice::ReadOnly));
+  QCOMPARE(f.readAll(), QByteArray("anterior"));
+  f.close();
+
+  mensajes_->Responder(kRespuestaSi);
+  mensajes_->Responder(kRespuestaAceptar);
+  d.Aceptar();
+  QVERIFY(d.Resultado());
+  QCOMPARE(v.sArchivo(), ruta);
+  VentanaPruebaArchivo leida(QStringLiteral("B1"));
+  QVERIFY(AbrirCalculo(&leida, QStringLiteral("B1"), ruta, {}));
+  QCOMPARE(leida.txtTemperaturaI->text(), QStringLiteral("300"));
+}
+
+void TstFrmDlg::eliminarCalculo() {
+  const QString ruta = Guardar(QStringLiteral("A3"), QStringLiteral("Nave"));
+  const QString otra = Guardar(QStringLiteral("A3"), QStringLiteral("Otra"));
+  VentanaPruebaArchivo v(QStringLiteral("A3"));
+  PeticionDialogoArchivo p{&v, QStringLiteral("A"), QStringLiteral("A3")};
+  frmDlg d(p);
+  QVERIFY(!Boton(&d, "cmdEliminarCalculo")->isEnabled());
+  d.EliminarCalculo();  // nothing selected: nothing asked
+
+  Elegir(d, QStringLiteral("Nave"));
+  QVERIFY(Boton(&d, "cmdEliminarCalculo")->isEnabled());
+  mensajes_->Responder(kRespuestaNo);
+  d.EliminarCalculo();
+  QCOMPARE(mensajes_->Ultimo()->Texto, QStringLiteral("¿Desea eliminar el cálculo Nave?"));
+  QVERIFY(QFile::exists(ruta));
+
+  mensajes_->Responder(kRespuestaSi);
+  d.EliminarCalculo();
+  QVERIFY(!QFile::exists(ruta));
+  QVERIFY(QFile::exists(otra));
+  QCOMPARE(Entradas(d), QStringList({"Otra"}));
+}
+
+void TstFrmDlg::nuevaCarpeta() {
+  VentanaPruebaArchivo v;
+  PeticionDialogoArchivo p{&v, QStringLiteral("G"), QStringLiteral("A2")};
+  frmDlg d(p);
+  const QString antes = d.Carpeta();
+  d.CrearCarpeta(QStringLiteral("   "));
+  QCOMPARE(QDir(dir_->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+  d.CrearCarpeta(QStringLiteral(" Obras 2026 "));
+  QVERIFY(QFileInfo(dir_->filePath(QStringLiteral("Obras 2026"))).isDir());
+  QCOMPARE(d.Carpeta(), antes);
+  for (const char* malo : {"Obras 2026", "../Fuera", "a/b"}) {
+    mensajes_->Responder(kRespuestaAceptar);
+    d.CrearCarpeta(QLatin1String(malo));
+    QCOMPARE(mensajes_->Ultimo()->Titulo, QStringLiteral("Crear carpeta"));
+  }
+  QVERIFY(!QFileInfo(QDir(dir_->path()).absoluteFilePath(QStringLiteral("../Fuera"))).exists());
+}
+
+void TstFrmDlg::carpetaGuardadaQueYaNoExiste() {
+  GuardarCarpeta(dir_->filePath(QStringLiteral("ya_no_existe")));
+  VentanaPruebaArchivo v;
+  PeticionDialogoArchivo p{&v, QStringLiteral("A"), QStringLiteral("A2")};
+  frmDlg d(p);
+  QVERIFY(QFileInfo(d.Carpeta()).isDir());
+  QVERIFY(!d.Carpeta().contains(QStringLiteral("ya_no_existe")));
+}
+
+void TstFrmDlg::iniciaCanceladoNoTocaCambios() {
+  Guardar(QStringLiteral("A2"), QStringLiteral("Nave"));
+  VentanaPruebaArchivo v;
+  v.EstablecerCambios(true);
+  for (const char* modo : {"A", "G"}) {
+    QStringList nombres, valores;
+    PeticionDialogoArchivo p{&v, QLatin1String(modo), QStringLiteral("A2"), &nombres, &valores};
+    AlAbrirse("cmdCancelar");
+    QVERIFY(!frmDlg::Inicia(p));
+    QVERIFY(v.Cambios());
+  }
+  // An open through the shown dialog clears it.
+  PeticionDialogoArchivo p{&v, QStringLiteral("A"), QStringLiteral("A2")};
+  AlAbrirse("cmdAceptar", [](QWidget* d) {
+    auto* lista = d->findChild<QListWidget*>(QStringLiteral("ListView1"));
+    lista->setCurrentRow(0);
+  });
+  QVERIFY(frmDlg::Inicia(p));
+  QVERIFY(!v.Cambios());
+  QCOMPARE(v.txtCalibre->text(), QStringLiteral("250"));
+}
+
+void TstFrmDlg::iniciaCarpeta() {
+  QDir(dir_->path()).mkdir(QStringLiteral("Manuales"));
+  const QString inicio = dir_->filePath(QStringLiteral("Manuales"));
+  QWidget config;
+  PeticionDialogoArchivo p{&config, QStringLiteral("R"), QString()};
+  p.pArchivoCalculo = inicio;
+  AlAbrirse("cmdCancelar");
+  QVERIFY(!frmDlg::Inicia(p));
+  QCOMPARE(p.pArchivoCalculo, inicio);
+
+  AlAbrirse("cmdAceptar", [&](QWidget* d) { static_cast<frmDlg*>(d)->IrACarpeta(dir_->path()); });
+  QVERIFY(frmDlg::Inicia(p));
+  QCOMPARE(p.pArchivoCalculo, QDir(dir_->path()).absolutePath());
+}
+
+void TstFrmDlg::iniciaSinMostrarse() {
+  const QString ruta = Guardar(QStringLiteral("A2"), QStringLiteral("Nave"));
+  VentanaPruebaArchivo v;
+  v.EstablecerCambios(true);
+  // Mode "AA" runs no modal loop: a shown dialog would never return here.
+  PeticionDialogoArchivo mal{&v, QStringLiteral("AA"), QStringLiteral("A2")};
+  mal.pArchivoCalculo = dir_->filePath(QStringLiteral("A2_Falta.norvik"));
+  mensajes_->Responder(kRespuestaAceptar);
+  QVERIFY(!frmDlg::Inicia(mal));
+  QVERIFY(v.Cambios());
+
+  CalculosTuberias motor;
+  PeticionDialogoArchivo p{&v, QStringLiteral("AA"), QStringLiteral("A2")};
+  p.pArchivoCalculo = ruta;
+  p.Calc = &motor;
+  QVERIFY(frmDlg::Inicia(p));
+  QVERIFY(!v.Cambios());
+  QCOMPARE(v.sArchivo(), ruta);
+  QCOMPARE(v.txtCalibre->text(), QStringLiteral("250"));
+  QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+QTEST_MAIN(TstFrmDlg)
+#include "tst_frm_dlg.moc"
