@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "services/core/error_ejecucion.h"
 #include "services/core/numeros.h"
@@ -106,6 +107,8 @@ struct CasoConveccion {
   double esperado;
   double velocidadDespues;
 };
+
+void PrintTo(const CasoConveccion& k, std::ostream* os) { *os << k.nombre; }
 
 class CalcularHeEquipo : public ::testing::TestWithParam<CasoConveccion> {};
 

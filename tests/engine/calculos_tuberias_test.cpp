@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "services/core/error_ejecucion.h"
 #include "services/core/numeros.h"
@@ -201,6 +202,8 @@ struct CasoHe {
   double esperado;
 };
 
+void PrintTo(const CasoHe& k, std::ostream* os) { *os << k.nombre; }
+
 class CalcularHeCasos : public ::testing::TestWithParam<CasoHe> {};
 
 TEST_P(CalcularHeCasos, GivesRadiationPlusConvection) {
@@ -248,6 +251,8 @@ struct CasoFalloHe {
   double ta;
   QString descripcion;
 };
+
+void PrintTo(const CasoFalloHe& k, std::ostream* os) { *os << k.nombre; }
 
 class CalcularHeFallos : public ::testing::TestWithParam<CasoFalloHe> {};
 
@@ -361,6 +366,8 @@ struct CasoQl {
   double esperado;
 };
 
+void PrintTo(const CasoQl& k, std::ostream* os) { *os << k.nombre; }
+
 class CalcularQlCasos : public ::testing::TestWithParam<CasoQl> {};
 
 TEST_P(CalcularQlCasos, GivesTheFlowThroughFilmsAndInsulation) {
@@ -431,6 +438,10 @@ struct CasoLeq {
   double t;
   double l1, l2, l3;
 };
+
+void PrintTo(const CasoLeq& k, std::ostream* os) {
+  *os << (k.situacion ? "outdoors" : "indoors") << " Di " << k.di << " T " << k.t;
+}
 
 class LeqValvulas : public ::testing::TestWithParam<CasoLeq> {};
 
