@@ -13,7 +13,6 @@
 #include <QLocale>
 #include <QRadioButton>
 #include <QSaveFile>
-#include <QSettings>
 #include <QStatusBar>
 
 #include <functional>
@@ -21,6 +20,7 @@
 
 #include "engine/calculos_equipos.h"
 #include "engine/calculos_tuberias.h"
+#include "services/core/configuracion.h"
 #include "services/core/encriptador.h"
 #include "services/core/mensajes.h"
 #include "services/core/numeros.h"
@@ -313,15 +313,12 @@ bool AbrirCalculo(QWidget* ventana, const QString& codigo, const QString& ruta,
   return true;
 }
 
-// PENDIENTE: the window kit's settings store.
+// The dialog spells the application "Norvik"; the store ignores letter case.
 QString CarpetaGuardada() {
-  return QSettings(QStringLiteral("NORVIK"), QStringLiteral("NORVIK"))
-      .value(QStringLiteral("Config/DirDlg"))
-      .toString();
+  return LeerConfiguracion(QStringLiteral("Norvik"), kSeccionConfig, kClaveDirDlg);
 }
 void GuardarCarpeta(const QString& carpeta) {
-  QSettings(QStringLiteral("NORVIK"), QStringLiteral("NORVIK"))
-      .setValue(QStringLiteral("Config/DirDlg"), carpeta);
+  GuardarConfiguracion(QStringLiteral("Norvik"), kSeccionConfig, kClaveDirDlg, carpeta);
 }
 
 void EscribirBarraEstado(QWidget* ventana, const QString& texto) {

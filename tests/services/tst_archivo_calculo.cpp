@@ -1,10 +1,10 @@
 // Saving and opening a calculation window through its tagged controls.
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "services/core/archivo_calculo.h"
+#include "services/core/configuracion.h"
 #include "services/core/encriptador.h"
 #include "services/core/mensajes.h"
 #include "services/core/numeros.h"
@@ -56,7 +56,10 @@ class TstArchivoCalculo : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+  void initTestCase() {
+    QVERIFY(config_.isValid());
+    ConfiguracionUsuario::EstablecerCarpetaConfiguracion(config_.path());
+  }
   void init() {
     UsarSeparador(QLatin1Char(','));
     CatalogoDePrueba();
@@ -117,6 +120,7 @@ class TstArchivoCalculo : public QObject {
 
   std::unique_ptr<Mensajes> mensajes_;
   std::unique_ptr<QTemporaryDir> dir_;
+  QTemporaryDir config_;
 };
 
 void TstArchivoCalculo::idaYVueltaSinPerdidas() {

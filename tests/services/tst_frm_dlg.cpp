@@ -6,12 +6,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include "services/core/archivo_calculo.h"
+#include "services/core/configuracion.h"
 #include "services/core/mensajes.h"
 #include "services/core/numeros.h"
 #include "services/ui/archivo_calculo.h"
@@ -74,7 +74,10 @@ class TstFrmDlg : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+  void initTestCase() {
+    QVERIFY(config_.isValid());
+    ConfiguracionUsuario::EstablecerCarpetaConfiguracion(config_.path());
+  }
   void init() {
     EstablecerRegional({QLatin1Char(','), QLatin1Char('.')});
     CatalogoDePrueba();
@@ -115,6 +118,7 @@ class TstFrmDlg : public QObject {
 
   std::unique_ptr<Mensajes> mensajes_;
   std::unique_ptr<QTemporaryDir> dir_;
+  QTemporaryDir config_;
 };
 
 void TstFrmDlg::listado() {
@@ -208,6 +212,19 @@ void TstFrmDlg::grabarComo() {
   VentanaPruebaArchivo leida(QStringLiteral("B1"));
   QVERIFY(AbrirCalculo(&leida, QStringLiteral("B1"), ruta, {}));
   QCOMPARE(leida.txtTemperaturaI->text(), QStringLiteral("300"));
+
+  // The next dialog starts in the folder of the last save.
+  QDir(dir_->path()).mkdir(QStringLiteral("Obras"));
+  const QString obras = QDir(dir_->filePath(QStringLiteral("Obras"))).absolutePath();
+  PeticionDialogoArchivo otra{&v, QStringLiteral("G"), QStringLiteral("B1"), &nombres, &valores};
+  frmDlg d2(otra);
+  d2.IrACarpeta(obras);
+  d2.findChild<QLineEdit*>(QStringLiteral("txtNombre"))->setText(QStringLiteral("Pared"));
+  mensajes_->Responder(kRespuestaAceptar);
+  d2.Aceptar();
+  QVERIFY(QFile::exists(obras + QStringLiteral("/B1_Pared.norvik")));
+  frmDlg d3(otra);
+  QCOMPARE(d3.Carpeta(), obras);
 }
 
 void TstFrmDlg::eliminarCalculo() {
