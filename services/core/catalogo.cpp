@@ -10,10 +10,12 @@ namespace catalogo_detalle {
 void FallarPosicion() {
   throw ErrorEjecucion(9, QStringLiteral("El subíndice está fuera del intervalo"));
 }
-void FallarClave() { throw ErrorEjecucion::ArgumentoNoValido(); }
+void FallarClave() {
+  throw ErrorEjecucion::ArgumentoNoValido();
+}
 void FallarClaveRepetida() {
-  throw ErrorEjecucion(457,
-                       QStringLiteral("Esta clave ya está asociada a un elemento de esta colección"));
+  throw ErrorEjecucion(
+      457, QStringLiteral("Esta clave ya está asociada a un elemento de esta colección"));
 }
 void FallarElementoNulo() {
   throw ErrorEjecucion(91, QStringLiteral("Variable de objeto no establecida"));

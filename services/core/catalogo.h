@@ -7,7 +7,6 @@
 // compared without regard to letter case. A failed Item, Añadir/Add or Remove
 // throws ErrorEjecucion and leaves the collection as it was.
 #include <QString>
-
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -74,7 +73,7 @@ class Producto {
   QString Nombre;  // also its key in the catalogue
   double A = 0;    // coefficients of the conductivity law handed to the engines
   double B = 0;
-  std::int16_t EspesorMinimo = 0;   // mm
+  std::int16_t EspesorMinimo = 0;    // mm
   colRecomendacion Recomendaciones;  // in table order
   QString PDF;                       // data sheet in "Fichas"; may lack ".pdf"
 };

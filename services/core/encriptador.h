@@ -10,7 +10,6 @@
 // files; the QString overloads convert at the edges.
 #include <QByteArray>
 #include <QString>
-
 #include <random>
 
 // Five decimal digits: the shift of the characters at key positions 1 to 5.

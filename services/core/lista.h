@@ -4,7 +4,6 @@
 // The windows adapt a combo box to it (services/ui/lista_combo.h); plain code
 // and tests use ListaEnMemoria.
 #include <QString>
-
 #include <cstdint>
 #include <vector>
 

@@ -3,7 +3,6 @@
 // fluid temperature and, for pipes, the pipe diameter.
 #include <QString>
 #include <QStringList>
-
 #include <cstdint>
 #include <optional>
 

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QSet>
-
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -18,8 +17,8 @@
 
 namespace {
 
-QString g_carpeta;               // empty: beside the executable
-QSet<QString> g_avisosDados;     // "<kind>|<path>" already told to the user
+QString g_carpeta;            // empty: beside the executable
+QSet<QString> g_avisosDados;  // "<kind>|<path>" already told to the user
 
 struct Tabla {
   bool leida = false;
@@ -77,15 +76,19 @@ void AvisarTablaIlegible(const QString& ruta) {
 void AvisarRegistrosOmitidos(const QString& ruta, int omitidos) {
   if (omitidos <= 0) return;
   const QString nativa = QDir::toNativeSeparators(ruta);
-  const QString texto =
-      omitidos == 1
-          ? QStringLiteral("La tabla del catálogo %1 tiene un registro dañado o repetido, que no "
-                           "se ha cargado.")
-                .arg(nativa)
-          : QStringLiteral("La tabla del catálogo %1 tiene %2 registros dañados o repetidos, que "
-                           "no se han cargado.")
+  QString texto;
+  if (omitidos == 1) {
+    texto = QStringLiteral(
+                "La tabla del catálogo %1 tiene un registro dañado o repetido, que no "
+                "se ha cargado.")
+                .arg(nativa);
+  } else {
+    texto = QStringLiteral(
+                "La tabla del catálogo %1 tiene %2 registros dañados o repetidos, que "
+                "no se han cargado.")
                 .arg(nativa)
                 .arg(omitidos);
+  }
   AvisarUnaVez(QStringLiteral("omitidos"), ruta, texto, false);
 }
 

@@ -19,7 +19,9 @@ void ListaDeCombo::Agregar(const QString& texto, std::int32_t itemData) {
   combo_->setCurrentIndex(antes);  // the first item added is not a choice
 }
 
-int ListaDeCombo::Cuenta() const { return combo_ ? combo_->count() : 0; }
+int ListaDeCombo::Cuenta() const {
+  return combo_ ? combo_->count() : 0;
+}
 
 QString ListaDeCombo::Texto(int indice) const {
   return combo_ && indice >= 0 && indice < combo_->count() ? combo_->itemText(indice) : QString();
@@ -30,7 +32,9 @@ std::int32_t ListaDeCombo::ItemData(int indice) const {
   return combo_->itemData(indice).toInt();
 }
 
-int ListaDeCombo::Seleccionado() const { return combo_ ? combo_->currentIndex() : -1; }
+int ListaDeCombo::Seleccionado() const {
+  return combo_ ? combo_->currentIndex() : -1;
+}
 
 void ListaDeCombo::Seleccionar(int indice) {
   if (!combo_) return;

@@ -6,8 +6,12 @@
 
 namespace {
 
-int Codigo(const QByteArray& b, qsizetype i) { return static_cast<unsigned char>(b[i]); }
-int Digito(int k) { return ClaveEncriptador[k % 5] - '0'; }
+int Codigo(const QByteArray& b, qsizetype i) {
+  return static_cast<unsigned char>(b[i]);
+}
+int Digito(int k) {
+  return ClaveEncriptador[k % 5] - '0';
+}
 
 TEST(Encriptador, KeyDigitsKeepEveryAcceptedCodeInAByte) {
   for (int k = 0; k < 5; ++k) {
@@ -105,8 +109,11 @@ TEST(Encriptador, RefusesTextWithNoWindows1252Code) {
 TEST(Encriptador, DamagedInputThrowsAndLeavesTextUnchanged) {
   Encriptador e;
   const QByteArray casos[] = {
-      QByteArray("\x90"),                     // a single byte
-      QByteArray("\x90" "a\x00" "b\x90", 5),  // second byte below its shift
+      QByteArray("\x90"),  // a single byte
+      QByteArray("\x90"
+                 "a\x00"
+                 "b\x90",
+                 5),  // second byte below its shift
   };
   for (const QByteArray& caso : casos) {
     QByteArray texto = caso;

@@ -1,5 +1,6 @@
-#include <QComboBox>
 #include <gtest/gtest.h>
+
+#include <QComboBox>
 
 #include "services/core/recomendacion.h"
 #include "services/ui/lista_combo.h"
@@ -19,8 +20,9 @@ TEST(ListaDeCombo, RefillReportsOnlyItsSelectionsAndUnderTheFlag) {
   caja.addItems({"viejo", "otro"});
   caja.setCurrentIndex(1);
   std::vector<Aviso> avisos;
-  QObject::connect(&caja, &QComboBox::currentIndexChanged,
-                   [&](int i) { avisos.push_back({i, LlenandoCombo}); });
+  QObject::connect(&caja, &QComboBox::currentIndexChanged, [&](int i) {
+    avisos.push_back({i, LlenandoCombo});
+  });
   ListaDeCombo lista(&caja);
 
   lista.Limpiar();

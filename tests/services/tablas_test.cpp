@@ -1,9 +1,11 @@
 #include "services/core/tablas.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include <cmath>
 
 #include "services/core/encriptador.h"
 #include "services/core/numeros.h"
@@ -120,8 +122,8 @@ class Tablas : public ::testing::Test {
 };
 
 TEST_F(Tablas, CladdingsFillListAndCollectionAndSelectTheFirst) {
-  Escribir("Revestimientos", {"Aluminio pulido,0.05,0,0", "Chapa pintada,0.9,0,0",
-                              "Forro de PVC,0.93"});
+  Escribir("Revestimientos",
+           {"Aluminio pulido,0.05,0,0", "Chapa pintada,0.9,0,0", "Forro de PVC,0.93"});
   ListaEnMemoria combo;
   combo.Agregar("viejo");
   colRevestimientos col;
@@ -138,10 +140,9 @@ TEST_F(Tablas, CladdingsFillListAndCollectionAndSelectTheFirst) {
 }
 
 TEST_F(Tablas, ProductsAreCutAtTheirCommasFromTheLeft) {
-  Escribir("Aislamientos",
-           {"Coquilla,30,0.2744,2.224e-7,coquilla.pdf,T0/300/<=/324",
-            "Sin ficha,40,0.3,1e-7,E0/400",  // four commas: no data sheet
-            "Siete comas,25,0.4,2e-8,ficha.pdf,sobra,también,E10/600"});
+  Escribir("Aislamientos", {"Coquilla,30,0.2744,2.224e-7,coquilla.pdf,T0/300/<=/324",
+                            "Sin ficha,40,0.3,1e-7,E0/400",  // four commas: no data sheet
+                            "Siete comas,25,0.4,2e-8,ficha.pdf,sobra,también,E10/600"});
   CargarProductos();
 
   ASSERT_EQ(Productos.Count(), 3);
@@ -180,8 +181,8 @@ TEST_F(Tablas, NumbersReadTheSameWithEitherDecimalSeparator) {
   Escribir("Aislamientos", {"Panel,30.4,0.2744,2.224e-7,panel.pdf,T12.5/250/<=/60.3;E-20.5/400"});
   for (QChar decimal : {QLatin1Char('.'), QLatin1Char(',')}) {
     SCOPED_TRACE(decimal.toLatin1());
-    EstablecerRegional({decimal, decimal == QLatin1Char(',') ? QLatin1Char('.')
-                                                              : QLatin1Char(',')});
+    EstablecerRegional(
+        {decimal, decimal == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',')});
     ListaEnMemoria combo;
     colRevestimientos col;
     CargarTablaRevestimientos("Revestimientos", combo, col);
@@ -248,12 +249,11 @@ TEST_F(Tablas, DamagedAndRepeatedRecordsAreSkippedAndTheRestLoads) {
   QByteArray belowShift = Linea("Roto,30,0.3,1e-7,r.pdf,E0/100");
   belowShift[2] = '\0';  // the second character's key digit is above 0
   EscribirBytes("Aislamientos",
-                Linea("Bueno,30,0.27,2.2e-7,bueno.pdf,E0/400") +
-                    "\x90\r\n" +                      // a line of one byte
-                    belowShift +                      //
-                    Linea("Corto,30,0.3") +           // no B and no rule text
-                    Linea(" ,30,0.3,1e-7,x.pdf,E0/100") +  // no name
-                    "\r\n" +                          // an empty line
+                Linea("Bueno,30,0.27,2.2e-7,bueno.pdf,E0/400") + "\x90\r\n" +  // a line of one byte
+                    belowShift +                                               //
+                    Linea("Corto,30,0.3") +                       // no B and no rule text
+                    Linea(" ,30,0.3,1e-7,x.pdf,E0/100") +         // no name
+                    "\r\n" +                                      // an empty line
                     Linea("BUENO,50,0.5,1e-7,otro.pdf,E0/100") +  // repeated name
                     Linea("Otro,40,0.3,1e-7,otro.pdf,T0/100/<=/50"));
   mensajes_.Responder(kRespuestaAceptar);
@@ -289,6 +289,15 @@ TEST_F(Tablas, DamagedCladdingsAreSkipped) {
   EXPECT_EQ(col.Count(), 2);
   ASSERT_EQ(mensajes_.Grabados().size(), 1u);
   EXPECT_TRUE(mensajes_.Grabados()[0].Texto.contains("3 registros dañados"));
+
+  EscribirBytes("Aislamientos", Linea("Uno,30,0.3,1e-7,uno.pdf,E0/100") + "\x90\r\n");
+  mensajes_.Responder(kRespuestaAceptar);
+  CargarProductos();
+  EXPECT_EQ(Productos.Count(), 1);
+  ASSERT_EQ(mensajes_.Grabados().size(), 2u);
+  EXPECT_EQ(mensajes_.Grabados()[1].Texto,
+            "La tabla del catálogo " + Nativa("Aislamientos") +
+                " tiene un registro dañado o repetido, que no se ha cargado.");
 }
 
 TEST_F(Tablas, WriterRefusesARecordItCannotScrambleAndKeepsTheOldFile) {
@@ -300,6 +309,83 @@ TEST_F(Tablas, WriterRefusesARecordItCannotScrambleAndKeepsTheOldFile) {
   colRevestimientos col;
   CargarTablaRevestimientos("Revestimientos", combo, col);
   EXPECT_EQ(Nombres(combo), QStringList{"Chapa pintada"});
+}
+
+}  // namespace
+
+namespace {
+
+// The catalogue the build lays beside the executable (tests run from the same folder).
+class CatalogoPorDefecto : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EstablecerCarpetaTablas(QString());
+    ASSERT_TRUE(QFile::exists(RutaTabla("Aislamientos")) &&
+                QFile::exists(RutaTabla("Revestimientos")))
+        << "no catalogue in " << CarpetaTablas().toStdString()
+        << ": build the tablas_catalogo target";
+  }
+  MensajesDePrueba mensajes_;  // any message about the tables fails the test
+};
+
+double Conductividad(const Producto& p, double celsius) {
+  const double tm = celsius + 273.15;
+  return (p.A * std::pow(tm, 0.81) + p.B * std::pow(tm, 3)) / 1000;
+}
+
+TEST_F(CatalogoPorDefecto, LoadsWholeWithSensibleFigures) {
+  ListaEnMemoria combo;
+  colRevestimientos col;
+  CargarTablaRevestimientos("Revestimientos", combo, col);
+  ASSERT_EQ(col.Count(), 6);
+  for (int i = 1; i <= col.Count(); ++i) {
+    EXPECT_GT(col.Item(i).Epsilon, 0.0) << combo.Texto(i - 1).toStdString();
+    EXPECT_LT(col.Item(i).Epsilon, 1.0) << combo.Texto(i - 1).toStdString();
+  }
+
+  CargarProductos();
+  ASSERT_EQ(Productos.Count(), 11);
+  for (int i = 1; i <= Productos.Count(); ++i) {
+    const Producto& p = Productos.Item(i);
+    SCOPED_TRACE(p.Nombre.toStdString());
+    EXPECT_GT(p.EspesorMinimo, 0);
+    EXPECT_TRUE(p.PDF.endsWith(".pdf"));
+    EXPECT_FALSE(p.PDF.contains('/') || p.PDF.contains('\\'));
+    ASSERT_GT(p.Recomendaciones.Count(), 0);
+    for (int r = 1; r <= p.Recomendaciones.Count(); ++r) {
+      const Recomendacion& regla = p.Recomendaciones.Item(r);
+      ASSERT_LT(regla.Desde, regla.Hasta);
+      // Conductivity positive, plausible and rising wherever the product is recommended.
+      double anterior = 0;
+      for (double t = regla.Desde; t <= regla.Hasta; t += (regla.Hasta - regla.Desde) / 20) {
+        const double lambda = Conductividad(p, t);
+        EXPECT_GT(lambda, anterior) << t << " ºC";
+        EXPECT_LT(lambda, 0.35) << t << " ºC";
+        anterior = lambda;
+      }
+    }
+  }
+}
+
+TEST_F(CatalogoPorDefecto, RecommendsSomethingForCommonDuties) {
+  CargarProductos();
+  struct Caso {
+    const char* tipo;
+    double temperatura;
+    double diametro;
+  } casos[] = {
+      {"T", -40, 60.3},  {"T", 20, 60.3},  {"T", 150, 60.3}, {"T", 300, 114.3}, {"T", 600, 60.3},
+      {"T", 900, 219.1}, {"T", -40, 1016}, {"T", 20, 1016},  {"T", 200, 1016},  {"T", 500, 1016},
+      {"E", -40, 0},     {"E", 20, 0},     {"E", 300, 0},    {"E", 600, 0},     {"E", 900, 0},
+  };
+  for (const Caso& c : casos) {
+    modNorvik::BuscarRecomendados(c.tipo, c.temperatura, c.tipo[0] == 'E' ? "" : "mm", c.diametro);
+    EXPECT_FALSE(Recomendados.isEmpty())
+        << c.tipo << " " << c.temperatura << " ºC " << c.diametro << " mm";
+  }
+  // A pipe of 4'' at 20 ºC takes the mineral wool sections among others.
+  modNorvik::BuscarRecomendados("T", 20, "''", 4);
+  EXPECT_TRUE(Recomendados.contains("Coquilla de lana de roca 100 kg/m³"));
 }
 
 }  // namespace
