@@ -189,6 +189,7 @@ ResultadoGrabar GrabarCalculo(QWidget* ventana, const QString& carpeta, const QS
 
 bool AbrirCalculo(QWidget* ventana, const QString& codigo, const QString& ruta,
                   MotorCalculo motor) {
+  if (!ventana) return false;
   QFile archivo(ruta);
   if (!archivo.open(QIODevice::ReadOnly)) {
     Avisar(QStringLiteral("No se puede leer el archivo indicado:\n") + ruta, kTituloAbrir);

@@ -64,6 +64,10 @@ frmDlg::frmDlg(PeticionDialogoArchivo& peticion, QWidget* parent)
 
   connect(ui->ListView1, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { ui->txtNombre->setText(item->text()); });
+  // Moving through the list with the keys picks as a click does.
+  connect(ui->ListView1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+    if (item && item->isSelected()) ui->txtNombre->setText(item->text());
+  });
   connect(ui->ListView1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     ui->txtNombre->setText(item->text());
     Aceptar();
@@ -111,7 +115,7 @@ void frmDlg::ListarCalculos() {
   const QIcon icono = style()->standardIcon(
       peticion_.pAccion == kModoCarpeta ? QStyle::SP_FileIcon : QStyle::SP_FileDialogDetailedView);
   QDir dir(carpeta_);
-  const QStringList archivos = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+  const QStringList archivos = dir.entryList(QDir::Files, QDir::Name);
   for (const QString& archivo : archivos)
     if (const auto entrada =
             ArchivoCalculo::EntradaListado(archivo, peticion_.pAccion, peticion_.pTipo))
@@ -154,6 +158,8 @@ void frmDlg::Aceptar() {
   if (ArchivoCalculo::AbrirCalculo(peticion_.pFormulario, peticion_.pTipo, ruta, peticion_.Calc)) {
     resultado_ = true;
     accept();
+  } else if (!QFileInfo::exists(ruta)) {
+    ListarCalculos();  // someone else removed it meanwhile
   }
 }
 
