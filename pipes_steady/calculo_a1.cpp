@@ -1,0 +1,74 @@
+#include "pipes_steady/calculo_a1.h"
+
+#include <cmath>
+
+#include "services/core/formato.h"
+#include "services/core/numeros.h"
+
+namespace {
+
+constexpr double kPi = 3.1415926;
+constexpr double kEspesorInicial = 30;  // mm
+
+}  // namespace
+
+ResultadoFila ComprobarA1(const EntradaA1& e) {
+  if (e.TemperaturaS == 0) {
+    return ResultadoFila::DatosNoValidos(
+        QStringLiteral("Debe indicar una temperatura superficial válida."),
+        QStringLiteral("txtTemperaturaS"));
+  }
+  const std::optional<double> ti = LeerNumeroRegional(e.TextoTemperaturaI);
+  if (!ti)
+    return ResultadoFila::DeError(ErrorEjecucion(13, QStringLiteral("No coinciden los tipos")));
+  if (*ti < e.TemperaturaS) {
+    return ResultadoFila::DatosNoValidos(
+        QStringLiteral("No puede indicar una temperatura superficial mayor que la del fluido."),
+        QStringLiteral("txtTemperaturaS"));
+  }
+  return {};
+}
+
+ResultadoEspesor CalcularEspesorA1(CalculosTuberias& clc, const EntradaA1& e, bool ConPerdidas,
+                                   EtiquetaLanda* landa) {
+  ResultadoEspesor r;
+  try {
+    const double Di = DiametroEnMilimetros(e.Calibre, e.Unidad);
+    clc.Di(Di);
+    clc.Situacion = e.Exterior ? 1 : 0;
+    clc.Orientacion = e.Vertical ? 1 : 0;
+    clc.Velocidad = VelocidadA1(e.Velocidad);
+    clc.TemperaturaI(e.TemperaturaI);
+    clc.TemperaturaSE(e.TemperaturaS);
+    clc.TemperaturaA(e.TemperaturaA);
+    clc.Epsilon(e.Epsilon);
+    clc.Hi = e.Hi;
+    clc.CalcularLambda(e.A, e.B, ConPerdidas, landa, true, true);
+    clc.Espesor(kEspesorInicial);
+
+    // Worked in metres: the heat flow through the wall minus what the outer
+    // surface gives off at the required temperature.
+    const double dTI = e.TemperaturaI - e.TemperaturaA;
+    const double dTS = e.TemperaturaS - e.TemperaturaA;
+    const Balance balance = [&](double De) -> std::optional<ValorBalance> {
+      const std::optional<ResistenciaTuberia> r = ResistenciaEn(clc, Di, De);
+      if (!r) return std::nullopt;
+      const double DeM = De / 1000;
+      const double f = Comprobado::Dividir(dTI, r->R) - kPi * r->He * DeM * dTS;
+      const double df = (-dTI * r->dR / (r->R * r->R) - kPi * r->He * dTS) / 1000;
+      return ValorBalance{f, df};
+    };
+    const ResultadoBusqueda b = BuscarDiametroExterior(balance, Di, clc.De);
+    if (FalloDeBusqueda(b, r)) return r;
+    clc.De = b.De;
+    const double exacto = (b.De - Di) / 2;
+    const int estandar = modFunciones::RedondearEspesor(exacto, true, e.EspesorMinimo);
+    r.Exacto = exacto;
+    r.Estandar = estandar;
+    r.TextoExacto = Formato(exacto, QStringLiteral("###,##0.#0")) + QStringLiteral(" mm ");
+    r.TextoEstandar = QString::number(estandar) + QStringLiteral(" mm ");
+  } catch (const ErrorEjecucion& error) {
+    static_cast<ResultadoFila&>(r) = ResultadoFila::DeError(error);
+  }
+  return r;
+}

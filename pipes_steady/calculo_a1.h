@@ -1,0 +1,40 @@
+#pragma once
+// A1: the insulation thickness at which the outer surface of a pipe reaches
+// a required temperature. Row 1 uses the product's conductivity, row 2 the
+// conductivity raised by the maker's allowance.
+#include <QString>
+
+#include "engine/calculos_tuberias.h"
+#include "pipes_steady/calculo_a2.h"
+#include "pipes_steady/calculo_fila.h"
+
+struct EntradaA1 {
+  double Calibre = 0;  // as typed
+  QString Unidad;      // text of the chosen unit item
+  double Hi = 0;       // W/(m²·K); 0 leaves the inner film out
+  double Epsilon = 0;
+  double TemperaturaI = 0;
+  QString TextoTemperaturaI;  // read strictly by the row's own check
+  double TemperaturaA = 0;
+  double TemperaturaS = 0;  // required surface temperature
+  bool Exterior = false;
+  bool Vertical = true;
+  double Velocidad = 0;  // m/s
+  double A = 0;
+  double B = 0;
+  int EspesorMinimo = 0;  // mm
+};
+
+// The wind speed the engine gets: never less than 2 m/s, inside a building too.
+inline double VelocidadA1(double velocidad) {
+  return velocidad > 2 ? velocidad : 2;
+}
+
+// The row's own checks: a required surface temperature that reads 0, and one
+// above the fluid temperature (read strictly: a fluid temperature that is not
+// a number is a run-time error).
+ResultadoFila ComprobarA1(const EntradaA1& e);
+
+// One row; landa (may be null) receives the conductivity text.
+ResultadoEspesor CalcularEspesorA1(CalculosTuberias& clc, const EntradaA1& e, bool ConPerdidas,
+                                   EtiquetaLanda* landa);

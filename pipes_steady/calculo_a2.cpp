@@ -1,0 +1,86 @@
+#include "pipes_steady/calculo_a2.h"
+
+#include <cmath>
+
+#include "services/core/formato.h"
+#include "services/core/numeros.h"
+
+namespace {
+
+constexpr double kTemperaturaSuperficie = 60;  // ºC, fixed for the whole row
+constexpr double kEspesorInicial = 30;         // mm
+constexpr double kEspesorMinimoExacto = 30;    // mm
+
+}  // namespace
+
+ResultadoFila ComprobarA2(const EntradaA2& e) {
+  if (DiametroEnMilimetros(e.Calibre, e.Unidad) < 25.4) {
+    return ResultadoFila::DatosNoValidos(
+        QStringLiteral("No se admiten diámetros menores de 1 '' (25.4 mm)"),
+        QStringLiteral("txtCalibre"));
+  }
+  return {};
+}
+
+double PerdidasRequeridasA2(CalculosTuberias& clc, double perdidas, bool incluyen) {
+  if (!incluyen) return perdidas;
+  // Lengths in metres on both sides of every ratio; with no losses defined the
+  // requirement stands as typed.
+  switch (clc.Tipo) {
+    case 1: return Comprobado::Finito(perdidas * (1 - clc.z / 100));
+    case 2: return Comprobado::Dividir(perdidas, 1 + Comprobado::Dividir(clc.Leq, clc.Longitud));
+    case 3: {
+      clc.Susp = clc.CalcularSusp();
+      const double leq = clc.LeqVDI2055(false);
+      return Comprobado::Dividir(perdidas, Comprobado::Dividir(leq, clc.Longitud) + clc.Susp + 1);
+    }
+    default: return perdidas;
+  }
+}
+
+ResultadoEspesor CalcularEspesorA2(CalculosTuberias& clc, const EntradaA2& e, bool fila2,
+                                   EtiquetaLanda* landa) {
+  ResultadoEspesor r;
+  try {
+    const double Di = DiametroEnMilimetros(e.Calibre, e.Unidad);
+    clc.Di(Di);
+    clc.Espesor(kEspesorInicial);
+    clc.Hi = e.Hi;
+    clc.Epsilon(e.Epsilon);
+    clc.TemperaturaI(e.TemperaturaI);
+    clc.TemperaturaA(e.TemperaturaA);
+    clc.Situacion = e.Exterior ? 1 : 0;
+    clc.Orientacion = e.Vertical ? 1 : 0;
+    clc.Velocidad = e.Velocidad;
+    if (clc.Velocidad == 0) clc.Situacion = 0;  // outside without wind counts as still air
+    clc.TemperaturaSE(kTemperaturaSuperficie);
+    clc.Ql = PerdidasRequeridasA2(clc, e.Perdidas, e.Incluyen);
+    clc.CalcularLambda(e.A, e.B, fila2, landa, true, true);
+    clc.Espesor(kEspesorInicial);
+
+    const double dT = e.TemperaturaI - e.TemperaturaA;
+    const double Ql = clc.Ql;
+    const Balance balance = [&](double De) -> std::optional<ValorBalance> {
+      const std::optional<ResistenciaTuberia> r = ResistenciaEn(clc, Di, De);
+      if (!r) return std::nullopt;
+      const double f = Comprobado::Dividir(dT, r->R) - Ql;
+      const double df = -dT * r->dR / (r->R * r->R) / 1000;
+      return ValorBalance{f, df};
+    };
+    const ResultadoBusqueda b = BuscarDiametroExterior(balance, Di, clc.De);
+    if (FalloDeBusqueda(b, r)) return r;
+    clc.De = b.De;
+    double exacto = (b.De - Di) / 2;
+    if (exacto < kEspesorMinimoExacto) exacto = kEspesorMinimoExacto;
+    clc.Espesor(exacto);
+    const int estandar = modFunciones::RedondearEspesor(exacto, true, e.EspesorMinimo);
+    clc.Espesor(estandar);
+    r.Exacto = exacto;
+    r.Estandar = estandar;
+    r.TextoExacto = Formato(exacto, QStringLiteral("#,###.#0")) + QStringLiteral(" mm ");
+    r.TextoEstandar = Formato(estandar, QStringLiteral("###,##0")) + QStringLiteral(" mm ");
+  } catch (const ErrorEjecucion& error) {
+    static_cast<ResultadoFila&>(r) = ResultadoFila::DeError(error);
+  }
+  return r;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A2: the insulation thickness at which a pipe loses a required heat flow per
+// metre, the outer surface taken at 60 ºC. Row 1 uses the product's
+// conductivity, row 2 the conductivity raised by the maker's allowance.
+#include <QString>
+
+#include "engine/calculos_tuberias.h"
+#include "pipes_steady/calculo_fila.h"
+
+struct EntradaA2 {
+  double Calibre = 0;  // as typed
+  QString Unidad;      // text of the chosen unit item ("mm" or "''")
+  double Hi = 0;       // W/(m²·K); 0 leaves the inner film out
+  double Epsilon = 0;  // emissivity of the cladding
+  double TemperaturaI = 0;
+  double TemperaturaA = 0;
+  bool Exterior = false;  // "El exterior"
+  bool Vertical = true;
+  double Velocidad = 0;   // m/s
+  double Perdidas = 0;    // required W/m as typed
+  bool Incluyen = false;  // the required losses include the user's accessory losses
+  double A = 0;           // the product's conductivity coefficients
+  double B = 0;
+  int EspesorMinimo = 0;  // mm
+};
+
+struct ResultadoEspesor : ResultadoFila {
+  double Exacto = 0;    // mm
+  int Estandar = 0;     // mm
+  QString TextoExacto;  // as the labels show them
+  QString TextoEstandar;
+};
+
+// The row's own check, made before anything is computed: diameters below
+// one inch are refused.
+ResultadoFila ComprobarA2(const EntradaA2& e);
+
+// The required losses left once the user's accessory losses (held in the
+// engine) are taken out. The engine must already hold Di (mm), Situacion,
+// Velocidad and TemperaturaI. Raises ErrorEjecucion (e.g. a pipe length of 0).
+double PerdidasRequeridasA2(CalculosTuberias& clc, double perdidas, bool incluyen);
+
+// One row. landa (may be null) receives the conductivity text. Raises
+// nothing: a run-time error comes back as a failed row.
+ResultadoEspesor CalcularEspesorA2(CalculosTuberias& clc, const EntradaA2& e, bool fila2,
+                                   EtiquetaLanda* landa);

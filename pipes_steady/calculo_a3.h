@@ -1,0 +1,43 @@
+#pragma once
+// A3: the temperature of the outer surface of a pipe insulated with a given
+// thickness. Row 1 uses the product's conductivity, row 2 the conductivity
+// raised by the maker's allowance.
+#include <QString>
+
+#include "engine/calculos_tuberias.h"
+#include "pipes_steady/calculo_fila.h"
+
+struct EntradaA3 {
+  double Calibre = 0;  // as typed
+  QString Unidad;      // text of the chosen unit item
+  double TemperaturaI = 0;
+  double TemperaturaA = 0;
+  double Espesor = 0;  // mm
+  double Hi = 0;
+  bool Exterior = false;
+  bool Vertical = true;
+  double Velocidad = 0;
+  double Epsilon = 0;
+  double A = 0;
+  double B = 0;
+};
+
+struct ResultadoTemperatura : ResultadoFila {
+  double Temperatura = 0;  // ºC
+  QString Texto;           // as the label shows it
+  int Pasadas = 0;
+};
+
+inline constexpr double kToleranciaTemperatura = 0.09;  // ºC
+inline constexpr int kMaxPasadasTemperatura = 100;
+
+// The thickness box read as a number: a "." is taken as the decimal
+// separator where the system's separator is ",".
+double LeerEspesorA3(const QString& texto);
+
+// One row: the surface temperature iterated from 60 ºC, the conductivity
+// worked out again for each new surface temperature, until two successive
+// values agree within 0.09 ºC. landa (may be null) receives the
+// conductivity text of each pass.
+ResultadoTemperatura CalcularTemperaturaSuperficialA3(CalculosTuberias& clc, const EntradaA3& e,
+                                                      bool ConPerdidas, EtiquetaLanda* landa);

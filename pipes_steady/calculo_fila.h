@@ -1,0 +1,129 @@
+#pragma once
+// What one result row of a calculation gives back to its window, and the
+// pieces the rows of the pipe calculations share: the diameter in
+// millimetres, the outer-diameter search of the thickness calculations and
+// the wording of their failures. Plain code: the window shows the messages,
+// fills the labels and moves the focus.
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "engine/calculos_tuberias.h"
+#include "services/core/error_ejecucion.h"
+#include "services/core/mensajes.h"
+
+enum class FalloFila {
+  Ninguno,
+  Datos,        // a check of the row itself ("Datos no válidos"): message, focus, nothing painted
+  Motor,        // the engine's surface coefficient failed and has already told the user
+  Ejecucion,    // a run-time error: number and description
+  SinSolucion,  // the search found no thickness or temperature
+};
+
+struct ResultadoFila {
+  FalloFila Fallo = FalloFila::Ninguno;
+  QString Mensaje;  // Datos
+  QString Control;  // Datos: the control that takes the focus
+  int Icono = kIconoInformacion;
+  int Numero = 0;       // Ejecucion
+  QString Descripcion;  // Ejecucion
+
+  bool Exito() const { return Fallo == FalloFila::Ninguno; }
+
+  static ResultadoFila DatosNoValidos(const QString& mensaje, const QString& control) {
+    ResultadoFila r;
+    r.Fallo = FalloFila::Datos;
+    r.Mensaje = mensaje;
+    r.Control = control;
+    return r;
+  }
+  static ResultadoFila DeError(const ErrorEjecucion& e) {
+    ResultadoFila r;
+    r.Fallo = FalloFila::Ejecucion;
+    r.Numero = e.Numero;
+    r.Descripcion = e.Descripcion;
+    return r;
+  }
+  static ResultadoFila De(FalloFila f) {
+    ResultadoFila r;
+    r.Fallo = f;
+    return r;
+  }
+};
+
+inline const QString kTituloDatosNoValidos = QStringLiteral("Datos no válidos");
+inline const QString kTextoSinSolucion =
+    QStringLiteral("Solución no encontrada. Por favor revise los datos de entrada");
+inline const QString kTituloSinSolucion = QStringLiteral("Sin solución");
+
+// "Error durante el cálculo.   ", "Número de error: " and "Descripción: ",
+// each on its own line (carriage returns).
+QString TextoErrorCalculo(int numero, const QString& descripcion);
+
+// Tells the user why the row failed. A failure of the engine was already
+// shown by the engine, so nothing is added for it.
+void MostrarFalloFila(const ResultadoFila& r);
+
+// The pipe diameter in millimetres: the value typed, times 25.4 when the
+// chosen unit is not "mm".
+double DiametroEnMilimetros(double valor, const QString& textoUnidad);
+
+// ---------------------------------------------------------------------------
+// Outer-diameter search of the thickness calculations.
+//
+// The balance f(De) (heat flow minus what is required) is solved for the
+// outer diameter by Newton's method from a start value, the change measured
+// relative to the new value in per cent: the first pass always moves, and the
+// step whose change is within the tolerance is not applied. Newton's method
+// alone can overshoot below the pipe, run off or cycle where the still-air
+// coefficient changes form, so a pass that leaves the pipe, is not finite or
+// comes after too many passes hands over to bisection between an outer
+// diameter where the balance is positive and one where it is negative.
+
+// The balance and its slope with respect to De, or nothing when the engine's
+// surface coefficient failed (the search then stops at once).
+struct ValorBalance {
+  double f = 0;
+  double df = 0;
+};
+using Balance = std::function<std::optional<ValorBalance>(double De)>;
+
+enum class EstadoBusqueda {
+  Encontrado,      // De holds the result
+  SinAislamiento,  // the bare pipe already satisfies the balance: De = Di
+  FalloMotor,
+  SinSolucion,
+};
+struct ResultadoBusqueda {
+  EstadoBusqueda Estado = EstadoBusqueda::SinSolucion;
+  double De = 0;
+  int Pasadas = 0;  // evaluations of the balance
+};
+
+inline constexpr double kToleranciaEspesor = 0.096;  // per cent
+inline constexpr int kMaxPasadasNewton = 60;
+inline constexpr int kMaxPasadasBiseccion = 200;
+// The outer diameter never grows beyond the pipe's by more than this (mm):
+// some 16 m of insulation on either side.
+inline constexpr double kMaxCrecimientoDiametro = 32768;
+
+// f > 0 means the insulation must be thicker. ErrorEjecucion raised by the
+// balance passes through.
+ResultadoBusqueda BuscarDiametroExterior(const Balance& balance, double Di, double DeInicial,
+                                         double tolerancia = kToleranciaEspesor);
+
+// A failed search as the row's failure; false when the search gave a diameter.
+bool FalloDeBusqueda(const ResultadoBusqueda& b, ResultadoFila& r);
+
+// The thermal resistance per metre of an insulated pipe, worked in metres
+// although the engine holds millimetres: the inner film (when the engine's Hi
+// is not 0), the insulation and the outer surface, whose coefficient the
+// engine works out at De and keeps in He. dR is the slope of R with respect to
+// the outer diameter in metres, He held. Nothing when the engine's surface
+// coefficient failed.
+struct ResistenciaTuberia {
+  double He = 0;
+  double R = 0;
+  double dR = 0;
+};
+std::optional<ResistenciaTuberia> ResistenciaEn(CalculosTuberias& clc, double Di, double De);

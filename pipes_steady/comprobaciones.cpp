@@ -1,0 +1,171 @@
+#include "pipes_steady/comprobaciones.h"
+
+#include <limits>
+
+#include "services/core/numeros.h"
+
+double CamposFormulario::Numero(const QString& control) const {
+  return modFunciones::ValorDoble(Texto(control), 0);
+}
+
+ResultadoComprobacion Comprobar(const TablaComprobaciones& tabla, const CamposFormulario& campos,
+                                bool AdmitirBlancos) {
+  ResultadoComprobacion r;
+  for (const Comprobacion& c : tabla) {
+    if (c.SoloSinBlancos && AdmitirBlancos) continue;
+    if (!c.Falla(campos)) continue;
+    r.Valido = false;
+    r.Mensaje = c.Mensaje;
+    r.Control = c.Control;
+    if (c.Informacion) r.Icono = kIconoInformacion;
+  }
+  return r;
+}
+
+namespace comprobar {
+
+Comprobacion Falta(const QString& control, const QString& mensaje) {
+  return {control, mensaje, true, true,
+          [control](const CamposFormulario& c) { return c.Vacio(control); }};
+}
+
+Comprobacion SinSeleccion(const QString& lista, const QString& mensaje) {
+  return {lista, mensaje, true, true,
+          [lista](const CamposFormulario& c) { return c.Seleccionado(lista) < 0; }};
+}
+
+Comprobacion FueraDeRango(const QString& control, double minimo, double maximo,
+                          const QString& mensaje) {
+  return {control, mensaje, false, false, [=](const CamposFormulario& c) {
+            const double v = c.Numero(control);
+            return v < minimo || v > maximo;
+          }};
+}
+
+Comprobacion FueraDeRangoSiDado(const QString& control, double minimo, double maximo,
+                                const QString& mensaje) {
+  return {control, mensaje, false, false, [=](const CamposFormulario& c) {
+            if (c.Vacio(control)) return false;
+            const double v = c.Numero(control);
+            return v < minimo || v > maximo;
+          }};
+}
+
+Comprobacion HiSupuestoNoValido(bool soloSinBlancos) {
+  return {QStringLiteral("txtHi"),
+          QStringLiteral("El coeficiente superficial de calor interior supuesto no es válido."),
+          true, soloSinBlancos, [](const CamposFormulario& c) {
+            return c.Opcion(QStringLiteral("optHi")) == 0 &&
+                   !(c.Numero(QStringLiteral("txtHi")) > 0);
+          }};
+}
+
+}  // namespace comprobar
+
+namespace {
+
+using namespace comprobar;
+
+Comprobacion Unidad() {
+  return SinSeleccion(QStringLiteral("cboUnidad"),
+                      QStringLiteral("Debe indicar la unidad de medida del diámetro."));
+}
+Comprobacion FaltaDiametro() {
+  return Falta(QStringLiteral("txtCalibre"),
+               QStringLiteral("Debe indicar el diámetro de la tubería."));
+}
+Comprobacion FaltaAislamiento() {
+  return Falta(QStringLiteral("cboAislamiento"), QStringLiteral("Debe indicar un aislamiento"));
+}
+Comprobacion Viento() {
+  return FueraDeRango(QStringLiteral("txtVelocidad"), 0, 300,
+                      QStringLiteral("La velocidad del viento no es válida."));
+}
+
+// Fluid and ambient temperatures: a range when given, a missing entry when blank.
+void Temperaturas(TablaComprobaciones& t) {
+  t.push_back(FueraDeRangoSiDado(QStringLiteral("txtTemperaturaI"), -20, 750,
+                                 QStringLiteral("La temperatura inicial no es válida.")));
+  t.push_back(Falta(QStringLiteral("txtTemperaturaI"),
+                    QStringLiteral("Debe indicar la temperatura inicial.")));
+  t.push_back(FueraDeRangoSiDado(QStringLiteral("txtTemperaturaA"), -20, 50,
+                                 QStringLiteral("La temperatura ambiente no es válida.")));
+  t.push_back(Falta(QStringLiteral("txtTemperaturaA"),
+                    QStringLiteral("Debe indicar la temperatura ambiente.")));
+}
+
+// The required surface temperature lies between the ambient and the fluid
+// temperature, in whichever order they are; judged only when all three are given.
+Comprobacion SuperficieFueraDeIntervalo() {
+  return {QStringLiteral("txtTemperaturaS"),
+          QStringLiteral("La temperatura en la superficie no es válida."), false, false,
+          [](const CamposFormulario& c) {
+            const QString ts = QStringLiteral("txtTemperaturaS");
+            const QString ti = QStringLiteral("txtTemperaturaI");
+            const QString ta = QStringLiteral("txtTemperaturaA");
+            if (c.Vacio(ts) || c.Vacio(ti) || c.Vacio(ta)) return false;
+            const double vs = c.Numero(ts);
+            const double vi = c.Numero(ti);
+            const double va = c.Numero(ta);
+            const double bajo = va < vi ? va : vi;
+            const double alto = va < vi ? vi : va;
+            return vs < bajo || vs > alto;
+          }};
+}
+
+}  // namespace
+
+const TablaComprobaciones& ComprobacionesA1() {
+  static const TablaComprobaciones t = [] {
+    TablaComprobaciones t;
+    t.push_back(Unidad());
+    t.push_back(FueraDeRango(QStringLiteral("txtCalibre"), 0, std::numeric_limits<double>::max(),
+                             QStringLiteral("El diámetro indicado no es válido")));
+    t.push_back(FaltaDiametro());
+    t.push_back(Viento());
+    Temperaturas(t);
+    t.push_back(SuperficieFueraDeIntervalo());
+    t.push_back(Falta(QStringLiteral("txtTemperaturaS"),
+                      QStringLiteral("Debe indicar la temperatura en la superficie exterior.")));
+    t.push_back(FaltaAislamiento());
+    t.push_back(HiSupuestoNoValido(true));
+    return t;
+  }();
+  return t;
+}
+
+const TablaComprobaciones& ComprobacionesA2() {
+  static const TablaComprobaciones t = [] {
+    TablaComprobaciones t;
+    t.push_back(Unidad());
+    t.push_back(FaltaDiametro());
+    t.push_back(FaltaAislamiento());
+    t.push_back(FueraDeRango(QStringLiteral("txtPerdidas"), 0, 20000,
+                             QStringLiteral("Las pérdidas indicadas no son válidas.")));
+    t.push_back(
+        Falta(QStringLiteral("txtPerdidas"), QStringLiteral("Debe indicar unas pérdidas.")));
+    t.push_back(Viento());
+    Temperaturas(t);
+    t.push_back(HiSupuestoNoValido(false));
+    return t;
+  }();
+  return t;
+}
+
+const TablaComprobaciones& ComprobacionesA3() {
+  static const TablaComprobaciones t = [] {
+    TablaComprobaciones t;
+    t.push_back(Unidad());
+    t.push_back(FaltaDiametro());
+    t.push_back(FaltaAislamiento());
+    t.push_back(FueraDeRango(QStringLiteral("txtEspesor"), 0, 10000,
+                             QStringLiteral("El espesor indicado no es válido.")));
+    t.push_back(Falta(QStringLiteral("txtEspesor"),
+                      QStringLiteral("Debe indicar el espesor de aislamiento.")));
+    t.push_back(Viento());
+    Temperaturas(t);
+    t.push_back(HiSupuestoNoValido(false));
+    return t;
+  }();
+  return t;
+}

@@ -1,0 +1,176 @@
+#include "pipes_steady/calculo_a1.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "services/core/formato.h"
+#include "tests/pipes_steady/support_calculo.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+EntradaA1 Entrada(double calibre = 100, double ti = 200, double ts = 40) {
+  EntradaA1 e;
+  e.Calibre = calibre;
+  e.Unidad = "mm";
+  e.Epsilon = prueba::kEpsilon;
+  e.TemperaturaI = ti;
+  e.TextoTemperaturaI = QString::number(ti);
+  e.TemperaturaA = 20;
+  e.TemperaturaS = ts;
+  e.A = prueba::kA;
+  e.B = prueba::kB;
+  e.EspesorMinimo = 30;
+  return e;
+}
+
+ResultadoEspesor Fila(CalculosTuberias& clc, const EntradaA1& e, bool conPerdidas = false) {
+  clc.Limpiar(false);
+  return CalcularEspesorA1(clc, e, conPerdidas, nullptr);
+}
+
+// The surface temperature that the engine's own heat flow gives at an outer
+// diameter, with the surface coefficient taken at the required temperature.
+double SuperficieA(CalculosTuberias& clc, double De) {
+  clc.De = De;
+  clc.He = clc.CalcularHe(false);
+  return clc.CalcularQl(false) / (clc.He * 3.1415926 * De) + clc.TemperaturaA();
+}
+
+struct CasoA1 {
+  double calibre, ti, ts;
+  bool exterior;
+  double velocidad;
+  double hi;
+};
+
+class EspesorA1 : public ::testing::TestWithParam<CasoA1> {};
+
+TEST_P(EspesorA1, LaSuperficieAlEspesorHalladoEstaALaTemperaturaRequerida) {
+  const CasoA1 c = GetParam();
+  EntradaA1 e = Entrada(c.calibre, c.ti, c.ts);
+  e.Exterior = c.exterior;
+  e.Velocidad = c.velocidad;
+  e.Hi = c.hi;
+  CalculosTuberias clc;
+  const ResultadoEspesor r = Fila(clc, e);
+  ASSERT_TRUE(r.Exito()) << static_cast<int>(r.Fallo);
+  const double De = c.calibre + 2 * r.Exacto;
+  EXPECT_NEAR(SuperficieA(clc, De), c.ts, 0.05 * (c.ts - 20));
+
+  const double raiz = prueba::Biseccion([&](double x) { return SuperficieA(clc, x) - c.ts; },
+                                        c.calibre * 1.000001, c.calibre + 20000, 1e-6);
+  EXPECT_NEAR(De, raiz, raiz * kToleranciaEspesor / 100);
+  EXPECT_EQ(r.Estandar, modFunciones::RedondearEspesor(r.Exacto, true, 30));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EspesorA1,
+    ::testing::Values(CasoA1{100, 200, 40, false, 0, 0}, CasoA1{100, 200, 25, false, 0, 0},
+                      CasoA1{25.4, 600, 60, true, 10, 2000}, CasoA1{500, 400, 45, false, 0, 0},
+                      CasoA1{1000, 250, 30, true, 3, 0},
+                      // Thin insulation: Newton from Di + 60 mm overshoots.
+                      CasoA1{100, 200, 150, false, 0, 0}, CasoA1{50, 700, 300, true, 20, 0}));
+
+TEST(EspesorA1, LaRecomendacionConElAjusteDelFabricanteEsMasGruesa) {
+  CalculosTuberias clc;
+  const ResultadoEspesor r1 = Fila(clc, Entrada(), false);
+  const ResultadoEspesor r2 = Fila(clc, Entrada(), true);
+  ASSERT_TRUE(r1.Exito() && r2.Exito());
+  EXPECT_GT(r2.Exacto, r1.Exacto);
+}
+
+TEST(EspesorA1, ElMotorNuncaRecibeMenosDeDosMetrosPorSegundo) {
+  CalculosTuberias clc;
+  EntradaA1 e = Entrada();
+  for (auto [exterior, velocidad, esperada] : {std::tuple{false, 0.0, 2.0},
+                                               {false, 7.0, 7.0},
+                                               {true, 1.5, 2.0},
+                                               {true, 2.0, 2.0},
+                                               {true, 5.0, 5.0}}) {
+    e.Exterior = exterior;
+    e.Velocidad = velocidad;
+    ASSERT_TRUE(Fila(clc, e).Exito());
+    EXPECT_EQ(clc.Velocidad, esperada);
+  }
+}
+
+TEST(EspesorA1, PulgadasYFormatos) {
+  prueba::Separadores coma(QLatin1Char(','), QLatin1Char('.'));
+  CalculosTuberias clc;
+  EntradaA1 e = Entrada(4);
+  e.Unidad = "''";
+  const ResultadoEspesor r = Fila(clc, e);
+  ASSERT_TRUE(r.Exito());
+  EXPECT_DOUBLE_EQ(clc.Di(), 101.6);
+  EXPECT_EQ(r.TextoExacto, Formato(r.Exacto, "###,##0.#0") + " mm ");
+  EXPECT_TRUE(r.TextoExacto.contains(',')) << r.TextoExacto.toStdString();
+  EXPECT_EQ(r.TextoEstandar, QString::number(r.Estandar) + " mm ");
+}
+
+TEST(EspesorA1, UnDiametroCeroEsUnaDivisionPorCero) {
+  CalculosTuberias clc;
+  const ResultadoEspesor r = Fila(clc, Entrada(0));
+  EXPECT_EQ(r.Fallo, FalloFila::Ejecucion);
+  EXPECT_EQ(r.Numero, 11);
+}
+
+TEST(EspesorA1, SuperficieIgualAlAmbienteHaceFallarAlMotor) {
+  MensajesDePrueba mensajes;
+  mensajes.Responder(kRespuestaAceptar);
+  CalculosTuberias clc;
+  const ResultadoEspesor r = Fila(clc, Entrada(100, 200, 20));
+  EXPECT_EQ(r.Fallo, FalloFila::Motor);
+  ASSERT_EQ(mensajes.Grabados().size(), 1u);
+  EXPECT_TRUE(mensajes.Grabados()[0].Texto.startsWith("Error durante el cálculo:   \r"));
+}
+
+TEST(EspesorA1, SinAislamientoCuandoLaTuberiaDesnudaYaCumple) {
+  // With an inner film the bare surface stays below the fluid temperature;
+  // a required temperature above it needs no insulation.
+  CalculosTuberias clc;
+  EntradaA1 e = Entrada(100, 200, 199.99);
+  e.Hi = 5;
+  const ResultadoEspesor r = Fila(clc, e);
+  ASSERT_TRUE(r.Exito());
+  EXPECT_EQ(r.Exacto, 0);
+  EXPECT_EQ(r.Estandar, 30);
+}
+
+struct CasoComprobacion {
+  const char* nombre;
+  double ts;
+  const char* textoTI;
+  FalloFila fallo;
+  QString mensaje;
+};
+
+class ComprobacionA1 : public ::testing::TestWithParam<CasoComprobacion> {};
+
+TEST_P(ComprobacionA1, ComprobacionesPropiasDeLaFila) {
+  prueba::Separadores coma(QLatin1Char(','), QLatin1Char('.'));
+  const CasoComprobacion c = GetParam();
+  EntradaA1 e = Entrada(100, 200, c.ts);
+  e.TextoTemperaturaI = c.textoTI;
+  const ResultadoFila r = ComprobarA1(e);
+  EXPECT_EQ(r.Fallo, c.fallo);
+  EXPECT_EQ(r.Mensaje, c.mensaje);
+  if (c.fallo == FalloFila::Datos) EXPECT_EQ(r.Control, "txtTemperaturaS");
+  if (c.fallo == FalloFila::Ejecucion) EXPECT_EQ(r.Numero, 13);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ComprobacionA1,
+    ::testing::Values(
+        CasoComprobacion{"valida", 40, "200", FalloFila::Ninguno, ""},
+        CasoComprobacion{"igual_al_fluido", 200, "200", FalloFila::Ninguno, ""},
+        CasoComprobacion{"cero", 0, "200", FalloFila::Datos,
+                         "Debe indicar una temperatura superficial válida."},
+        CasoComprobacion{"mayor_que_el_fluido", 200.5, "200", FalloFila::Datos,
+                         "No puede indicar una temperatura superficial mayor que la del fluido."},
+        CasoComprobacion{"fluido_con_decimales", 200.5, "200,5", FalloFila::Ninguno, ""},
+        CasoComprobacion{"fluido_que_no_es_numero", 40, "-", FalloFila::Ejecucion, ""}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+}  // namespace

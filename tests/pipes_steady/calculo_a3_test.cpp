@@ -1,0 +1,140 @@
+#include "pipes_steady/calculo_a3.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "services/core/formato.h"
+#include "tests/pipes_steady/support_calculo.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+EntradaA3 Entrada(double calibre = 100, double ti = 200, double espesor = 40) {
+  EntradaA3 e;
+  e.Calibre = calibre;
+  e.Unidad = "mm";
+  e.TemperaturaI = ti;
+  e.TemperaturaA = 20;
+  e.Espesor = espesor;
+  e.Epsilon = prueba::kEpsilon;
+  e.A = prueba::kA;
+  e.B = prueba::kB;
+  return e;
+}
+
+ResultadoTemperatura Fila(CalculosTuberias& clc, const EntradaA3& e, bool conPerdidas = false) {
+  clc.Limpiar(false);
+  return CalcularTemperaturaSuperficialA3(clc, e, conPerdidas, nullptr);
+}
+
+// The new surface temperature the engine gives for an assumed one.
+double Siguiente(CalculosTuberias& clc, const EntradaA3& e, double T) {
+  clc.TemperaturaSE(T);
+  clc.CalcularLambda(e.A, e.B, false, nullptr, true, false);
+  clc.He = clc.CalcularHe(false);
+  return clc.CalcularQl(false) / (clc.He * 3.1415926 * clc.De) + e.TemperaturaA;
+}
+
+struct CasoA3 {
+  double calibre, ti, espesor;
+  bool exterior;
+  double velocidad;
+  double epsilon;
+};
+
+class TemperaturaA3 : public ::testing::TestWithParam<CasoA3> {};
+
+TEST_P(TemperaturaA3, QuedaEntreAmbienteYFluidoYCoincideConUnaBiseccion) {
+  const CasoA3 c = GetParam();
+  EntradaA3 e = Entrada(c.calibre, c.ti, c.espesor);
+  e.Exterior = c.exterior;
+  e.Velocidad = c.velocidad;
+  e.Epsilon = c.epsilon;
+  CalculosTuberias clc;
+  const ResultadoTemperatura r = Fila(clc, e);
+  ASSERT_TRUE(r.Exito()) << static_cast<int>(r.Fallo);
+  EXPECT_GE(r.Temperatura, std::min(e.TemperaturaA, e.TemperaturaI));
+  EXPECT_LE(r.Temperatura, std::max(e.TemperaturaA, e.TemperaturaI));
+
+  const double s = c.ti > 20 ? 1 : -1;
+  const double raiz = prueba::Biseccion([&](double T) { return Siguiente(clc, e, T) - T; },
+                                        20 + s * 1e-3, c.ti, 1e-4);
+  EXPECT_NEAR(r.Temperatura, raiz, 0.2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TemperaturaA3,
+    ::testing::Values(CasoA3{100, 200, 40, false, 0, 0.9}, CasoA3{100, 200, 0, false, 0, 0.9},
+                      CasoA3{25.4, 750, 10, true, 10, 0.9}, CasoA3{600, 400, 100, true, 2, 0.05},
+                      CasoA3{100, -20, 30, false, 0, 0.9},  // cold pipe: below the ambient
+                      // Bare-ish large pipe in still air, where the coefficient changes form
+                      // between two surface temperatures and plain substitution cycles.
+                      CasoA3{300, 480, 5, false, 0, 0.05}, CasoA3{300, 510, 5, false, 0, 0.05}));
+
+TEST(TemperaturaA3, SinEspesorNiPeliculaInteriorLaSuperficieEstaAlFluido) {
+  CalculosTuberias clc;
+  const ResultadoTemperatura r = Fila(clc, Entrada(100, 200, 0));
+  ASSERT_TRUE(r.Exito());
+  EXPECT_NEAR(r.Temperatura, 200, 1e-9);
+}
+
+TEST(TemperaturaA3, ConElAjusteDelFabricanteLaSuperficieEstaMasCaliente) {
+  CalculosTuberias clc;
+  const double t1 = Fila(clc, Entrada(), false).Temperatura;
+  const double t2 = Fila(clc, Entrada(), true).Temperatura;
+  EXPECT_GT(t2, t1);
+}
+
+TEST(TemperaturaA3, LaEtiquetaMuestraLaUltimaPasada) {
+  CalculosTuberias clc;
+  prueba::EtiquetaGrabada landa;
+  clc.Limpiar(false);
+  const ResultadoTemperatura r = CalcularTemperaturaSuperficialA3(clc, Entrada(), false, &landa);
+  ASSERT_TRUE(r.Exito());
+  EXPECT_EQ(landa.Textos.size(), r.Pasadas);
+  EXPECT_TRUE(landa.Textos.front().contains("60"));
+}
+
+TEST(TemperaturaA3, PulgadasYFormato) {
+  prueba::Separadores coma(QLatin1Char(','), QLatin1Char('.'));
+  CalculosTuberias clc;
+  EntradaA3 e = Entrada(4);
+  e.Unidad = "''";
+  const ResultadoTemperatura r = Fila(clc, e);
+  ASSERT_TRUE(r.Exito());
+  EXPECT_DOUBLE_EQ(clc.Di(), 101.6);
+  EXPECT_EQ(r.Texto, Formato(r.Temperatura, "###,###,##0.#") + " ºC ");
+  EXPECT_EQ(Fila(clc, Entrada(100, 200, 0)).Texto, "200, ºC ");
+}
+
+TEST(TemperaturaA3, FluidoAlAmbienteHaceFallarAlMotor) {
+  MensajesDePrueba mensajes;
+  mensajes.Responder(kRespuestaAceptar);
+  CalculosTuberias clc;
+  EntradaA3 e = Entrada();
+  e.TemperaturaI = e.TemperaturaA;
+  EXPECT_EQ(Fila(clc, e).Fallo, FalloFila::Motor);
+  EXPECT_EQ(mensajes.Grabados().size(), 1u);
+}
+
+TEST(TemperaturaA3, UnDiametroCeroEsUnaDivisionPorCero) {
+  CalculosTuberias clc;
+  const ResultadoTemperatura r = Fila(clc, Entrada(0, 200, 40));
+  EXPECT_EQ(r.Fallo, FalloFila::Ejecucion);
+  EXPECT_EQ(r.Numero, 11);
+}
+
+TEST(LeerEspesorA3, AceptaElPuntoComoSeparadorDecimal) {
+  {
+    prueba::Separadores coma(QLatin1Char(','), QLatin1Char('.'));
+    EXPECT_DOUBLE_EQ(LeerEspesorA3("12.5"), 12.5);
+    EXPECT_DOUBLE_EQ(LeerEspesorA3("12,5"), 12.5);
+    EXPECT_DOUBLE_EQ(LeerEspesorA3(""), 0);
+  }
+  prueba::Separadores punto(QLatin1Char('.'), QLatin1Char(','));
+  EXPECT_DOUBLE_EQ(LeerEspesorA3("12.5"), 12.5);
+}
+
+}  // namespace
