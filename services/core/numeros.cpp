@@ -163,6 +163,7 @@ std::string CifrasDecimales::Fraccion() const {
 }
 
 CifrasDecimales DescomponerDecimal(double valor) {
+  if (!std::isfinite(valor)) throw ErrorEjecucion::Desbordamiento();
   CifrasDecimales d;
   // "d.dddddddddddddde+XX": 15 significant digits, independent of the C locale.
   char buf[64];
@@ -236,6 +237,7 @@ std::optional<double> LeerNumeroRegional(const QString& texto) {
 }
 
 QString EscribirNumeroRegional(double valor) {
+  if (!std::isfinite(valor)) return QStringLiteral(" -- ");
   const CifrasDecimales d = DescomponerDecimal(valor);
   if (d.Cifras.empty()) return QStringLiteral("0");
   const QChar decimal = Regional().Decimal;

@@ -44,6 +44,7 @@ ConfiguracionRegional EstablecerRegional(const ConfiguracionRegional& c);
 
 // The decimal digits of a finite value as numbers are written: rounded to 15
 // significant digits. Value = 0.Cifras x 10^Posicion, with the sign apart.
+// A value that is not finite raises ErrorEjecucion (overflow).
 struct CifrasDecimales {
   bool Negativo = false;
   std::string Cifras;  // no leading or trailing zeros; empty for 0
@@ -57,7 +58,7 @@ CifrasDecimales DescomponerDecimal(double valor);
 // A text read by the regional rules; nothing when it is not a (finite) number.
 std::optional<double> LeerNumeroRegional(const QString& texto);
 // A number written by the regional rules: no grouping, at most 15 significant
-// digits, no decimal part when whole. Only for finite values.
+// digits, no decimal part when whole. " -- " for a value that is not finite.
 QString EscribirNumeroRegional(double valor);
 
 // "." or ",", empty until DetectarSeparadorDecimal runs.

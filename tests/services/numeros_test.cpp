@@ -180,6 +180,7 @@ TEST(LectoresTest, ValorTextoRecortaSalvoElDefectoDeUnFallo) {
   // A number that cannot be written returns the default untouched.
   EXPECT_EQ(ValorTexto(kInf, " d ", true), " d ");
   EXPECT_EQ(ValorTexto(Valor(), " d ", true), "");
+  EXPECT_EQ(EscribirNumeroRegional(kNan), " -- ");
 }
 
 TEST(CamposTest, ObtenerCampo) {
