@@ -11,6 +11,9 @@
 #include "services/core/archivo_calculo.h"
 #include "services/core/mensajes.h"
 #include "services/ui/archivo_calculo.h"
+#include "services/ui/lista_ventanas.h"
+#include "services/ui/marco.h"
+#include "services/ui/ventanas.h"
 #include "ui_frm_dlg.h"
 
 namespace {
@@ -45,14 +48,23 @@ QString CarpetaDeInicio(const PeticionDialogoArchivo& p) {
 frmDlg::frmDlg(PeticionDialogoArchivo& peticion, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::frmDlg>()), peticion_(peticion) {
   ui->setupUi(this);
-  setWindowTitle(TituloDelModo(peticion_.pAccion));
   setModal(true);
+  // Our own title bar, at the top: the layout leaves its height free.
+  auto* marco = new Marco(this);
+  marco->setObjectName(QStringLiteral("Marco1"));
+  marco->setBotonCerrar(true);
+  marco->setBotonMinimizar(true);
+  marco->setCaption(TituloDelModo(peticion_.pAccion));
+  ui->capas->setContentsMargins(0, TwipsAPixeles(Marco::kAltoTwips) + 4, 0, 8);
+  FijarOrdenDiseno(this);
 
   modelo_ = new QFileSystemModel(this);
   modelo_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
   modelo_->setRootPath(QDir::rootPath());
   ui->Dir1->setModel(modelo_);
   for (int c = 1; c < modelo_->columnCount(); ++c) ui->Dir1->hideColumn(c);
+  ui->Dir1->setSortingEnabled(true);
+  ui->Dir1->sortByColumn(0, Qt::AscendingOrder);
   connect(ui->Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& actual) {
             if (!actual.isValid()) return;
@@ -216,8 +228,11 @@ bool frmDlg::Inicia(PeticionDialogoArchivo& p) {
                 ArchivoCalculo::AbrirCalculo(p.pFormulario, p.pTipo, p.pArchivoCalculo, p.Calc);
   } else {
     frmDlg dialogo(p, p.pFormulario ? p.pFormulario->window() : nullptr);
+    modNorvik::CentrarFormulario(&dialogo);
     dialogo.exec();
     resultado = dialogo.Resultado();
+    // Out of the window list again.
+    modFunciones::DescargarFormulario(&dialogo);
   }
   if (p.pAccion == kModoCarpeta) {
     if (!resultado) p.pArchivoCalculo = inicio;

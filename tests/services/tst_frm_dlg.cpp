@@ -15,6 +15,7 @@
 #include "services/core/mensajes.h"
 #include "services/core/numeros.h"
 #include "services/ui/archivo_calculo.h"
+#include "services/ui/marco.h"
 #include "tests/services/data/ventana_prueba_archivo.h"
 
 using namespace ArchivoCalculo;
@@ -48,6 +49,8 @@ void Elegir(frmDlg& d, const QString& entrada) {
   emit lista->itemClicked(items.first());
 }
 
+QString Titulo(frmDlg& d) { return d.findChild<Marco*>(QStringLiteral("Marco1"))->Caption(); }
+
 QPushButton* Boton(QWidget* d, const char* nombre) {
   return d->findChild<QPushButton*>(QLatin1String(nombre));
 }
@@ -58,13 +61,17 @@ void Tocar(const QString& ruta, const QByteArray& datos = {}) {
   f.write(datos);
 }
 
-// Presses a button of the dialog that is about to run modally.
+// Presses a button of the dialog that is about to run modally; "Marco1"
+// stands for the close button of its title bar.
 void AlAbrirse(const char* boton, std::function<void(QWidget*)> antes = {}) {
   QTimer::singleShot(0, [boton, antes] {
     QWidget* d = QApplication::activeModalWidget();
     QVERIFY(d);
     if (antes) antes(d);
-    Boton(d, boton)->click();
+    if (QLatin1String(boton) == QLatin1String("Marco1"))
+      d->findChild<Marco*>(QStringLiteral("Marco1"))->BotonCerrar1()->click();
+    else
+      Boton(d, boton)->click();
   });
 }
 
@@ -131,7 +138,7 @@ void TstFrmDlg::listado() {
   PeticionDialogoArchivo abrir{&v, QStringLiteral("A"), QStringLiteral("A1")};
   frmDlg a(abrir);
   QCOMPARE(a.Carpeta(), QDir(dir_->path()).absolutePath());
-  QCOMPARE(a.windowTitle(), QStringLiteral("Abrir cálculo"));
+  QCOMPARE(Titulo(a), QStringLiteral("Abrir cálculo"));
   QStringList entradas = Entradas(a);
   entradas.sort();
   QCOMPARE(entradas, QStringList({"Nave", "Planta_baja"}));
@@ -142,7 +149,7 @@ void TstFrmDlg::listado() {
   entradas = Entradas(r);
   entradas.sort();
   QCOMPARE(entradas, QStringList({"A1_Nave.pdf", "Manual.pdf"}));
-  QCOMPARE(r.windowTitle(), QStringLiteral("Seleccionar carpeta"));
+  QCOMPARE(Titulo(r), QStringLiteral("Seleccionar carpeta"));
   // Documents are not calculations: no delete in this mode.
   QVERIFY(Boton(&r, "cmdEliminarCalculo")->isHidden());
 }
@@ -185,7 +192,7 @@ void TstFrmDlg::grabarComo() {
   RecogerControles(&v, nombres, valores);
   PeticionDialogoArchivo p{&v, QStringLiteral("G"), QStringLiteral("B1"), &nombres, &valores};
   frmDlg d(p);
-  QCOMPARE(d.windowTitle(), QStringLiteral("Guardar cálculo como..."));
+  QCOMPARE(Titulo(d), QStringLiteral("Guardar cálculo como..."));
   auto* nombre = d.findChild<QLineEdit*>(QStringLiteral("txtNombre"));
 
   mensajes_->Responder(kRespuestaAceptar);
@@ -282,11 +289,13 @@ void TstFrmDlg::iniciaCanceladoNoTocaCambios() {
   VentanaPruebaArchivo v;
   v.EstablecerCambios(true);
   for (const char* modo : {"A", "G"}) {
-    QStringList nombres, valores;
-    PeticionDialogoArchivo p{&v, QLatin1String(modo), QStringLiteral("A2"), &nombres, &valores};
-    AlAbrirse("cmdCancelar");
-    QVERIFY(!frmDlg::Inicia(p));
-    QVERIFY(v.Cambios());
+    for (const char* boton : {"cmdCancelar", "Marco1"}) {
+      QStringList nombres, valores;
+      PeticionDialogoArchivo p{&v, QLatin1String(modo), QStringLiteral("A2"), &nombres, &valores};
+      AlAbrirse(boton);
+      QVERIFY(!frmDlg::Inicia(p));
+      QVERIFY(v.Cambios());
+    }
   }
   // An open through the shown dialog clears it.
   PeticionDialogoArchivo p{&v, QStringLiteral("A"), QStringLiteral("A2")};
