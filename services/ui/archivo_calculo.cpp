@@ -258,7 +258,9 @@ bool AbrirCalculo(QWidget* ventana, const QString& codigo, const QString& ruta,
         if (EsNumeroGuardado(valor)) {
           const double v = modFunciones::ValorDoble(numero, -1);
           for (const ControlVentana& x : controles)
-            if (x.Nombre == nombre && x.Tipo == TipoControl::Opcion && x.Indice == v) {
+            // A lone option (no array) is written as element 0.
+            if (x.Nombre == nombre && x.Tipo == TipoControl::Opcion &&
+                std::max(x.Indice, 0) == v) {
               elegido = static_cast<QAbstractButton*>(x.Control);
               break;
             }
@@ -326,17 +328,10 @@ void EscribirBarraEstado(QWidget* ventana, const QString& texto) {
   auto* barra = ventana->findChild<QStatusBar*>(QStringLiteral("stBar"));
   if (!barra) return;
   // Panel 1 is the bar's first label when the window gave it panels.
-  if (auto* panel = barra->findChild<QLabel*>())
+  if (auto* panel = barra->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
     panel->setText(texto);
   else
     barra->showMessage(texto);
-}
-
-QString LeerBarraEstado(QWidget* ventana) {
-  auto* barra = ventana->findChild<QStatusBar*>(QStringLiteral("stBar"));
-  if (!barra) return {};
-  if (auto* panel = barra->findChild<QLabel*>()) return panel->text();
-  return barra->currentMessage();
 }
 
 }  // namespace ArchivoCalculo

@@ -57,8 +57,8 @@ bool AbrirCalculo(QWidget* ventana, const QString& codigo, const QString& ruta,
 QString CarpetaGuardada();
 void GuardarCarpeta(const QString& carpeta);
 
-// The text of the first panel of the window's status bar "stBar".
+// Writes the first panel of the window's status bar "stBar" (its first label,
+// else its message).
 void EscribirBarraEstado(QWidget* ventana, const QString& texto);
-QString LeerBarraEstado(QWidget* ventana);
 
 }  // namespace ArchivoCalculo
