@@ -12,6 +12,14 @@ constexpr double kEspesorInicial = 30;  // mm
 
 }  // namespace
 
+QString TextoExactoA1(double exacto) {
+  return Formato(exacto, QStringLiteral("###,##0.#0")) + QStringLiteral(" mm ");
+}
+
+QString TextoEstandarA1(int estandar) {
+  return QString::number(estandar) + QStringLiteral(" mm ");
+}
+
 ResultadoFila ComprobarA1(const EntradaA1& e) {
   if (e.TemperaturaS == 0) {
     return ResultadoFila::DatosNoValidos(
@@ -65,8 +73,6 @@ ResultadoEspesor CalcularEspesorA1(CalculosTuberias& clc, const EntradaA1& e, bo
     const int estandar = modFunciones::RedondearEspesor(exacto, true, e.EspesorMinimo);
     r.Exacto = exacto;
     r.Estandar = estandar;
-    r.TextoExacto = Formato(exacto, QStringLiteral("###,##0.#0")) + QStringLiteral(" mm ");
-    r.TextoEstandar = QString::number(estandar) + QStringLiteral(" mm ");
   } catch (const ErrorEjecucion& error) {
     static_cast<ResultadoFila&>(r) = ResultadoFila::DeError(error);
   }

@@ -35,6 +35,10 @@ inline double VelocidadA1(double velocidad) {
 // a number is a run-time error).
 ResultadoFila ComprobarA1(const EntradaA1& e);
 
+// The two thickness labels of a row as A1 shows them.
+QString TextoExactoA1(double exacto);
+QString TextoEstandarA1(int estandar);
+
 // One row; landa (may be null) receives the conductivity text.
 ResultadoEspesor CalcularEspesorA1(CalculosTuberias& clc, const EntradaA1& e, bool ConPerdidas,
                                    EtiquetaLanda* landa);

@@ -13,6 +13,14 @@ constexpr double kEspesorMinimoExacto = 30;    // mm
 
 }  // namespace
 
+QString TextoExactoA2(double exacto) {
+  return Formato(exacto, QStringLiteral("#,###.#0")) + QStringLiteral(" mm ");
+}
+
+QString TextoEstandarA2(int estandar) {
+  return Formato(estandar, QStringLiteral("###,##0")) + QStringLiteral(" mm ");
+}
+
 ResultadoFila ComprobarA2(const EntradaA2& e) {
   if (DiametroEnMilimetros(e.Calibre, e.Unidad) < 25.4) {
     return ResultadoFila::DatosNoValidos(
@@ -77,8 +85,6 @@ ResultadoEspesor CalcularEspesorA2(CalculosTuberias& clc, const EntradaA2& e, bo
     clc.Espesor(estandar);
     r.Exacto = exacto;
     r.Estandar = estandar;
-    r.TextoExacto = Formato(exacto, QStringLiteral("#,###.#0")) + QStringLiteral(" mm ");
-    r.TextoEstandar = Formato(estandar, QStringLiteral("###,##0")) + QStringLiteral(" mm ");
   } catch (const ErrorEjecucion& error) {
     static_cast<ResultadoFila&>(r) = ResultadoFila::DeError(error);
   }

@@ -25,11 +25,13 @@ struct EntradaA2 {
 };
 
 struct ResultadoEspesor : ResultadoFila {
-  double Exacto = 0;    // mm
-  int Estandar = 0;     // mm
-  QString TextoExacto;  // as the labels show them
-  QString TextoEstandar;
+  double Exacto = 0;  // mm
+  int Estandar = 0;   // mm
 };
+
+// The two thickness labels of a row as A2 shows them.
+QString TextoExactoA2(double exacto);
+QString TextoEstandarA2(int estandar);
 
 // The row's own check, made before anything is computed: diameters below
 // one inch are refused.

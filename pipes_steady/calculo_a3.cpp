@@ -18,6 +18,10 @@ struct Pasada {
 
 }  // namespace
 
+QString TextoTemperaturaA3(double temperatura) {
+  return Formato(temperatura, QStringLiteral("###,###,##0.#")) + QStringLiteral(" ºC ");
+}
+
 double LeerEspesorA3(const QString& texto) {
   QString t = texto;
   modFunciones::AjustarSeparadorDecimal(t);
@@ -61,7 +65,6 @@ ResultadoTemperatura CalcularTemperaturaSuperficialA3(CalculosTuberias& clc, con
     };
     auto acabar = [&](double T) {
       r.Temperatura = T;
-      r.Texto = Formato(T, QStringLiteral("###,###,##0.#")) + QStringLiteral(" ºC ");
       return r;
     };
 

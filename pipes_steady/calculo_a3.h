@@ -24,9 +24,11 @@ struct EntradaA3 {
 
 struct ResultadoTemperatura : ResultadoFila {
   double Temperatura = 0;  // ºC
-  QString Texto;           // as the label shows it
   int Pasadas = 0;
 };
+
+// The row's label as A3 shows it.
+QString TextoTemperaturaA3(double temperatura);
 
 inline constexpr double kToleranciaTemperatura = 0.09;  // ºC
 inline constexpr int kMaxPasadasTemperatura = 100;

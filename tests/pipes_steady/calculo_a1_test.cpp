@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "services/core/formato.h"
 #include "tests/pipes_steady/support_calculo.h"
 #include "tests/support/test_support.h"
 
@@ -104,9 +103,9 @@ TEST(EspesorA1, PulgadasYFormatos) {
   const ResultadoEspesor r = Fila(clc, e);
   ASSERT_TRUE(r.Exito());
   EXPECT_DOUBLE_EQ(clc.Di(), 101.6);
-  EXPECT_EQ(r.TextoExacto, Formato(r.Exacto, "###,##0.#0") + " mm ");
-  EXPECT_TRUE(r.TextoExacto.contains(',')) << r.TextoExacto.toStdString();
-  EXPECT_EQ(r.TextoEstandar, QString::number(r.Estandar) + " mm ");
+  EXPECT_EQ(TextoExactoA1(1234.567), "1.234,57 mm ");
+  EXPECT_EQ(TextoExactoA1(0.5), "0,50 mm ");
+  EXPECT_EQ(TextoEstandarA1(40), "40 mm ");
 }
 
 TEST(EspesorA1, UnDiametroCeroEsUnaDivisionPorCero) {

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "services/core/formato.h"
 #include "tests/pipes_steady/support_calculo.h"
 #include "tests/support/test_support.h"
 
@@ -116,21 +115,17 @@ TEST(EspesorA2, UnEspesorPequenoSeMuestraComo30YElEstandarRespetaElMinimo) {
   const ResultadoEspesor r = Fila(clc, e);
   ASSERT_TRUE(r.Exito());
   EXPECT_EQ(r.Exacto, 30);
-  EXPECT_EQ(r.TextoExacto, "30,00 mm ");
+  EXPECT_EQ(TextoExactoA2(r.Exacto), "30,00 mm ");
   EXPECT_EQ(r.Estandar, 40);
-  EXPECT_EQ(r.TextoEstandar, "40 mm ");
+  EXPECT_EQ(TextoEstandarA2(r.Estandar), "40 mm ");
   EXPECT_EQ(clc.Espesor(), 40);
 }
 
 TEST(EspesorA2, FormatosDeLasEtiquetas) {
   prueba::Separadores coma(QLatin1Char(','), QLatin1Char('.'));
-  CalculosTuberias clc;
-  const ResultadoEspesor r = Fila(clc, Entrada(100, 15));
-  ASSERT_TRUE(r.Exito());
-  ASSERT_GT(r.Exacto, 1000);
-  EXPECT_EQ(r.TextoExacto, Formato(r.Exacto, "#,###.#0") + " mm ");
-  EXPECT_TRUE(r.TextoExacto.contains('.')) << r.TextoExacto.toStdString();  // grouping
-  EXPECT_EQ(r.TextoEstandar, Formato(r.Estandar, "###,##0") + " mm ");
+  EXPECT_EQ(TextoExactoA2(1234.567), "1.234,57 mm ");
+  EXPECT_EQ(TextoExactoA2(0.5), ",50 mm ");
+  EXPECT_EQ(TextoEstandarA2(1240), "1.240 mm ");
 }
 
 TEST(EspesorA2, SinSolucionNoCuelgaNiMuestraBasura) {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "services/core/formato.h"
 #include "tests/pipes_steady/support_calculo.h"
 #include "tests/support/test_support.h"
 
@@ -105,8 +104,8 @@ TEST(TemperaturaA3, PulgadasYFormato) {
   const ResultadoTemperatura r = Fila(clc, e);
   ASSERT_TRUE(r.Exito());
   EXPECT_DOUBLE_EQ(clc.Di(), 101.6);
-  EXPECT_EQ(r.Texto, Formato(r.Temperatura, "###,###,##0.#") + " ºC ");
-  EXPECT_EQ(Fila(clc, Entrada(100, 200, 0)).Texto, "200, ºC ");
+  EXPECT_EQ(TextoTemperaturaA3(1234.56), "1.234,6 ºC ");
+  EXPECT_EQ(TextoTemperaturaA3(200), "200, ºC ");
 }
 
 TEST(TemperaturaA3, FluidoAlAmbienteHaceFallarAlMotor) {
