@@ -1,0 +1,82 @@
+#pragma once
+// The keystroke filter of number boxes. PrepararCajasDeTexto wraps every text
+// box (QLineEdit) of the window activated last: only the keys a number needs
+// get through, "." and "," become the decimal separator, each edit marks the
+// window changed (its Cambios property), entering a box selects its text, and
+// leaving one runs the window's public ValidarDatos(true) (see ventanas.h).
+// The wrappers of the window prepared before are dropped, and with them the
+// filter on its boxes.
+#include <QChar>
+#include <QLineEdit>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "services/core/catalogo.h"
+
+class QKeyEvent;
+
+// What a box accepts: anything (the value prompt's text kind), a whole number
+// (Backspace, "-", ".", "/" and digits) or a decimal number (Backspace, ",",
+// "-", ".", digits and ":").
+enum class ModoTeclas { Texto, Entero, Decimal };
+
+// The decimal separator in force: SeparadorDecimal, or the regional one before
+// it has been detected.
+QString SeparadorEnUso();
+// What a typed character becomes in a box holding `texto`: itself, the decimal
+// separator in place of "." or ",", or a null QChar when it is dropped (also a
+// second separator).
+QChar FiltrarCaracter(QChar c, const QString& texto, ModoTeclas modo);
+// The key-press rule on a line edit; true when the event was taken (dropped, or
+// replaced by the separator). Control characters other than Backspace, and the
+// copy, cut and paste shortcuts, are dropped; keys that type nothing (arrows,
+// Delete, Tab, Enter, Esc) pass.
+bool FiltrarTecla(QLineEdit* caja, QKeyEvent* e, ModoTeclas modo);
+// The key-release rule for "." and ",": a box whose trimmed text begins with
+// the separator gets a "0" in front, the caret after the separator.
+void CompletarSeparador(QLineEdit* caja, QKeyEvent* e);
+
+// One wrapped box.
+class CajaDeTexto : public QObject {
+  Q_OBJECT
+ public:
+  CajaDeTexto(QLineEdit* caja, QWidget* formulario);
+  ~CajaDeTexto() override;
+
+  QWidget* Formulario() const { return formulario_; }
+  QLineEdit* CajaTexto() const { return caja_; }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  QPointer<QWidget> formulario_;
+  QPointer<QLineEdit> caja_;
+  QMetaObject::Connection cambio_;
+  bool metodoEntrada_ = true;
+};
+
+// The keyed collection of wrappers (items from 1, optional case-blind keys;
+// a failed operation throws ErrorEjecucion and changes nothing).
+class colCajasDeTexto {
+ public:
+  CajaDeTexto* Add(QLineEdit* CajaTexto, QWidget* Formulario, const QString& sKey = QString());
+  CajaDeTexto& Item(int indice) const { return lista_.Item(indice); }
+  CajaDeTexto& Item(const QString& clave) const { return lista_.Item(clave); }
+  std::int32_t Count() const { return lista_.Count(); }
+  void Remove(int indice) { lista_.Remove(indice); }
+  void Remove(const QString& clave) { lista_.Remove(clave); }
+
+ private:
+  catalogo_detalle::ColeccionConClave<CajaDeTexto> lista_;
+};
+
+// The wrappers of the window activated last.
+colCajasDeTexto& CajasDeTexto();
+// True only while PrepararCajasDeTexto runs.
+extern bool CargandoCajas;
+
+namespace modNorvik {
+void PrepararCajasDeTexto(QWidget* Formulario);
+}
