@@ -1,0 +1,235 @@
+// The keystroke filter on a window's text boxes, in a "," and a "." locale:
+// allowed keys, the separator rule, the leading "0", the changed mark, the
+// validation by name on leaving a box, and dropping the filter.
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <stdexcept>
+
+#include "services/core/error_ejecucion.h"
+#include "services/core/numeros.h"
+#include "services/ui/caja_de_texto.h"
+#include "services/ui/ventanas.h"
+
+namespace {
+
+// A calculation window as the filter sees it: Cambios, a public validation,
+// boxes on the window, in a frame and on a tab page.
+class Ventana : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(bool Cambios MEMBER Cambios)
+
+ public:
+  Ventana() {
+    resize(400, 300);
+    txtA = new QLineEdit(this);
+    auto* marco = new QGroupBox("Tubería en...", this);
+    marco->setGeometry(0, 40, 200, 80);
+    txtB = new QLineEdit(marco);
+    auto* pestanas = new QTabWidget(this);
+    pestanas->setGeometry(200, 40, 200, 200);
+    auto* pagina = new QWidget;
+    txtC = new QLineEdit(pagina);
+    pestanas->addTab(pagina, "Resultados");
+    NombrarControl(txtA, "txtA");
+    NombrarControl(txtB, "txtB");
+    NombrarControl(txtC, "txtC");
+  }
+  Q_INVOKABLE bool ValidarDatos(bool AdmitirBlancos) {
+    llamadas << AdmitirBlancos;
+    if (fallar) throw std::runtime_error("validación rota");
+    return true;
+  }
+
+  bool Cambios = false;
+  bool fallar = false;
+  QList<bool> llamadas;
+  QLineEdit* txtA;
+  QLineEdit* txtB;
+  QLineEdit* txtC;
+};
+
+// A window whose validation is private: leaving a box runs nothing.
+class VentanaPrivada : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(bool Cambios MEMBER Cambios)
+
+ public:
+  VentanaPrivada() { caja = new QLineEdit(this); }
+  bool Cambios = false;
+  int llamadas = 0;
+  QLineEdit* caja;
+
+ private:
+  Q_INVOKABLE bool ValidarDatos(bool) {
+    ++llamadas;
+    return true;
+  }
+};
+
+void SalirDe(QLineEdit* caja, Qt::FocusReason motivo = Qt::TabFocusReason) {
+  QFocusEvent e(QEvent::FocusOut, motivo);
+  QApplication::sendEvent(caja, &e);
+}
+
+}  // namespace
+
+class TstCajaDeTexto : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    anterior_ = EstablecerRegional({QLatin1Char(','), QLatin1Char('.')});
+    SeparadorDecimal = ",";
+  }
+  void cleanup() {
+    while (CajasDeTexto().Count() > 0) CajasDeTexto().Remove(1);
+    EstablecerRegional(anterior_);
+  }
+
+  void Teclas_data() {
+    QTest::addColumn<QString>("separador");
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("cursor");
+    QTest::newRow("punto es coma") << "," << "1.5" << "1,5" << 3;
+    QTest::newRow("segundo separador fuera") << "," << "1.5.,2" << "1,52" << 4;
+    QTest::newRow("coma es punto") << "." << "1,5" << "1.5" << 3;
+    QTest::newRow("separador en caja vacía") << "," << "." << "0," << 2;
+    QTest::newRow("y se sigue tecleando") << "," << ".75" << "0,75" << 4;
+    QTest::newRow("en locale de punto") << "." << "," << "0." << 2;
+    QTest::newRow("letras, blancos y barra fuera") << "," << "a 1/2b" << "12" << 2;
+    QTest::newRow("menos y dos puntos pasan") << "," << "-1:-" << "-1:-" << 4;
+  }
+  void Teclas() {
+    QFETCH(QString, separador);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, texto);
+    QFETCH(int, cursor);
+    SeparadorDecimal = separador;
+    Ventana v;
+    modNorvik::PrepararCajasDeTexto(&v);
+    QTest::keyClicks(v.txtA, tecleado);
+    QCOMPARE(v.txtA->text(), texto);
+    QCOMPARE(v.txtA->cursorPosition(), cursor);
+  }
+
+  void SeparadorConTodoSeleccionado() {
+    Ventana v;
+    modNorvik::PrepararCajasDeTexto(&v);
+    v.txtB->setText("2,5");
+    v.txtB->selectAll();
+    QTest::keyClick(v.txtB, '.');
+    QCOMPARE(v.txtB->text(), QString("2,5"));
+  }
+
+  void TeclasDeControl() {
+    Ventana v;
+    modNorvik::PrepararCajasDeTexto(&v);
+    QApplication::clipboard()->setText("99");
+    v.txtA->setText("12,5");
+    v.txtA->selectAll();
+    QTest::keyClick(v.txtA, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(v.txtA, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(v.txtA, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::keyClick(v.txtA, Qt::Key_Return);
+    QCOMPARE(v.txtA->text(), QString("12,5"));
+    // Editing keys still work.
+    QTest::keyClick(v.txtA, Qt::Key_End);
+    QTest::keyClick(v.txtA, Qt::Key_Backspace);
+    QTest::keyClick(v.txtA, Qt::Key_Home);
+    QTest::keyClick(v.txtA, Qt::Key_Delete);
+    QCOMPARE(v.txtA->text(), QString("2,"));
+  }
+
+  void CadaEdicionMarcaCambios() {
+    Ventana v;
+    v.txtA->setText("3");
+    modNorvik::PrepararCajasDeTexto(&v);
+    QVERIFY(!v.Cambios);  // wrapping is no edit
+    QCOMPARE(v.txtA->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QTest::keyClicks(v.txtC, "7");
+    QVERIFY(v.Cambios);
+    v.Cambios = false;
+    v.txtB->setText("1");  // a change made by code counts as well
+    QVERIFY(v.Cambios);
+    v.Cambios = false;
+    CargandoCajas = true;
+    v.txtB->setText("2");
+    CargandoCajas = false;
+    QVERIFY(!v.Cambios);
+  }
+
+  void AlEntrarSeSeleccionaTodo() {
+    Ventana v;
+    modNorvik::PrepararCajasDeTexto(&v);
+    v.txtA->setText("125,4");
+    v.txtA->setCursorPosition(2);
+    QFocusEvent entrada(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(v.txtA, &entrada);
+    QCOMPARE(v.txtA->selectedText(), QString("125,4"));
+  }
+
+  void AlSalirSeValidaAdmitiendoBlancos() {
+    Ventana v;
+    v.show();
+    modNorvik::PrepararCajasDeTexto(&v);
+    SalirDe(v.txtB);
+    QCOMPARE(v.llamadas, QList<bool>{true});
+    // A message or a menu taking the focus is no leaving of the box.
+    SalirDe(v.txtB, Qt::ActiveWindowFocusReason);
+    SalirDe(v.txtB, Qt::PopupFocusReason);
+    QCOMPARE(v.llamadas.size(), 1);
+    // A failing validation is ignored.
+    v.fallar = true;
+    SalirDe(v.txtC);
+    QCOMPARE(v.llamadas.size(), 2);
+  }
+
+  void ValidacionPrivadaNoSeLlama() {
+    VentanaPrivada v;
+    v.show();
+    modNorvik::PrepararCajasDeTexto(&v);
+    SalirDe(v.caja);
+    QCOMPARE(v.llamadas, 0);
+    QTest::keyClicks(v.caja, "4");
+    QVERIFY(v.Cambios);
+  }
+
+  void OtraVentanaQuitaElFiltro() {
+    Ventana primera, segunda;
+    modNorvik::PrepararCajasDeTexto(&primera);
+    QCOMPARE(CajasDeTexto().Count(), 3);
+    QCOMPARE(CajasDeTexto().Item(1).Formulario(), &primera);
+    modNorvik::PrepararCajasDeTexto(&segunda);
+    QCOMPARE(CajasDeTexto().Count(), 3);
+    QCOMPARE(CajasDeTexto().Item(3).CajaTexto(), segunda.txtC);
+    QTest::keyClicks(primera.txtA, "ab.");
+    QCOMPARE(primera.txtA->text(), QString("ab."));
+    QVERIFY(!primera.Cambios);
+    QTest::keyClicks(segunda.txtA, "ab.");
+    QCOMPARE(segunda.txtA->text(), QString("0,"));
+  }
+
+  void ColeccionConClaves() {
+    Ventana v;
+    colCajasDeTexto cajas;
+    cajas.Add(v.txtA, &v, "Temperatura");
+    cajas.Add(v.txtB, &v);
+    QCOMPARE(cajas.Item("TEMPERATURA").CajaTexto(), v.txtA);
+    QVERIFY_THROWS_EXCEPTION(ErrorEjecucion, cajas.Add(v.txtC, &v, "temperatura"));
+    QCOMPARE(cajas.Count(), 2);
+    cajas.Remove("Temperatura");
+    QCOMPARE(cajas.Item(1).CajaTexto(), v.txtB);
+  }
+
+ private:
+  ConfiguracionRegional anterior_;
+};
+
+QTEST_MAIN(TstCajaDeTexto)
+#include "tst_caja_de_texto.moc"
