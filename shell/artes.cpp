@@ -118,10 +118,10 @@ QPixmap Portada(const QSize& tamano) {
   QLinearGradient banda(0, 0, w, 0);
   banda.setColorAt(0, kTeal.darker(130));
   banda.setColorAt(1, kTeal.lighter(150));
-  g.fillRect(QRectF(0, 0, w, h * 0.55), banda);
+  g.fillRect(QRectF(0, 0, w, h * 0.48), banda);
 
   // A run of insulated pipe crossing the band.
-  const double y = h * 0.30, r = h * 0.12;
+  const double y = h * 0.24, r = h * 0.10;
   QLinearGradient chapa(0, y - r, 0, y + r);
   chapa.setColorAt(0, QColor(250, 250, 250));
   chapa.setColorAt(0.5, QColor(200, 205, 210));
@@ -132,12 +132,12 @@ QPixmap Portada(const QSize& tamano) {
   for (double x = w * 0.06; x < w * 0.6; x += w * 0.09)
     g.drawLine(QPointF(x, y - r), QPointF(x, y + r));
   SeccionTuberia(g, QPointF(w * 0.62, y), r * 1.02);
-  SeccionTuberia(g, QPointF(w * 0.84, h * 0.33), h * 0.17);
+  SeccionTuberia(g, QPointF(w * 0.84, h * 0.26), h * 0.15);
 
-  Texto(g, QRectF(w * 0.04, h * 0.56, w * 0.9, h * 0.12), QStringLiteral("Kelvane"),
-        QStringLiteral("Tahoma"), h * 0.10, true, kTeal.darker(150),
+  Texto(g, QRectF(w * 0.04, h * 0.49, w * 0.9, h * 0.10), QStringLiteral("Kelvane"),
+        QStringLiteral("Tahoma"), h * 0.085, true, kTeal.darker(150),
         Qt::AlignLeft | Qt::AlignVCenter);
-  Texto(g, QRectF(w * 0.04, h * 0.66, w * 0.9, h * 0.06),
+  Texto(g, QRectF(w * 0.04, h * 0.585, w * 0.9, h * 0.05),
         QStringLiteral("Cálculos de Aislamiento Térmico Industrial"), QStringLiteral("Tahoma"),
         h * 0.04, false, QColor(60, 60, 60), Qt::AlignLeft | Qt::AlignVCenter);
   return p;

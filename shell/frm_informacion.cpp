@@ -8,6 +8,9 @@
 
 #include "services/core/catalogo.h"
 #include "services/core/mensajes.h"
+#include "services/ui/lista_ventanas.h"
+#include "services/ui/marco.h"
+#include "services/ui/ventanas.h"
 #include "shell/documentos.h"
 #include "shell/estado_aplicacion.h"
 #include "shell/frm_pdfs.h"
@@ -46,11 +49,12 @@ frmInformacion::frmInformacion(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
   setMouseTracking(true);
 
+  // The title bar places itself over the top of the window.
+  marco1_ = new Marco(this);
+  marco1_->setObjectName(QStringLiteral("Marco1"));
+  marco1_->setCaption(QStringLiteral("FORM 1"));
   auto* raiz = new QVBoxLayout(this);
-  raiz->setContentsMargins(0, 0, 0, 8);
-  marco_ = new QLabel(QStringLiteral("FORM 1"), this);
-  marco_->setObjectName(QStringLiteral("Marco1"));
-  raiz->addWidget(marco_);
+  raiz->setContentsMargins(0, TwipsAPixeles(Marco::kAltoTwips) + 6, 0, 8);
 
   auto* cuerpo = new QGridLayout;
   cuerpo->setContentsMargins(12, 6, 12, 6);
@@ -91,8 +95,9 @@ frmInformacion::frmInformacion(QWidget* parent) : QWidget(parent) {
 
   connect(cmdVerFicha_, &QPushButton::clicked, this, &frmInformacion::VerFicha);
   // Closes directly: the window list keeps its item until it is next rebuilt.
-  connect(cmdCerrar_, &QPushButton::clicked, this, &QWidget::close);
+  connect(cmdCerrar_, &QPushButton::clicked, this, [this] { VentanaExterior(this)->close(); });
   setFixedSize(sizeHint());
+  FijarOrdenDiseno(this);
 }
 
 frmInformacion* frmInformacion::Instancia() { return g_instancia; }
@@ -104,10 +109,15 @@ void frmInformacion::Inicia(const QString& pProducto) {
   if (!producto) {
     modNorvik::MostrarMensaje(QStringLiteral("El producto indicado no existe."), kBotonAceptar,
                               QStringLiteral("Producto no encontrado"), kIconoInformacion);
-    if (g_instancia) g_instancia->close();
+    if (g_instancia) VentanaExterior(g_instancia)->close();
     return;
   }
-  if (!g_instancia) g_instancia = new frmInformacion;
+  if (!g_instancia) {
+    // Loading: placed and listed under the title the bar has now, "FORM 1".
+    g_instancia = new frmInformacion;
+    ColocarVentanaHija(g_instancia);
+    modNorvik::CentrarFormulario(g_instancia);
+  }
   frmInformacion* v = g_instancia;
   v->producto_ = pProducto;
   v->Mostrar(InformacionDeProducto(*producto));
@@ -116,7 +126,7 @@ void frmInformacion::Inicia(const QString& pProducto) {
 }
 
 void frmInformacion::Mostrar(const ContenidoInformacion& c) {
-  static_cast<QLabel*>(marco_)->setText(c.Titulo);
+  marco1_->setCaption(c.Titulo);
   lblEquipoDesde_->setText(c.EquipoDesde);
   lblEquipoHasta_->setText(c.EquipoHasta);
   for (int i = 0; i < 4; ++i) {

@@ -6,6 +6,7 @@
 
 #include <array>
 
+class Marco;
 class QLabel;
 class QPushButton;
 struct ContenidoInformacion;
@@ -22,6 +23,7 @@ class frmInformacion : public QWidget {
   static frmInformacion* Instancia();
 
   QString ProductoMostrado() const { return producto_; }
+  Marco* Marco1() const { return marco1_; }
   void Mostrar(const ContenidoInformacion& c);
   // "&Ver ficha técnica".
   void VerFicha();
@@ -30,7 +32,7 @@ class frmInformacion : public QWidget {
   void mouseMoveEvent(QMouseEvent* e) override;
 
  private:
-  QWidget* marco_ = nullptr;
+  Marco* marco1_ = nullptr;
   QString producto_;
   QLabel* lblEquipoDesde_;
   QLabel* lblEquipoHasta_;

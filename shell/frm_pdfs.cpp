@@ -1,5 +1,6 @@
 #include "shell/frm_pdfs.h"
 
+#include <QFileInfo>
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QPointer>
@@ -30,6 +31,8 @@ frmPDFs::frmPDFs(QWidget* parent)
 }
 
 bool frmPDFs::CargarArchivo(const QString& ruta) {
+  // The frame shows the document's name; the window list never lists viewers.
+  setWindowTitle(QFileInfo(ruta).fileName());
   return documento_->load(ruta) == QPdfDocument::Error::None;
 }
 
@@ -47,7 +50,7 @@ frmPDFs* frmPDFs::Compartida() {
 
 void frmPDFs::Mostrar(frmPDFs* visor, const QString& ruta) {
   if (!visor) return;
-  MostrarVentanaHija(visor, true);
+  MostrarVentanaHija(visor, true, true);
   visor->CargarArchivo(ruta);
   ActivarVentanaHija(visor);
 }

@@ -1,11 +1,38 @@
+// Kelvane: the program's start. It puts the real dialogs behind the services
+// that windows call, makes the fonts the windows are designed with available,
+// registers the calculation windows, and runs the main window's start-up.
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
+#include <QFontDatabase>
+
+#include "pipes_steady/registro.h"
+#include "services/ui/frm_dlg.h"
+#include "services/ui/frm_mensajes.h"
+#include "shell/menu_principal.h"
+
+namespace {
+
+// Tahoma, Small Fonts and the other faces the windows name come with the
+// system's Wine font package; they are not installed for every program.
+void RegistrarFuentes() {
+  const QDir carpeta(QStringLiteral("/usr/share/wine/fonts"));
+  for (const QString& nombre : carpeta.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+    QFontDatabase::addApplicationFont(carpeta.filePath(nombre));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QMainWindow w;
-  w.setWindowTitle(QStringLiteral("Kelvane - Cálculos de Aislamiento Térmico Industrial"));
-  w.resize(1024, 720);
-  w.show();
+  QApplication::setApplicationName(QStringLiteral("Kelvane"));
+  RegistrarFuentes();
+
+  InstalarDialogoMensajes();
+  InstalarDialogoArchivoReal();
+
+  RegistrarVentanasTuberiasEstacionarias();
+
+  MenuPrincipal principal;
+  principal.Arrancar();
   return app.exec();
 }

@@ -1,43 +1,99 @@
 #include "shell/ventanas_hijas.h"
 
+#include <QEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QWidget>
 
+#include "services/ui/ventanas.h"
+
 namespace {
-AnfitrionVentanas& Anfitrion() {
-  static AnfitrionVentanas a;
-  return a;
-}
+
+QPointer<QMdiArea> g_area;
+
+// Watches one window for its activations, whether it stands on its own or in
+// a sub-window of the work area (which it may enter after being watched).
+class VigilanteActivacion : public QObject {
+ public:
+  VigilanteActivacion(QWidget* ventana, std::function<void()> f)
+      : QObject(ventana), ventana_(ventana), f_(std::move(f)) {
+    ventana->installEventFilter(this);
+    Seguir();
+  }
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o != ventana_) return false;
+    if (e->type() == QEvent::ParentChange || e->type() == QEvent::Show) Seguir();
+    if (e->type() == QEvent::WindowActivate && ventana_->isWindow() && f_) f_();
+    return false;
+  }
+
+ private:
+  void Seguir() {
+    auto* sub = qobject_cast<QMdiSubWindow*>(ventana_->parentWidget());
+    if (!sub || sub == sub_) return;
+    if (sub_) disconnect(sub_, nullptr, this, nullptr);
+    sub_ = sub;
+    connect(sub, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
+              if ((ahora & Qt::WindowActive) && !(antes & Qt::WindowActive) && f_) f_();
+            });
+  }
+
+  QWidget* ventana_;
+  QPointer<QMdiSubWindow> sub_;
+  std::function<void()> f_;
+};
+
 }  // namespace
 
-void InstalarAnfitrionVentanas(AnfitrionVentanas anfitrion) { Anfitrion() = std::move(anfitrion); }
+void EstablecerAreaPrincipal(QMdiArea* area) { g_area = area; }
+QMdiArea* AreaPrincipal() { return g_area; }
 
-void MostrarVentanaHija(QWidget* ventana, bool maximizada) {
-  if (!ventana) return;
-  if (Anfitrion().Mostrar) {
-    Anfitrion().Mostrar(ventana, maximizada);
-  } else if (maximizada) {
-    ventana->showMaximized();
+void ColocarVentanaHija(QWidget* ventana, bool bordeNativo) {
+  if (!ventana || !g_area || EsVentanaHija(ventana)) return;
+  QMdiSubWindow* sub = nullptr;
+  if (bordeNativo) {
+    sub = g_area->addSubWindow(ventana);
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
   } else {
-    ventana->show();
+    sub = ComoVentanaHija(g_area, ventana);
   }
+  if (sub && ventana->testAttribute(Qt::WA_DeleteOnClose))
+    QObject::connect(ventana, &QObject::destroyed, sub, &QObject::deleteLater);
+}
+
+void MostrarVentanaHija(QWidget* ventana, bool maximizada, bool bordeNativo) {
+  if (!ventana) return;
+  ColocarVentanaHija(ventana, bordeNativo);
+  QWidget* exterior = VentanaExterior(ventana);
+  ventana->show();
+  if (maximizada)
+    exterior->showMaximized();
+  else if (exterior->isMinimized())
+    exterior->showNormal();
+  else
+    exterior->show();
 }
 
 void ActivarVentanaHija(QWidget* ventana) {
   if (!ventana) return;
-  if (Anfitrion().Activar) {
-    Anfitrion().Activar(ventana);
-    return;
+  QWidget* exterior = VentanaExterior(ventana);
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(exterior)) {
+    if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+    sub->raise();
+  } else if (exterior) {
+    exterior->raise();
+    exterior->activateWindow();
   }
-  ventana->raise();
-  ventana->activateWindow();
-  ventana->setFocus();
+  ventana->setFocus(Qt::OtherFocusReason);
 }
 
 void TraerAlFrenteVentanaHija(QWidget* ventana) {
-  if (!ventana) return;
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(ventana->parentWidget()))
-    sub->raise();
-  else
-    ventana->raise();
+  if (QWidget* exterior = ventana ? VentanaExterior(ventana) : nullptr) exterior->raise();
+}
+
+void AlActivarse(QWidget* ventana, std::function<void()> alActivarse) {
+  if (ventana) new VigilanteActivacion(ventana, std::move(alActivarse));
 }

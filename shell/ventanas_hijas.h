@@ -1,23 +1,28 @@
 #pragma once
-// How shell windows enter the main window: the main window installs a host
-// that places a window in its work area (an MDI child). Without a host (tests,
-// or before the main window exists) a window is shown on its own.
+// How the shell's windows enter the main window. The main window gives its
+// work area (a QMdiArea); a window placed there becomes a frameless child
+// window (ComoVentanaHija of the window kit). Without a work area (tests, or
+// before the main window exists) windows stand on their own.
 #include <functional>
 
+class QMdiArea;
 class QWidget;
 
-struct AnfitrionVentanas {
-  // Places the window in the work area (once; a window already placed is only
-  // shown), maximised when asked, and shows it.
-  std::function<void(QWidget* ventana, bool maximizada)> Mostrar;
-  // Brings the window to the front and gives it the focus.
-  std::function<void(QWidget* ventana)> Activar;
-};
+void EstablecerAreaPrincipal(QMdiArea* area);
+QMdiArea* AreaPrincipal();
 
-void InstalarAnfitrionVentanas(AnfitrionVentanas anfitrion);
-// Shows a window as a child of the main window.
-void MostrarVentanaHija(QWidget* ventana, bool maximizada = false);
-// Brings a child window to the front and gives it the focus.
+// Puts the window into the work area, once: frameless (it draws its own title
+// bar) or, with bordeNativo, in the work area's own sizeable frame. A window
+// that deletes itself on close takes its sub-window with it.
+void ColocarVentanaHija(QWidget* ventana, bool bordeNativo = false);
+// Places (when needed) and shows the window, maximised when asked.
+void MostrarVentanaHija(QWidget* ventana, bool maximizada = false, bool bordeNativo = false);
+// Brings the window to the front, makes it the active child and gives it the focus.
 void ActivarVentanaHija(QWidget* ventana);
-// Brings a child window in front of the others without giving it the focus.
+// Brings the window in front of the others without giving it the focus.
 void TraerAlFrenteVentanaHija(QWidget* ventana);
+
+// Calls `alActivarse` each time the window becomes the active window: the
+// active child of the work area, or the active top-level window when it
+// stands on its own.
+void AlActivarse(QWidget* ventana, std::function<void()> alActivarse);

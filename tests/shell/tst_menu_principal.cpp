@@ -1,0 +1,243 @@
+// The main window driven as a user would: the manual menu and its folder
+// setting, the close question, the product menu after the catalogue changed,
+// the cascade, the status strip and the about box's texts in it.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPdfDocument>
+#include <QPushButton>
+#include <QtTest>
+
+#include "services/core/configuracion.h"
+#include "services/ui/marco.h"
+#include "services/ui/ventana_calculo.h"
+#include "services/ui/ventanas.h"
+#include "shell/estado_aplicacion.h"
+#include "shell/frm_acerca_de.h"
+#include "shell/frm_config.h"
+#include "shell/frm_pdfs.h"
+#include "shell/menu_principal.h"
+#include "tests/shell/support_shell.h"
+
+namespace {
+
+// A calculation window whose close can be refused, as one with unsaved
+// changes does when the user answers "&No".
+class VentanaTerca : public VentanaCalculo {
+ public:
+  VentanaTerca() {
+    setObjectName(QStringLiteral("frmCalculoT1"));
+    resize(300, 200);
+    auto* m = new Marco(this);
+    m->setObjectName(QStringLiteral("Marco1"));
+    m->setCaption(QStringLiteral("Prueba"));
+  }
+  QString Codigo() const override { return QStringLiteral("T1"); }
+  void Inicia(const QString&) override { show(); }
+  bool rechazar = true;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    if (rechazar)
+      e->ignore();
+    else
+      e->accept();
+  }
+};
+
+QList<QMdiSubWindow*> Visores(QMdiArea* area) {
+  QList<QMdiSubWindow*> v;
+  for (QMdiSubWindow* s : area->subWindowList())
+    if (qobject_cast<frmPDFs*>(s->widget()) && s->isVisible()) v << s;
+  return v;
+}
+
+QAction* ItemProducto(QMenu* menu, const QString& nombre) {
+  for (QAction* a : menu->actions())
+    if (a->data().toString() == nombre) return a;
+  return nullptr;
+}
+
+}  // namespace
+
+class TestMenuPrincipal : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    entorno_ = std::make_unique<EntornoPrograma>();
+    mensajes_ = std::make_unique<MensajesRegistrados>();
+    QVERIFY(entorno_->EscribirProductos(
+        {QStringLiteral("Lana A,30,0.27,2.2e-7,lana_a,T0/300/<=/100"),
+         QStringLiteral("Lana B,30,0.27,2.2e-7,lana_b.PDF,E0/300")}));
+    QVERIFY(EscribirPdfPrueba(entorno_->Ruta(QStringLiteral("Fichas/lana_b.PDF")), 1, "B"));
+    MinimizarAlActivar = false;
+    EstablecerLblCalculo(0, QString());
+    EstablecerLblCalculo(1, QString());
+    m_ = new MenuPrincipal;
+    m_->LineaOrdenes.clear();
+    m_->Arrancar(false);
+    QVERIFY(QTest::qWaitForWindowActive(m_));
+  }
+
+  void cleanup() {
+    QVERIFY2(mensajes_->inesperados.isEmpty(), qPrintable(mensajes_->inesperados.join('|')));
+    delete m_;
+    mensajes_.reset();
+    entorno_.reset();
+  }
+
+  void manualMenuFollowsTheFolderSetting() {
+    const QString sinManual = entorno_->Ruta(QStringLiteral("Vacia"));
+    const QString conManual = entorno_->Ruta(QStringLiteral("Manuales"));
+    QDir().mkpath(sinManual);
+    QDir().mkpath(conManual);
+    QVERIFY(EscribirPdfPrueba(QDir(conManual).filePath("AislamientoTermicoIndustrial.pdf"), 1, "M"));
+    GuardarCarpetaManuales(sinManual);
+    m_->ComprobarManuales();
+    QVERIFY(!m_->mnuIndustria()->isEnabled());
+
+    // A path that does not exist: message, nothing stored, window stays.
+    frmConfig* c = frmConfig::Mostrar();
+    QCOMPARE(c->txtManuales()->text(), sinManual);
+    c->txtManuales()->setText(entorno_->Ruta(QStringLiteral("no/existe")));
+    mensajes_->Responder(kRespuestaAceptar);
+    QVERIFY(!c->Aceptar());
+    QCOMPARE(mensajes_->Ultimo()->Texto,
+             QStringLiteral("La ubicación definida para los manuales no es una ruta válida."));
+    QCOMPARE(mensajes_->Ultimo()->Titulo, QStringLiteral("Configuración"));
+    QCOMPARE(CarpetaManuales(), sinManual);
+    QVERIFY(frmConfig::Instancia());
+
+    // A folder holding the manual: stored, and "&Ver Manual" enabled at once.
+    c->txtManuales()->setText(conManual);
+    QVERIFY(c->Aceptar());
+    QCOMPARE(CarpetaManuales(), conManual);
+    QVERIFY(m_->mnuIndustria()->isEnabled());
+    QTRY_VERIFY(!frmConfig::Instancia());
+
+    // "&Ver Manual" hands the manual to the desktop.
+    AbridorRegistrado abridor;
+    m_->mnuIndustria()->trigger();
+    QCOMPARE(abridor.abiertos.size(), 1);
+    QCOMPARE(abridor.abiertos[0].toLocalFile(), RutaManual(conManual));
+  }
+
+  void closeQuestionNoKeepsEverythingOpen() {
+    RegistrarTipoVentana(QStringLiteral("T1"), [] { return new VentanaTerca; });
+    auto* v = static_cast<VentanaTerca*>(VentanaDeCalculo(QStringLiteral("T1")));
+    QVERIFY(EsVentanaHija(v));
+    v->Inicia(QString());
+
+    mensajes_->Responder(kRespuestaNo);
+    QVERIFY(!m_->close());
+    QCOMPARE(mensajes_->Ultimo()->Texto, QStringLiteral("¿Desea cerrar la aplicación?"));
+    QCOMPARE(mensajes_->Ultimo()->Titulo, QStringLiteral("Salir"));
+    QCOMPARE(mensajes_->Ultimo()->Tipo, kBotonesSiNo);
+    QVERIFY(m_->isVisible());
+    QVERIFY(v->isVisible());
+
+    // "&Sí", but the calculation window refuses: the program stays, with it.
+    mensajes_->Responder(kRespuestaSi);
+    QVERIFY(!m_->close());
+    QVERIFY(m_->isVisible());
+    QVERIFY(VentanaExterior(v)->isVisible());
+
+    v->rechazar = false;
+    mensajes_->Responder(kRespuestaSi);
+    QVERIFY(m_->close());
+    QVERIFY(!VentanaExterior(v)->isVisible());
+  }
+
+  void productItemsFollowTheirProductByName() {
+    QVERIFY(m_->MenuProductosCargado);
+    QAction* a = ItemProducto(m_->mnuProductos(), QStringLiteral("Lana A"));
+    QAction* b = ItemProducto(m_->mnuProductos(), QStringLiteral("Lana B"));
+    QVERIFY(a && b);
+    QVERIFY(!m_->mnuProductos()->actions().first()->isVisible());  // the placeholder
+
+    // The catalogue changes under the menu: "Lana A" is gone, "Lana B" moved up.
+    QVERIFY(entorno_->EscribirProductos({QStringLiteral("Lana B,30,0.27,2.2e-7,lana_b.PDF,E0/300")}));
+    m_->Activar();
+    QCOMPARE(m_->mnuProductos()->actions().size(), 3);  // built once
+
+    mensajes_->Responder(kRespuestaAceptar);
+    a->trigger();
+    QCOMPARE(mensajes_->Ultimo()->Texto, QStringLiteral("El producto indicado no existe."));
+    QVERIFY(Visores(m_->Area()).isEmpty());
+
+    // Each click on an existing sheet opens one more viewer.
+    b->trigger();
+    b->trigger();
+    QCOMPARE(Visores(m_->Area()).size(), 2);
+    auto* visor = qobject_cast<frmPDFs*>(Visores(m_->Area())[0]->widget());
+    QCOMPARE(visor->Documento()->pageCount(), 1);
+  }
+
+  void missingDataSheetIsToldAndOpensNothing() {
+    QAction* a = ItemProducto(m_->mnuProductos(), QStringLiteral("Lana A"));
+    mensajes_->Responder(kRespuestaAceptar);
+    a->trigger();
+    QCOMPARE(mensajes_->Ultimo()->Texto,
+             QStringLiteral("No se encuentra ninguna ficha asociada a este producto."));
+    QCOMPARE(mensajes_->Ultimo()->Titulo, QStringLiteral("Archivo no encontrado"));
+    QVERIFY(Visores(m_->Area()).isEmpty());
+  }
+
+  void cascadeStartsBesideTheCollapsedChooser() {
+    frmAcercaDe* acerca = frmAcercaDe::Mostrar();
+    frmConfig* config = frmConfig::Mostrar();
+    modNorvik::OcultarSeleccionCalculos();
+    m_->OrganizarEnCascada();
+    const int x = TwipsAPixeles(255 + 30);
+    QCOMPARE(VentanaExterior(acerca)->pos(), QPoint(x, 0));
+    QCOMPARE(VentanaExterior(config)->pos(), QPoint(x, acerca->Marco1()->height()));
+    QCOMPARE(m_->Selector()->width(), TwipsAPixeles(255));
+  }
+
+  void aboutBoxWritesTheStrip() {
+    EstablecerLblCalculo(0, QStringLiteral("TUBERÍAS"));
+    EstablecerLblCalculo(1, QStringLiteral("Temperatura superficial para un espesor dado"));
+    QCOMPARE(m_->lblCalculo(1)->text(),
+             QStringLiteral("TUBERÍAS  -  Temperatura superficial para un espesor dado"));
+
+    frmAcercaDe* acerca = frmAcercaDe::Mostrar();
+    QTRY_COMPARE(LblCalculo(0),
+                 QStringLiteral("Acerca de Programa de Cálculo de Aislamiento Térmico Industrial"));
+    acerca->Marco1()->CerrarFormulario();
+    QCOMPARE(m_->lblCalculo(1)->text(),
+             QStringLiteral("Acerca de Programa de Cálculo de Aislamiento Térmico Industrial  -  --"));
+  }
+
+  void aboutBoxSystemInformationIsNotAvailableHere() {
+    frmAcercaDe* acerca = frmAcercaDe::Mostrar();
+    mensajes_->Responder(kRespuestaAceptar);
+    QTest::mouseClick(acerca->findChild<QPushButton*>(QStringLiteral("cmdInfo")), Qt::LeftButton);
+    QCOMPARE(mensajes_->Ultimo()->Texto,
+             QStringLiteral("La información del sistema no está disponible en este momento."));
+    QCOMPARE(mensajes_->Ultimo()->Titulo, QStringLiteral("NORVIK"));
+  }
+
+  void webLinkMinimisesTheNextActivationOnce() {
+    AbridorRegistrado abridor;
+    AbrirEnlaceWeb();
+    QCOMPARE(abridor.abiertos.size(), 1);
+    QCOMPARE(abridor.abiertos[0].host(), QStringLiteral("www.norvik.example"));
+    m_->Activar();
+    QVERIFY(m_->isMinimized());
+    QVERIFY(!MinimizarAlActivar);
+    m_->Activar();
+    QVERIFY(m_->isMaximized());
+  }
+
+ private:
+  std::unique_ptr<EntornoPrograma> entorno_;
+  std::unique_ptr<MensajesRegistrados> mensajes_;
+  MenuPrincipal* m_ = nullptr;
+};
+
+QTEST_MAIN(TestMenuPrincipal)
+#include "tst_menu_principal.moc"
