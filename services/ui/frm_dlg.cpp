@@ -11,6 +11,7 @@
 #include "services/core/archivo_calculo.h"
 #include "services/core/mensajes.h"
 #include "services/ui/archivo_calculo.h"
+#include "services/ui/frm_pedir_valor.h"
 #include "services/ui/lista_ventanas.h"
 #include "services/ui/marco.h"
 #include "services/ui/ventanas.h"
@@ -176,8 +177,9 @@ void frmDlg::Aceptar() {
 }
 
 void frmDlg::NuevaCarpeta() {
-  // PENDIENTE: the window kit's value prompt.
-  CrearCarpeta(QString());
+  CrearCarpeta(modNorvik::SolicitarValor(QStringLiteral("Nombre de la nueva carpeta"), kValorTexto,
+                                         QStringLiteral("Crear carpeta"))
+                   .toString());
 }
 
 void frmDlg::CrearCarpeta(const QString& nombre) {

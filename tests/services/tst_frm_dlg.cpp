@@ -273,6 +273,18 @@ void TstFrmDlg::nuevaCarpeta() {
     QCOMPARE(mensajes_->Ultimo()->Titulo, QStringLiteral("Crear carpeta"));
   }
   QVERIFY(!QFileInfo(QDir(dir_->path()).absoluteFilePath(QStringLiteral("../Fuera"))).exists());
+
+  // Through the prompt of "Nueva Carpeta".
+  QTimer::singleShot(0, [] {
+    QWidget* prompt = QApplication::activeModalWidget();
+    QVERIFY(prompt);
+    QCOMPARE(prompt->findChild<Marco*>(QStringLiteral("Marco1"))->Caption(),
+             QStringLiteral("Crear carpeta"));
+    prompt->findChild<QLineEdit*>(QStringLiteral("txtValor"))->setText(QStringLiteral("Naves"));
+    Boton(prompt, "cmdAceptar")->click();
+  });
+  d.NuevaCarpeta();
+  QVERIFY(QFileInfo(dir_->filePath(QStringLiteral("Naves"))).isDir());
 }
 
 void TstFrmDlg::carpetaGuardadaQueYaNoExiste() {
