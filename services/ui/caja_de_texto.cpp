@@ -16,9 +16,9 @@ QString SeparadorEnUso() {
 QChar FiltrarCaracter(QChar c, const QString& texto, ModoTeclas modo) {
   if (modo == ModoTeclas::Texto) return c;
   const char16_t u = c.unicode();
-  const bool pasa = u == 8 || (modo == ModoTeclas::Entero
-                                   ? (u >= u'-' && u <= u'9')
-                                   : (u == u',' || u == u'-' || u == u'.' || (u >= u'0' && u <= u':')));
+  const bool pasa = u == 8 || (modo == ModoTeclas::Entero ? (u >= u'-' && u <= u'9')
+                                                          : (u == u',' || u == u'-' || u == u'.' ||
+                                                             (u >= u'0' && u <= u':')));
   if (!pasa) return QChar();
   if (u == u'.' || u == u',') {
     const QString separador = SeparadorEnUso();
@@ -36,18 +36,29 @@ bool FiltrarTecla(QLineEdit* caja, QKeyEvent* e, ModoTeclas modo) {
     return true;
   }
   switch (e->key()) {
-    case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Left: case Qt::Key_Right:
-    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Home: case Qt::Key_End:
-    case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Delete:
-    case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Escape:
-    case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_Meta:
-    case Qt::Key_AltGr:
-      return false;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Delete:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr: return false;
     case Qt::Key_Backspace:
       // Ctrl+Backspace would delete a word: it is no plain Backspace.
       return (e->modifiers() & Qt::ControlModifier) != 0;
-    default:
-      break;
+    default: break;
   }
   if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F35) return false;
   const Qt::KeyboardModifiers m = e->modifiers();
@@ -97,9 +108,7 @@ bool CajaDeTexto::eventFilter(QObject* o, QEvent* e) {
   switch (e->type()) {
     case QEvent::KeyPress:
       return FiltrarTecla(caja_, static_cast<QKeyEvent*>(e), ModoTeclas::Decimal);
-    case QEvent::KeyRelease:
-      CompletarSeparador(caja_, static_cast<QKeyEvent*>(e));
-      return false;
+    case QEvent::KeyRelease: CompletarSeparador(caja_, static_cast<QKeyEvent*>(e)); return false;
     case QEvent::FocusIn: {
       caja_->selectAll();
       // A click that gave the focus would place the caret after us: select again after it.
@@ -122,8 +131,7 @@ bool CajaDeTexto::eventFilter(QObject* o, QEvent* e) {
       validando = false;
       return false;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

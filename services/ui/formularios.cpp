@@ -38,9 +38,7 @@ void LimpiarFormulario(QWidget* ventana) {
     if (!vivos[i]) continue;
     const ControlVentana& c = controles[i];
     switch (c.Tipo) {
-      case TipoControl::CajaTexto:
-        FijarTextoControl(c.Control, QString());
-        break;
+      case TipoControl::CajaTexto: FijarTextoControl(c.Control, QString()); break;
       case TipoControl::Casilla:
         static_cast<QCheckBox*>(c.Control)->setCheckState(Qt::Unchecked);
         break;
@@ -59,8 +57,7 @@ void LimpiarFormulario(QWidget* ventana) {
         }
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
   FijarCambios(ventana, false);

@@ -2,7 +2,6 @@
 // Routines that work on any window's controls by their kind (see ventanas.h).
 #include <QList>
 #include <QString>
-
 #include <cstdint>
 
 class QWidget;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-
 #include <algorithm>
 
 #include "services/ui/dibujos.h"
@@ -19,14 +18,14 @@ void Colocar(QWidget* w, double left, double top, double width) {
   w->setGeometry(TwipsAPixeles(left), TwipsAPixeles(top), TwipsAPixeles(width), w->height());
 }
 
+}  // namespace
+
 void PintarSombra(QWidget* sombra) {
   sombra->setAutoFillBackground(true);
   QPalette p = sombra->palette();
   p.setColor(QPalette::Window, ColorBGR(0x808080));
   sombra->setPalette(p);
 }
-
-}  // namespace
 
 void AspectoDialogo(QWidget* dialogo) {
   QFont f(QStringLiteral("Tahoma"));
@@ -82,6 +81,8 @@ void frmMensajes::Cargar(const QString& pTexto, int pTipo, const QString& pTitul
   if (pIcono == kIconoNinguno) {
     ui_->picIcono->hide();
     ui_->frSeparador->hide();
+    // The panel behind the icon goes too, or the widened text would run over it.
+    ui_->Shape1->hide();
     Colocar(ui_->lblMensaje, 45, PixelesATwips(ui_->lblMensaje->y()), 6495);
   } else if (pIcono >= kIconoInformacion && pIcono <= kIconoError) {
     ui_->picIcono->setPixmap(Dibujos::IconoMensaje(pIcono, TwipsAPixeles(600)));

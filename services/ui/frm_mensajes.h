@@ -3,7 +3,6 @@
 // (modNorvik::MostrarMensaje, services/core/mensajes.h). The program installs
 // it as the message service at start-up with InstalarDialogoMensajes().
 #include <QDialog>
-
 #include <memory>
 
 #include "services/core/mensajes.h"
@@ -51,3 +50,5 @@ void InstalarDialogoMensajes();
 
 // The look the kit's dialogs share: Tahoma 9.75 on grey (&H00C0C0C0&).
 void AspectoDialogo(QWidget* dialogo);
+// The grey (&H00808080&) drop shadow behind a button.
+void PintarSombra(QWidget* sombra);

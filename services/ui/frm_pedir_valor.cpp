@@ -27,12 +27,8 @@ frmPedirValor::frmPedirValor(QWidget* parent) : QDialog(parent), ui_(new Ui::frm
   ui_->setupUi(this);
   FijarOrdenDiseno(this);
   AspectoDialogo(this);
-  for (QWidget* sombra : {ui_->Sombra1, ui_->Sombra2}) {
-    sombra->setAutoFillBackground(true);
-    QPalette p = sombra->palette();
-    p.setColor(QPalette::Window, ColorBGR(0x808080));
-    sombra->setPalette(p);
-  }
+  PintarSombra(ui_->Sombra1);
+  PintarSombra(ui_->Sombra2);
   // Neither button is the default: Enter in the box answers nothing.
   for (QPushButton* b : {ui_->cmdAceptar, ui_->cmdCancelar}) {
     b->setAutoDefault(false);
@@ -71,17 +67,12 @@ QVariant frmPedirValor::PedirValor(const QString& Texto, int TipoValor, const QS
 void frmPedirValor::Aceptar() {
   const QString texto = ui_->txtValor->text();
   switch (tipoValor_) {
-    case kValorTexto:
-      resultado_ = modNorvik::ValorTexto(texto, QString(), true);
-      break;
+    case kValorTexto: resultado_ = modNorvik::ValorTexto(texto, QString(), true); break;
     case kValorEntero:
       resultado_ = QVariant::fromValue<qint16>(modFunciones::ValorEntero(texto, 0));
       break;
-    case kValorDecimal:
-      resultado_ = modFunciones::ValorDoble(texto, 0);
-      break;
-    default:
-      break;
+    case kValorDecimal: resultado_ = modFunciones::ValorDoble(texto, 0); break;
+    default: break;
   }
   accept();
 }

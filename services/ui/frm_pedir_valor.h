@@ -4,7 +4,6 @@
 // filtered by kind. Cancelling gives the empty text.
 #include <QDialog>
 #include <QVariant>
-
 #include <memory>
 
 namespace Ui {

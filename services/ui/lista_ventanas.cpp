@@ -87,7 +87,9 @@ QString TituloVentana(QWidget* formulario) {
   return m ? m->Caption() : QString();
 }
 
-bool TieneMarco(QWidget* formulario) { return MarcoDe(formulario) != nullptr; }
+bool TieneMarco(QWidget* formulario) {
+  return MarcoDe(formulario) != nullptr;
+}
 
 bool MinimizadaPorMarco(QWidget* formulario) {
   QWidget* exterior = VentanaExterior(formulario);
@@ -150,8 +152,8 @@ void AgregarVentana(QWidget* formulario) {
   Registrados().Cargar(formulario);
   ++NumVentanas;
   if (g_lista) {
-    g_lista->AgregarElemento(NumVentanas, TextoElementoVentana(NumVentanas, TituloVentana(formulario)),
-                             formulario);
+    g_lista->AgregarElemento(
+        NumVentanas, TextoElementoVentana(NumVentanas, TituloVentana(formulario)), formulario);
     g_lista->MostrarNinguna(false);
   }
 }
@@ -176,7 +178,8 @@ void DescargarFormulario(QWidget* formulario) {
   for (QWidget* w : VentanasAbiertas()) {
     if (!TieneMarco(w) || MinimizadaPorMarco(w)) continue;
     ++NumVentanas;
-    if (g_lista) g_lista->AgregarElemento(NumVentanas, TextoElementoVentana(NumVentanas, TituloVentana(w)), w);
+    if (g_lista)
+      g_lista->AgregarElemento(NumVentanas, TextoElementoVentana(NumVentanas, TituloVentana(w)), w);
   }
   if (g_lista && NumVentanas > 0) g_lista->MostrarNinguna(false);
 }

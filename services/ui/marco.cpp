@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
-
 #include <cmath>
 
 #include "services/ui/lista_ventanas.h"
@@ -19,7 +18,8 @@ constexpr double kAltoBotonTwips = 210;
 constexpr double kArribaBotonTwips = 60;
 constexpr double kArribaFranjaTwips = 15;  // the dragging strip starts 15 twips down
 constexpr double kAltoFranjaTwips = 435;
-constexpr double kMargenInferiorTwips = 1500;  // a dragged window keeps this much above the screen's bottom
+constexpr double kMargenInferiorTwips =
+    1500;  // a dragged window keeps this much above the screen's bottom
 
 QFont FuenteTitulo() {
   QFont f(QStringLiteral("Tahoma"));
@@ -39,7 +39,9 @@ BotonBarra::BotonBarra(Dibujos::Glifo glifo, QWidget* parent) : QAbstractButton(
   setCursor(Qt::ArrowCursor);
 }
 
-QSize BotonBarra::sizeHint() const { return arriba_.size(); }
+QSize BotonBarra::sizeHint() const {
+  return arriba_.size();
+}
 
 void BotonBarra::paintEvent(QPaintEvent*) {
   QPainter g(this);
@@ -108,7 +110,9 @@ int Marco::ReservaBotones() const {
                                       PixelesATwips(botonMinimizar1_->width()) + 120));
 }
 
-QRect Marco::Image1() const { return RectTwips(45, 30, 3000, 420); }
+QRect Marco::Image1() const {
+  return RectTwips(45, 30, 3000, 420);
+}
 
 QRect Marco::Image2() const {
   const double ancho = PixelesATwips(width());
@@ -145,7 +149,8 @@ bool Marco::event(QEvent* e) {
     // Designer gives every window a caption; the native one stays empty unless minimised.
     QWidget* exterior = VentanaExterior(padre_);
     const bool suya = exterior == padre_ || qobject_cast<QMdiSubWindow*>(exterior);
-    if (suya && exterior != vigilada_ && !exterior->isMinimized()) exterior->setWindowTitle(QString());
+    if (suya && exterior != vigilada_ && !exterior->isMinimized())
+      exterior->setWindowTitle(QString());
   }
   return QWidget::event(e);
 }
@@ -159,7 +164,9 @@ bool Marco::eventFilter(QObject* o, QEvent* e) {
   return QWidget::eventFilter(o, e);
 }
 
-void Marco::resizeEvent(QResizeEvent*) { Disponer(); }
+void Marco::resizeEvent(QResizeEvent*) {
+  Disponer();
+}
 
 void Marco::paintEvent(QPaintEvent*) {
   QPainter g(this);
@@ -187,8 +194,8 @@ void Marco::mouseMoveEvent(QMouseEvent* e) {
   if (!arrastrando_) return;
   try {
     QWidget* exterior = VentanaExterior(parentWidget());
-    if (!exterior || (exterior->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized |
-                                                 Qt::WindowFullScreen))) {
+    if (!exterior || (exterior->windowState() &
+                      (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
       return;
     }
     const QPoint d = e->globalPosition().toPoint() - origenPuntero_;
@@ -196,8 +203,7 @@ void Marco::mouseMoveEvent(QMouseEvent* e) {
     // settles that much higher than the pointer when a drag starts.
     const int izquierda = origenVentana_.x() + d.x();
     int arriba = origenVentana_.y() - TwipsAPixeles(kArribaFranjaTwips) + d.y();
-    const int maximo =
-        TwipsAPixeles(PixelesATwips(AreaPantalla().height()) - kMargenInferiorTwips);
+    const int maximo = TwipsAPixeles(PixelesATwips(AreaPantalla().height()) - kMargenInferiorTwips);
     if (arriba < 0) arriba = 0;
     if (arriba > maximo) arriba = maximo;
     exterior->move(izquierda, arriba);
@@ -205,9 +211,13 @@ void Marco::mouseMoveEvent(QMouseEvent* e) {
   }
 }
 
-void Marco::mouseReleaseEvent(QMouseEvent*) { arrastrando_ = false; }
+void Marco::mouseReleaseEvent(QMouseEvent*) {
+  arrastrando_ = false;
+}
 
-void Marco::CerrarFormulario() { modFunciones::DescargarFormulario(parentWidget()); }
+void Marco::CerrarFormulario() {
+  modFunciones::DescargarFormulario(parentWidget());
+}
 
 void Marco::MinimizarFormulario() {
   QWidget* formulario = parentWidget();
@@ -285,7 +295,8 @@ class Bordes : public QWidget {
 namespace modNorvik {
 
 void DibujarBordes(QWidget* ventana) {
-  if (!ventana || ventana->findChild<QWidget*>(QStringLiteral("_bordes"), Qt::FindDirectChildrenOnly)) {
+  if (!ventana ||
+      ventana->findChild<QWidget*>(QStringLiteral("_bordes"), Qt::FindDirectChildrenOnly)) {
     return;
   }
   (new Bordes(ventana))->show();

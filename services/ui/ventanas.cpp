@@ -17,7 +17,6 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextEdit>
-
 #include <algorithm>
 #include <cmath>
 
@@ -28,7 +27,9 @@ constexpr const char* kPropTag = "Tag";
 constexpr const char* kPropOrden = "ordenDiseno";
 constexpr const char* kPropInterno = "kelvaneInterno";
 
-bool EsMarcoSimple(const QWidget* w) { return w->metaObject() == &QFrame::staticMetaObject; }
+bool EsMarcoSimple(const QWidget* w) {
+  return w->metaObject() == &QFrame::staticMetaObject;
+}
 bool EsContenedorTransparente(const QWidget* w) {
   return w->metaObject() == &QWidget::staticMetaObject;
 }
@@ -98,8 +99,12 @@ std::function<void()>& RutinaRestaurarMenu() {
 
 }  // namespace
 
-int TwipsAPixeles(double twips) { return static_cast<int>(std::lround(twips / kTwipsPorPixel)); }
-double PixelesATwips(int pixeles) { return static_cast<double>(pixeles) * kTwipsPorPixel; }
+int TwipsAPixeles(double twips) {
+  return static_cast<int>(std::lround(twips / kTwipsPorPixel));
+}
+double PixelesATwips(int pixeles) {
+  return static_cast<double>(pixeles) * kTwipsPorPixel;
+}
 QRect RectTwips(double left, double top, double width, double height) {
   return QRect(TwipsAPixeles(left), TwipsAPixeles(top), TwipsAPixeles(width),
                TwipsAPixeles(height));
@@ -146,7 +151,9 @@ bool SeGuarda(const QObject* control) {
   return EtiquetaControl(control).trimmed().toUpper() == QLatin1String("SAVE");
 }
 
-bool ControlVentana::Guardar() const { return SeGuarda(Control); }
+bool ControlVentana::Guardar() const {
+  return SeGuarda(Control);
+}
 
 TipoControl TipoDeControl(const QWidget* w) {
   if (!w) return TipoControl::Otro;
@@ -182,7 +189,9 @@ QList<ControlVentana> ControlesVentana(QWidget* ventana) {
   return salida;
 }
 
-void FijarOrdenDiseno(QWidget* ventana) { ControlesVentana(ventana); }
+void FijarOrdenDiseno(QWidget* ventana) {
+  ControlesVentana(ventana);
+}
 
 void MarcarInterno(QWidget* widget) {
   if (widget) widget->setProperty(kPropInterno, true);
@@ -200,8 +209,9 @@ QList<QWidget*> ArrayControles(QWidget* ventana, const QString& nombre) {
   for (const ControlVentana& c : ControlesVentana(ventana)) {
     if (c.Nombre == nombre && c.Indice >= 0) elementos << c;
   }
-  std::stable_sort(elementos.begin(), elementos.end(),
-                   [](const ControlVentana& a, const ControlVentana& b) { return a.Indice < b.Indice; });
+  std::stable_sort(
+      elementos.begin(), elementos.end(),
+      [](const ControlVentana& a, const ControlVentana& b) { return a.Indice < b.Indice; });
   QList<QWidget*> salida;
   for (const ControlVentana& c : elementos) salida << c.Control;
   return salida;

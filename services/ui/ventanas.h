@@ -55,7 +55,6 @@
 #include <QList>
 #include <QRect>
 #include <QString>
-
 #include <functional>
 
 class QMdiArea;
@@ -107,8 +106,8 @@ TipoControl TipoDeControl(const QWidget* control);
 struct ControlVentana {
   QWidget* Control = nullptr;
   TipoControl Tipo = TipoControl::Otro;
-  QString Nombre;                 // without the array suffix
-  int Indice = -1;                // index in its array, -1 when none
+  QString Nombre;   // without the array suffix
+  int Indice = -1;  // index in its array, -1 when none
   QString Tag;
   QWidget* Contenedor = nullptr;  // frame, picture box or tab panel holding it; nullptr: the window
   int Pestana = -1;               // the tab page when Contenedor is a tab panel

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QtTest>
-
 #include <stdexcept>
 
 #include "services/core/error_ejecucion.h"
@@ -96,14 +95,30 @@ class TstCajaDeTexto : public QObject {
     QTest::addColumn<QString>("tecleado");
     QTest::addColumn<QString>("texto");
     QTest::addColumn<int>("cursor");
-    QTest::newRow("punto es coma") << "," << "1.5" << "1,5" << 3;
-    QTest::newRow("segundo separador fuera") << "," << "1.5.,2" << "1,52" << 4;
-    QTest::newRow("coma es punto") << "." << "1,5" << "1.5" << 3;
-    QTest::newRow("separador en caja vacía") << "," << "." << "0," << 2;
-    QTest::newRow("y se sigue tecleando") << "," << ".75" << "0,75" << 4;
-    QTest::newRow("en locale de punto") << "." << "," << "0." << 2;
-    QTest::newRow("letras, blancos y barra fuera") << "," << "a 1/2b" << "12" << 2;
-    QTest::newRow("menos y dos puntos pasan") << "," << "-1:-" << "-1:-" << 4;
+    QTest::newRow("punto es coma") << ","
+                                   << "1.5"
+                                   << "1,5" << 3;
+    QTest::newRow("segundo separador fuera") << ","
+                                             << "1.5.,2"
+                                             << "1,52" << 4;
+    QTest::newRow("coma es punto") << "."
+                                   << "1,5"
+                                   << "1.5" << 3;
+    QTest::newRow("separador en caja vacía") << ","
+                                             << "."
+                                             << "0," << 2;
+    QTest::newRow("y se sigue tecleando") << ","
+                                          << ".75"
+                                          << "0,75" << 4;
+    QTest::newRow("en locale de punto") << "."
+                                        << ","
+                                        << "0." << 2;
+    QTest::newRow("letras, blancos y barra fuera") << ","
+                                                   << "a 1/2b"
+                                                   << "12" << 2;
+    QTest::newRow("menos y dos puntos pasan") << ","
+                                              << "-1:-"
+                                              << "-1:-" << 4;
   }
   void Teclas() {
     QFETCH(QString, separador);

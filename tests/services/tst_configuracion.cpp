@@ -25,10 +25,18 @@ class TstConfiguracion : public QObject {
     QTest::addColumn<QString>("app");
     QTest::addColumn<QString>("seccion");
     QTest::addColumn<QString>("clave");
-    QTest::newRow("igual") << "NORVIK" << "Config" << "Calibre";
-    QTest::newRow("aplicacion") << "Norvik" << "Config" << "Calibre";
-    QTest::newRow("seccion") << "NORVIK" << "CONFIG" << "Calibre";
-    QTest::newRow("clave") << "norvik" << "config" << "cALIBRE";
+    QTest::newRow("igual") << "NORVIK"
+                           << "Config"
+                           << "Calibre";
+    QTest::newRow("aplicacion") << "Norvik"
+                                << "Config"
+                                << "Calibre";
+    QTest::newRow("seccion") << "NORVIK"
+                             << "CONFIG"
+                             << "Calibre";
+    QTest::newRow("clave") << "norvik"
+                           << "config"
+                           << "cALIBRE";
   }
   void NombresSinDistinguirMayusculas() {
     QFETCH(QString, app);

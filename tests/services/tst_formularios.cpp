@@ -27,9 +27,9 @@ T* Crear(QWidget* padre, const QString& nombre, int indice = -1, const QString& 
 }
 
 QString Fila(const ControlVentana& c) {
-  static const char* tipos[] = {"CajaTexto", "Etiqueta", "Casilla", "Opcion", "Combo",
-                                "Lista", "Boton", "Cuadro", "Imagen", "Rectangulo",
-                                "Linea", "Pestanas", "BarraEstado", "BarraTitulo", "Otro"};
+  static const char* tipos[] = {"CajaTexto", "Etiqueta", "Casilla",     "Opcion",      "Combo",
+                                "Lista",     "Boton",    "Cuadro",      "Imagen",      "Rectangulo",
+                                "Linea",     "Pestanas", "BarraEstado", "BarraTitulo", "Otro"};
   QString fila = c.Nombre;
   if (c.Indice >= 0) fila += QString("(%1)").arg(c.Indice);
   fila += QString(" %1").arg(tipos[static_cast<int>(c.Tipo)]);
@@ -77,7 +77,8 @@ class Ventana : public QWidget {
     txtTiempo = Crear<QLineEdit>(pagina, "txtTiempo");
     pestanas->addTab(pagina, "Enfriamiento");
 
-    connect(optSituacion0, &QRadioButton::toggled, this, [this](bool on) { txtVelocidad->setReadOnly(on); });
+    connect(optSituacion0, &QRadioButton::toggled, this,
+            [this](bool on) { txtVelocidad->setReadOnly(on); });
     connect(optHi0, &QRadioButton::toggled, this, [this](bool on) {
       txtHi->setEnabled(on);
       if (on) txtHi->setText("2000");
@@ -142,13 +143,23 @@ class TstFormularios : public QObject {
     MarcarInterno(Crear<QLabel>(&v, "ayudante"));
     Crear<QLineEdit>(&v, "txtEspesor", -1, "Guardar");
 
-    const QStringList esperadas{
-        "Marco1 BarraTitulo", "lblTitulo Etiqueta", "fraTuberia Cuadro",
-        "optSituacion(1) Opcion en fraTuberia SAVE", "optSituacion(0) Opcion en fraTuberia SAVE",
-        "chkBase Casilla SAVE", "cboUnidad Combo SAVE", "tabRes Pestanas",
-        "lblRes1 Etiqueta en tabRes:0", "lblRes4 Etiqueta en tabRes:1", "picDibujo Imagen",
-        "cmd(2) Boton en picDibujo", "Shape1 Rectangulo", "Line1 Linea", "lbl_2 Etiqueta",
-        "stBar BarraEstado", "txtEspesor CajaTexto"};
+    const QStringList esperadas{"Marco1 BarraTitulo",
+                                "lblTitulo Etiqueta",
+                                "fraTuberia Cuadro",
+                                "optSituacion(1) Opcion en fraTuberia SAVE",
+                                "optSituacion(0) Opcion en fraTuberia SAVE",
+                                "chkBase Casilla SAVE",
+                                "cboUnidad Combo SAVE",
+                                "tabRes Pestanas",
+                                "lblRes1 Etiqueta en tabRes:0",
+                                "lblRes4 Etiqueta en tabRes:1",
+                                "picDibujo Imagen",
+                                "cmd(2) Boton en picDibujo",
+                                "Shape1 Rectangulo",
+                                "Line1 Linea",
+                                "lbl_2 Etiqueta",
+                                "stBar BarraEstado",
+                                "txtEspesor CajaTexto"};
     QCOMPARE(Filas(&v), esperadas);
 
     // Raising a control later does not change the design order.
@@ -228,7 +239,8 @@ class TstFormularios : public QObject {
       if (i == elegida) o->setChecked(true);
     }
     QCOMPARE(modFunciones::OpcionSeleccionada(&v, "optTipo"), std::int16_t(elegida));
-    QCOMPARE(modFunciones::OpcionSeleccionada(ArrayControles(&v, "optTipo")), std::int16_t(elegida));
+    QCOMPARE(modFunciones::OpcionSeleccionada(ArrayControles(&v, "optTipo")),
+             std::int16_t(elegida));
   }
 };
 

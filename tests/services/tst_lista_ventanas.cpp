@@ -114,7 +114,8 @@ class TstListaVentanas : public QObject {
     Ventana* a3 = Abrir("frmCalculoA3", "Temperatura superficial para un espesor dado");
     Ventana* otra = Abrir("frmConfig", "Configuaración");
     a3->marco->setCaption("TUBERÍAS  -  Temperatura superficial para un espesor dado");
-    QCOMPARE(lista_->Textos().first(), QString("&1.- Temperatura superficial para un espesor dado"));
+    QCOMPARE(lista_->Textos().first(),
+             QString("&1.- Temperatura superficial para un espesor dado"));
     modFunciones::DescargarFormulario(otra);
     QCOMPARE(lista_->Textos(),
              QStringList{"&1.- TUBERÍAS  -  Temperatura superficial para un espesor dado"});

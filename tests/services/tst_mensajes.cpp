@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
-
 #include <functional>
 
 #include "services/core/numeros.h"
@@ -71,7 +70,8 @@ class TstMensajes : public QObject {
     QTest::addColumn<int>("respuesta");
     QTest::newRow("Sí") << kBotonesSiNo << 0 << "&Sí" << kRespuestaSi;
     QTest::newRow("No") << kBotonesSiNo << 1 << "&No" << kRespuestaNo;
-    QTest::newRow("Aceptar de dos") << kBotonesAceptarCancelar << 0 << "&Aceptar" << kRespuestaAceptar;
+    QTest::newRow("Aceptar de dos")
+        << kBotonesAceptarCancelar << 0 << "&Aceptar" << kRespuestaAceptar;
     QTest::newRow("Cancelar") << kBotonesAceptarCancelar << 1 << "&Cancelar" << kRespuestaCancelar;
     QTest::newRow("Aceptar solo") << kBotonAceptar << 1 << "&Aceptar" << kRespuestaAceptar;
   }
@@ -87,7 +87,8 @@ class TstMensajes : public QObject {
       listado = VentanasAbiertas().contains(d) && TituloVentana(d) == "Aviso al usuario";
       QTest::mouseClick(Boton(d, boton), Qt::LeftButton);
     });
-    QCOMPARE(modNorvik::MostrarMensaje("¿Seguro?", tipo, "Aviso al usuario", kIconoPregunta), respuesta);
+    QCOMPARE(modNorvik::MostrarMensaje("¿Seguro?", tipo, "Aviso al usuario", kIconoPregunta),
+             respuesta);
     QCOMPARE(visto, caption);
     QVERIFY(listado);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -131,7 +132,8 @@ class TstMensajes : public QObject {
     QTest::newRow("Sí/No") << 1 << QStringList{"&Sí", "&No"} << 1685;
     QTest::newRow("Aceptar/Cancelar") << 2 << QStringList{"&Aceptar", "&Cancelar"} << 1685;
     QTest::newRow("Aceptar") << 3 << QStringList{"", "&Aceptar"} << 1755;
-    QTest::newRow("otro valor: como se diseñó") << 7 << QStringList{"&Aceptar", "&Cancelar"} << 1755;
+    QTest::newRow("otro valor: como se diseñó")
+        << 7 << QStringList{"&Aceptar", "&Cancelar"} << 1755;
   }
   void BotonesSegunConjunto() {
     QFETCH(int, tipo);
@@ -149,8 +151,9 @@ class TstMensajes : public QObject {
       QCOMPARE(b->text(), captions[i]);
       QCOMPARE(b->geometry().topLeft(), QPoint(TwipsAPixeles(izquierda[i]), TwipsAPixeles(arriba)));
       QCOMPARE(b->width(), TwipsAPixeles(1500));
-      QCOMPARE(sombra->geometry(), QRect(TwipsAPixeles(izquierda[i] + 30), TwipsAPixeles(arriba + 30),
-                                         TwipsAPixeles(1515), b->height()));
+      QCOMPARE(sombra->geometry(),
+               QRect(TwipsAPixeles(izquierda[i] + 30), TwipsAPixeles(arriba + 30),
+                     TwipsAPixeles(1515), b->height()));
     }
   }
 
@@ -178,6 +181,7 @@ class TstMensajes : public QObject {
     auto* imagen = d.findChild<QLabel*>("picIcono");
     QCOMPARE(imagen->isHidden(), icono == 0);
     QCOMPARE(BuscarControl(&d, "frSeparador")->isHidden(), icono == 0);
+    QCOMPARE(BuscarControl(&d, "Shape1")->isHidden(), icono == 0);
     if (icono > 0) {
       QCOMPARE(imagen->pixmap().size(), QSize(TwipsAPixeles(600), TwipsAPixeles(600)));
       iconos_.insert(icono, imagen->pixmap().toImage());
@@ -191,7 +195,8 @@ class TstMensajes : public QObject {
   void TextoLargoAgrandaElDialogo() {
     frmMensajes corto, largo;
     corto.Cargar("Breve", kBotonesSiNo, "T", kIconoError);
-    const QString texto = QString("Error durante el cálculo. Descripción muy larga del fallo. ").repeated(12);
+    const QString texto =
+        QString("Error durante el cálculo. Descripción muy larga del fallo. ").repeated(12);
     largo.Cargar(texto, kBotonesSiNo, "T", kIconoError);
     auto* etiqueta = largo.findChild<QLabel*>("lblMensaje");
     QVERIFY(etiqueta->height() >= etiqueta->heightForWidth(etiqueta->width()));
@@ -222,17 +227,28 @@ class TstMensajes : public QObject {
     QTest::addColumn<QString>("tecleado");
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QVariant>("resultado");
-    QTest::newRow("decimal con coma") << "," << 2 << "1.5" << "1,5" << QVariant(1.5);
-    QTest::newRow("segundo separador") << "," << 2 << "1.5.,2" << "1,52" << QVariant(1.52);
-    QTest::newRow("decimal con punto") << "." << 2 << "2,25" << "2.25" << QVariant(2.25);
-    QTest::newRow("decimal: letras fuera") << "," << 2 << "-3x/ " << "-3" << QVariant(-3.0);
-    QTest::newRow("decimal: dos puntos pasan") << "," << 2 << "1:2" << "1:2" << QVariant();
-    QTest::newRow("entero: letras fuera") << "," << 1 << "1a2 b" << "12" << QVariant::fromValue<qint16>(12);
-    QTest::newRow("entero: coma fuera") << "," << 1 << "4,/" << "4/" << QVariant::fromValue<qint16>(0);
-    QTest::newRow("entero vacío") << "," << 1 << "" << "" << QVariant::fromValue<qint16>(0);
-    QTest::newRow("decimal vacío") << "," << 2 << "" << "" << QVariant(0.0);
-    QTest::newRow("texto recortado") << "," << 0 << "  Obra 1 " << "  Obra 1 " << QVariant(QString("Obra 1"));
-    QTest::newRow("texto vacío") << "," << 0 << "" << "" << QVariant(QString());
+    QTest::newRow("decimal con coma") << "," << 2 << "1.5"
+                                      << "1,5" << QVariant(1.5);
+    QTest::newRow("segundo separador") << "," << 2 << "1.5.,2"
+                                       << "1,52" << QVariant(1.52);
+    QTest::newRow("decimal con punto") << "." << 2 << "2,25"
+                                       << "2.25" << QVariant(2.25);
+    QTest::newRow("decimal: letras fuera") << "," << 2 << "-3x/ "
+                                           << "-3" << QVariant(-3.0);
+    QTest::newRow("decimal: dos puntos pasan") << "," << 2 << "1:2"
+                                               << "1:2" << QVariant();
+    QTest::newRow("entero: letras fuera") << "," << 1 << "1a2 b"
+                                          << "12" << QVariant::fromValue<qint16>(12);
+    QTest::newRow("entero: coma fuera") << "," << 1 << "4,/"
+                                        << "4/" << QVariant::fromValue<qint16>(0);
+    QTest::newRow("entero vacío") << "," << 1 << ""
+                                  << "" << QVariant::fromValue<qint16>(0);
+    QTest::newRow("decimal vacío") << "," << 2 << ""
+                                   << "" << QVariant(0.0);
+    QTest::newRow("texto recortado") << "," << 0 << "  Obra 1 "
+                                     << "  Obra 1 " << QVariant(QString("Obra 1"));
+    QTest::newRow("texto vacío") << "," << 0 << ""
+                                 << "" << QVariant(QString());
   }
   void PedirValor() {
     QFETCH(QString, separador);
