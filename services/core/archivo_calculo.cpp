@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
-
 #include <cmath>
 
 #include "services/core/encriptador.h"
@@ -30,15 +29,17 @@ struct CampoPerdida {
   double BloquePerdidas::*miembro;
 };
 constexpr CampoPerdida kCamposTuberia[] = {
-    {"CalcLeq", &BloquePerdidas::Leq},       {"txtLongitud", &BloquePerdidas::Longitud},
-    {"txtValvulas1", &BloquePerdidas::W1},   {"txtValvulas2", &BloquePerdidas::W2},
-    {"txtValvulas3", &BloquePerdidas::W3},   {"txtBridasNA1", &BloquePerdidas::B1W1},
-    {"txtBridasA1", &BloquePerdidas::B2W1},  {"txtBridasNA2", &BloquePerdidas::B1W2},
-    {"txtBridasA2", &BloquePerdidas::B2W2},  {"txtBridasNA3", &BloquePerdidas::B1W3},
+    {"CalcLeq", &BloquePerdidas::Leq},      {"txtLongitud", &BloquePerdidas::Longitud},
+    {"txtValvulas1", &BloquePerdidas::W1},  {"txtValvulas2", &BloquePerdidas::W2},
+    {"txtValvulas3", &BloquePerdidas::W3},  {"txtBridasNA1", &BloquePerdidas::B1W1},
+    {"txtBridasA1", &BloquePerdidas::B2W1}, {"txtBridasNA2", &BloquePerdidas::B1W2},
+    {"txtBridasA2", &BloquePerdidas::B2W2}, {"txtBridasNA3", &BloquePerdidas::B1W3},
     {"txtBridasA3", &BloquePerdidas::B2W3},
 };
 
-QString TextoNumero(double v) { return modNorvik::ValorTexto(v); }
+QString TextoNumero(double v) {
+  return modNorvik::ValorTexto(v);
+}
 
 // The stored number in this system's notation, or nullopt when it is none.
 std::optional<double> LeerNumero(const QString& valor) {
@@ -58,12 +59,14 @@ std::optional<int> LeerEntero(const QString& valor) {
 }  // namespace
 
 const QStringList& Codigos() {
-  static const QStringList codigos = {"A1", "A2", "A3", "A4", "A6", "A7", "A8", "A9", "A10",
+  static const QStringList codigos = {"A1",  "A2",  "A3", "A4", "A6", "A7", "A8", "A9", "A10",
                                       "A11", "A12", "B1", "B2", "B3", "B4", "B6", "B7", "B8"};
   return codigos;
 }
 
-bool EsCodigo(const QString& codigo) { return Codigos().contains(codigo, Qt::CaseSensitive); }
+bool EsCodigo(const QString& codigo) {
+  return Codigos().contains(codigo, Qt::CaseSensitive);
+}
 
 QString NombreArchivo(const QString& codigo, const QString& nombre) {
   return codigo + QLatin1Char('_') + nombre + kExtension;
@@ -97,8 +100,7 @@ void AgregarPerdidas(QStringList& nombres, QStringList& valores, const BloquePer
   }
 }
 
-bool AplicarPerdida(BloquePerdidas& b, const QString& clave, const QString& valor,
-                    bool completo) {
+bool AplicarPerdida(BloquePerdidas& b, const QString& clave, const QString& valor, bool completo) {
   if (clave == QLatin1String("CalcZ")) {
     const auto z = LeerEntero(valor);
     if (!z) return false;
@@ -132,7 +134,9 @@ QString AjustarSeparadorNumero(const QString& valor, QChar decimal) {
   return s;
 }
 
-bool EsNumeroGuardado(const QString& valor) { return PatronNumero().match(valor).hasMatch(); }
+bool EsNumeroGuardado(const QString& valor) {
+  return PatronNumero().match(valor).hasMatch();
+}
 
 std::optional<QString> ComprobarNombre(const QString& nombre) {
   if (nombre.trimmed().isEmpty()) return kSinNombre;
@@ -209,8 +213,7 @@ std::optional<QByteArray> Componer(const Contenido& c, Encriptador& enc, QString
     return fallo(QStringLiteral("Los datos del cálculo no están completos."));
 
   QByteArray datos;
-  for (const QString& linea :
-       {c.Fecha, c.Codigo, UnirLista(c.Nombres), UnirLista(c.Valores)}) {
+  for (const QString& linea : {c.Fecha, c.Codigo, UnirLista(c.Nombres), UnirLista(c.Valores)}) {
     const QByteArray cifrada = enc.Encriptar(linea);
     // A scrambled line starts with a marker of code 121 or more, never "E".
     if (cifrada == QByteArrayLiteral("Error")) return fallo(enc.Error);

@@ -14,7 +14,6 @@
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QStatusBar>
-
 #include <functional>
 #include <vector>
 
@@ -33,7 +32,9 @@ namespace ArchivoCalculo {
 
 namespace {
 
-QList<ControlVentana> Controles(QWidget* ventana) { return ControlesVentana(ventana); }
+QList<ControlVentana> Controles(QWidget* ventana) {
+  return ControlesVentana(ventana);
+}
 
 // Check boxes keep the original's states: 0 clear, 1 ticked, 2 greyed.
 int EstadoGuardado(Qt::CheckState s) {
@@ -259,8 +260,7 @@ bool AbrirCalculo(QWidget* ventana, const QString& codigo, const QString& ruta,
           const double v = modFunciones::ValorDoble(numero, -1);
           for (const ControlVentana& x : controles)
             // A lone option (no array) is written as element 0.
-            if (x.Nombre == nombre && x.Tipo == TipoControl::Opcion &&
-                std::max(x.Indice, 0) == v) {
+            if (x.Nombre == nombre && x.Tipo == TipoControl::Opcion && std::max(x.Indice, 0) == v) {
               elegido = static_cast<QAbstractButton*>(x.Control);
               break;
             }
@@ -370,8 +370,7 @@ void AbrirCalculoInicial(const QString& argumento) {
   switch (orden.accion) {
     case OrdenInicial::Accion::Nada: return;
     case OrdenInicial::Accion::Avisar:
-      MostrarMensaje(orden.mensaje, kBotonAceptar, ArchivoCalculo::kTituloAbrir,
-                     kIconoInformacion);
+      MostrarMensaje(orden.mensaje, kBotonAceptar, ArchivoCalculo::kTituloAbrir, kIconoInformacion);
       return;
     case OrdenInicial::Accion::Abrir:
       if (VentanaCalculo* v = VentanaDeCalculo(orden.codigo))

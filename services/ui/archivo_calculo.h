@@ -50,8 +50,7 @@ ResultadoGrabar GrabarCalculo(QWidget* ventana, const QString& carpeta, const QS
 // The reader: restores the file at ruta into the window (and its losses block
 // into motor). False, with a message and the window untouched, when the file
 // cannot be read or does not hold a calculation of this code.
-bool AbrirCalculo(QWidget* ventana, const QString& codigo, const QString& ruta,
-                  MotorCalculo motor);
+bool AbrirCalculo(QWidget* ventana, const QString& codigo, const QString& ruta, MotorCalculo motor);
 
 // The setting "DirDlg": the last folder of calculation files, "" when none.
 QString CarpetaGuardada();

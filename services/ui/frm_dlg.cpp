@@ -11,6 +11,7 @@
 #include "services/core/archivo_calculo.h"
 #include "services/core/mensajes.h"
 #include "services/ui/archivo_calculo.h"
+#include "services/ui/frm_mensajes.h"
 #include "services/ui/frm_pedir_valor.h"
 #include "services/ui/lista_ventanas.h"
 #include "services/ui/marco.h"
@@ -58,6 +59,14 @@ frmDlg::frmDlg(PeticionDialogoArchivo& peticion, QWidget* parent)
   marco->setCaption(TituloDelModo(peticion_.pAccion));
   ui->capas->setContentsMargins(0, TwipsAPixeles(Marco::kAltoTwips) + 4, 0, 8);
   FijarOrdenDiseno(this);
+  AspectoDialogo(this);
+  for (QWidget* w : {static_cast<QWidget*>(ui->Label1), static_cast<QWidget*>(ui->txtNombre)}) {
+    QFont f = w->font();
+    f.setPointSizeF(8.25);
+    w->setFont(f);
+  }
+  // The chooser takes back its highlight when the pointer moves here.
+  setMouseTracking(true);
 
   modelo_ = new QFileSystemModel(this);
   modelo_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
@@ -112,6 +121,11 @@ frmDlg::frmDlg(PeticionDialogoArchivo& peticion, QWidget* parent)
 
 frmDlg::~frmDlg() = default;
 
+void frmDlg::mouseMoveEvent(QMouseEvent* e) {
+  LlamarRestaurarMenuCalculos();
+  QDialog::mouseMoveEvent(e);
+}
+
 void frmDlg::IrACarpeta(const QString& carpeta) {
   carpeta_ = QDir(carpeta).absolutePath();
   const QModelIndex i = modelo_->index(carpeta_);
@@ -150,10 +164,10 @@ void frmDlg::Aceptar() {
   }
   if (modo == kModoGrabar) {
     static const QStringList vacia;
-    const auto r = ArchivoCalculo::GrabarCalculo(
-        peticion_.pFormulario, carpeta_, ui->txtNombre->text(), peticion_.pTipo,
-        peticion_.pCampos ? *peticion_.pCampos : vacia,
-        peticion_.pValores ? *peticion_.pValores : vacia);
+    const auto r = ArchivoCalculo::GrabarCalculo(peticion_.pFormulario, carpeta_,
+                                                 ui->txtNombre->text(), peticion_.pTipo,
+                                                 peticion_.pCampos ? *peticion_.pCampos : vacia,
+                                                 peticion_.pValores ? *peticion_.pValores : vacia);
     if (r == ArchivoCalculo::ResultadoGrabar::Grabado) {
       resultado_ = true;
       accept();
@@ -194,9 +208,9 @@ void frmDlg::CrearCarpeta(const QString& nombre) {
   }
   QDir dir(carpeta_);
   if (dir.exists(limpio) || !dir.mkdir(limpio)) {
-    modNorvik::MostrarMensaje(QStringLiteral("No se pudo crear la carpeta ") + limpio +
-                                  QStringLiteral("."),
-                              kBotonAceptar, titulo, kIconoError);
+    modNorvik::MostrarMensaje(
+        QStringLiteral("No se pudo crear la carpeta ") + limpio + QStringLiteral("."),
+        kBotonAceptar, titulo, kIconoError);
     return;
   }
   // The tree shows it; the current folder stays.
@@ -208,12 +222,12 @@ void frmDlg::EliminarCalculo() {
   QListWidgetItem* item = ui->ListView1->currentItem();
   if (!item || !item->isSelected()) return;
   const QString titulo = QStringLiteral("Eliminar cálculo");
-  if (modNorvik::MostrarMensaje(QStringLiteral("¿Desea eliminar el cálculo ") + item->text() +
-                                    QStringLiteral("?"),
-                                kBotonesSiNo, titulo, kIconoPregunta) != kRespuestaSi)
+  if (modNorvik::MostrarMensaje(
+          QStringLiteral("¿Desea eliminar el cálculo ") + item->text() + QStringLiteral("?"),
+          kBotonesSiNo, titulo, kIconoPregunta) != kRespuestaSi)
     return;
-  QFile archivo(
-      QDir(carpeta_).absoluteFilePath(ArchivoCalculo::NombreArchivo(peticion_.pTipo, item->text())));
+  QFile archivo(QDir(carpeta_).absoluteFilePath(
+      ArchivoCalculo::NombreArchivo(peticion_.pTipo, item->text())));
   if (!archivo.remove())
     modNorvik::MostrarMensaje(QStringLiteral("No se pudo eliminar el cálculo ") + item->text() +
                                   QStringLiteral(".\n") + archivo.errorString(),
@@ -244,4 +258,6 @@ bool frmDlg::Inicia(PeticionDialogoArchivo& p) {
   return resultado;
 }
 
-void InstalarDialogoArchivoReal() { InstalarDialogoArchivo(&frmDlg::Inicia); }
+void InstalarDialogoArchivoReal() {
+  InstalarDialogoArchivo(&frmDlg::Inicia);
+}

@@ -5,7 +5,6 @@
 // drive letters here, so the folder list is a tree of the whole file system.
 #include <QDialog>
 #include <QString>
-
 #include <memory>
 
 #include "services/ui/servicios_ventana.h"
@@ -41,6 +40,9 @@ class frmDlg : public QDialog {
   void EliminarCalculo();
   // The folder named nombre inside the current one; blank names are ignored.
   void CrearCarpeta(const QString& nombre);
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* e) override;
 
  private:
   void ActualizarBotones();

@@ -38,8 +38,8 @@ TEST(ListasDeArchivo, UnirYSepararSonInversas) {
 }
 
 TEST(ListasDeArchivo, UnaListaCortadaNoSeAcepta) {
-  for (const QString& linea : {QString(), QString("a//b//"), QString("a//b//~"),
-                               QString("a//b////"), QString("~")})
+  for (const QString& linea :
+       {QString(), QString("a//b//"), QString("a//b//~"), QString("a//b////"), QString("~")})
     EXPECT_FALSE(SepararLista(linea).has_value()) << linea.toStdString();
 }
 
@@ -95,9 +95,9 @@ TEST(BloquePerdidas, ValoresDanadosSeRechazanSinTocarElBloque) {
     const char* clave;
     const char* valor;
   };
-  for (const Caso& c : {Caso{"TipoP", "4"}, Caso{"TipoP", "-2"}, Caso{"TipoP", "uno"},
-                        Caso{"CalcZ", ""}, Caso{"CalcZ", "40000"}, Caso{"CalcLeq", "1,2,3"},
-                        Caso{"txtBridasA1", "abc"}}) {
+  for (const Caso& c :
+       {Caso{"TipoP", "4"}, Caso{"TipoP", "-2"}, Caso{"TipoP", "uno"}, Caso{"CalcZ", ""},
+        Caso{"CalcZ", "40000"}, Caso{"CalcLeq", "1,2,3"}, Caso{"txtBridasA1", "abc"}}) {
     BloquePerdidas b;
     b.Tipo = 1;
     b.z = 5;
@@ -161,9 +161,10 @@ TEST(NombreDeCalculo, SeRechazaLoQuePodriaSalirDeLaCarpeta) {
 
 TEST(ListadoDeCarpeta, FiltraPorCodigoYExtensionExactos) {
   // The folder holds these files; mode "A" of A1 and mode "R" list only some.
-  const QStringList archivos = {"A1_Nave.norvik", "A10_Nave.norvik", "A1_Nave.pdf",
-                                "A1_Planta_baja.norvik", "a1_Otra.norvik", "A1_Mayus.NORVIK",
-                                "B1_Pared.norvik", "Manual.pdf", "Viejo.PDF", "A1_.norvik"};
+  const QStringList archivos = {
+      "A1_Nave.norvik", "A10_Nave.norvik", "A1_Nave.pdf",     "A1_Planta_baja.norvik",
+      "a1_Otra.norvik", "A1_Mayus.NORVIK", "B1_Pared.norvik", "Manual.pdf",
+      "Viejo.PDF",      "A1_.norvik"};
   auto listar = [&](const QString& modo, const QString& codigo) {
     QStringList l;
     for (const QString& a : archivos)
@@ -178,10 +179,14 @@ TEST(ListadoDeCarpeta, FiltraPorCodigoYExtensionExactos) {
 
 TEST(LineaDeOrdenes, Reglas) {
   const QString dir = QDir::currentPath();
-  const QSet<QString> existentes = {"/datos/A10_Nave de prueba.norvik", "/datos/A3_Nave.norvik",
-                                    "/datos/a3_Nave.norvik", "/datos/A3_Nave.NORVIK",
-                                    "/datos/Z9_Nave.norvik", "/datos/SinCodigo.norvik",
-                                    "/datos/A3_Nave.txt", dir + "/B2_Pared.norvik"};
+  const QSet<QString> existentes = {"/datos/A10_Nave de prueba.norvik",
+                                    "/datos/A3_Nave.norvik",
+                                    "/datos/a3_Nave.norvik",
+                                    "/datos/A3_Nave.NORVIK",
+                                    "/datos/Z9_Nave.norvik",
+                                    "/datos/SinCodigo.norvik",
+                                    "/datos/A3_Nave.txt",
+                                    dir + "/B2_Pared.norvik"};
   auto existe = [&](const QString& p) { return existentes.contains(p); };
   using A = OrdenInicial::Accion;
   struct Caso {
@@ -219,7 +224,9 @@ TEST(LineaDeOrdenes, Reglas) {
 
 TEST(LineasDeArchivo, CuatroLineasCifradasConCrLf) {
   Encriptador enc;
-  Contenido c{"14/12/2026 15:30", "A2", {"txtCalibre", "optHi", "PPDDSS", "CalcZ"},
+  Contenido c{"14/12/2026 15:30",
+              "A2",
+              {"txtCalibre", "optHi", "PPDDSS", "CalcZ"},
               {"88,9", "1", "PPDDSS", "10"}};
   QString error;
   const auto datos = Componer(c, enc, &error);

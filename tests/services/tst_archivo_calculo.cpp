@@ -35,18 +35,24 @@ class Mensajes : public MensajesGrabados {
 };
 
 void UsarSeparador(QChar decimal) {
-  EstablecerRegional(
-      {decimal, decimal == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',')});
+  EstablecerRegional({decimal, decimal == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',')});
 }
 
-QString Datos(const QString& nombre) { return QStringLiteral(KELVANE_TEST_DATA "/") + nombre; }
+QString Datos(const QString& nombre) {
+  return QStringLiteral(KELVANE_TEST_DATA "/") + nombre;
+}
 
 // The controls' state, to tell whether a refused file changed anything.
 QStringList Estado(VentanaPruebaArchivo& v) {
-  return {v.cboUnidad->currentText(), v.txtCalibre->text(),   v.txtTemperaturaI->text(),
-          v.txtHi->text(),            QString::number(v.optHi0->isChecked()),
-          QString::number(v.chkCajeado->checkState()),        v.cboRev->currentText(),
-          v.cboAislamiento->currentText(),                    v.panel->text(),
+  return {v.cboUnidad->currentText(),
+          v.txtCalibre->text(),
+          v.txtTemperaturaI->text(),
+          v.txtHi->text(),
+          QString::number(v.optHi0->isChecked()),
+          QString::number(v.chkCajeado->checkState()),
+          v.cboRev->currentText(),
+          v.cboAislamiento->currentText(),
+          v.panel->text(),
           v.sArchivo()};
 }
 
@@ -101,8 +107,8 @@ class TstArchivoCalculo : public QObject {
     v.txtHi->setText(QStringLiteral("1500"));
     v.chkCajeado->setCheckState(Qt::PartiallyChecked);
     v.cboRev->setCurrentIndex(1);
-    v.cboAislamiento->addItems({QStringLiteral("Espuma elastomérica"),
-                                QStringLiteral("Lana de roca")});
+    v.cboAislamiento->addItems(
+        {QStringLiteral("Espuma elastomérica"), QStringLiteral("Lana de roca")});
     v.cboAislamiento->setCurrentIndex(1);
     v.txtNota->setText(QStringLiteral("no se guarda"));
   }
@@ -334,8 +340,8 @@ void TstArchivoCalculo::fallaLaEscrituraYQuedaElAnterior() {
   RecogerControles(&v, nombres, valores);
   mensajes_->Responder(kRespuestaSi);
   mensajes_->Responder(kRespuestaAceptar);
-  const auto r =
-      GrabarCalculo(&v, dir_->path(), QStringLiteral("Nave"), QStringLiteral("A2"), nombres, valores);
+  const auto r = GrabarCalculo(&v, dir_->path(), QStringLiteral("Nave"), QStringLiteral("A2"),
+                               nombres, valores);
   QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   QCOMPARE(r, ResultadoGrabar::Seguir);
   QVERIFY(mensajes_->Ultimo()->Texto.startsWith(QStringLiteral("No se pudo grabar el cálculo")));
@@ -349,8 +355,8 @@ void TstArchivoCalculo::nombreQueSaleDeLaCarpeta() {
   RecogerControles(&v, nombres, valores);
   QDir(dir_->path()).mkdir(QStringLiteral("sub"));
   const QString sub = dir_->filePath(QStringLiteral("sub"));
-  for (const QString& nombre : {QStringLiteral("../Fuera"), QStringLiteral("a/b"),
-                                QStringLiteral("   ")}) {
+  for (const QString& nombre :
+       {QStringLiteral("../Fuera"), QStringLiteral("a/b"), QStringLiteral("   ")}) {
     mensajes_->Responder(kRespuestaAceptar);
     QCOMPARE(GrabarCalculo(&v, sub, nombre, QStringLiteral("A2"), nombres, valores),
              ResultadoGrabar::Seguir);
@@ -431,8 +437,8 @@ void TstArchivoCalculo::archivoDeOtroPrograma() {
   QCOMPARE(motor.z, 20.0);
   QCOMPARE(int(motor.Tipo), 2);
   QCOMPARE(motor.Leq, 12.5);
-  QCOMPARE(v.panel->text(), Datos(QStringLiteral("A2_Nave.norvik")) +
-                                QStringLiteral(" - 14/12/2026 10:05:00"));
+  QCOMPARE(v.panel->text(),
+           Datos(QStringLiteral("A2_Nave.norvik")) + QStringLiteral(" - 14/12/2026 10:05:00"));
 }
 
 void TstArchivoCalculo::productoYaNoRecomendado() {

@@ -1,6 +1,4 @@
 // The file dialog: its listing, its four modes, new folder and delete.
-#include "services/ui/frm_dlg.h"
-
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -15,6 +13,7 @@
 #include "services/core/mensajes.h"
 #include "services/core/numeros.h"
 #include "services/ui/archivo_calculo.h"
+#include "services/ui/frm_dlg.h"
 #include "services/ui/marco.h"
 #include "tests/services/data/ventana_prueba_archivo.h"
 
@@ -49,7 +48,9 @@ void Elegir(frmDlg& d, const QString& entrada) {
   emit lista->itemClicked(items.first());
 }
 
-QString Titulo(frmDlg& d) { return d.findChild<Marco*>(QStringLiteral("Marco1"))->Caption(); }
+QString Titulo(frmDlg& d) {
+  return d.findChild<Marco*>(QStringLiteral("Marco1"))->Caption();
+}
 
 QPushButton* Boton(QWidget* d, const char* nombre) {
   return d->findChild<QPushButton*>(QLatin1String(nombre));

@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
-
 #include <memory>
 
 #include "engine/calculos_equipos.h"
@@ -21,8 +20,7 @@
 
 class VentanaPruebaArchivo : public VentanaCalculo {
  public:
-  explicit VentanaPruebaArchivo(const QString& codigo = QStringLiteral("A2"))
-      : codigo_(codigo) {
+  explicit VentanaPruebaArchivo(const QString& codigo = QStringLiteral("A2")) : codigo_(codigo) {
     auto* capa = new QVBoxLayout(this);
     auto guardado = [&](QWidget* w, const QString& nombre, int indice = -1) {
       NombrarControl(w, nombre, indice);
