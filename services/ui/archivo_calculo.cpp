@@ -9,11 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
-#include <QRadioButton>
 #include <QSaveFile>
 #include <QStatusBar>
+
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -31,10 +31,6 @@
 namespace ArchivoCalculo {
 
 namespace {
-
-QList<ControlVentana> Controles(QWidget* ventana) {
-  return ControlesVentana(ventana);
-}
 
 // Check boxes keep the original's states: 0 clear, 1 ticked, 2 greyed.
 int EstadoGuardado(Qt::CheckState s) {
@@ -114,7 +110,7 @@ double NumeroDe(QWidget* ventana, const QString& nombre) {
 }  // namespace
 
 void RecogerControles(QWidget* ventana, QStringList& nombres, QStringList& valores) {
-  for (const ControlVentana& c : Controles(ventana)) {
+  for (const ControlVentana& c : ControlesVentana(ventana)) {
     if (!c.Guardar()) continue;
     QString valor;
     switch (c.Tipo) {
@@ -206,7 +202,7 @@ bool AbrirCalculo(QWidget* ventana, const QString& codigo, const QString& ruta,
 
   // Everything is resolved and checked before the window changes, so a
   // damaged file leaves it as it was.
-  const QList<ControlVentana> controles = Controles(ventana);
+  const QList<ControlVentana> controles = ControlesVentana(ventana);
   const QChar decimal = Regional().Decimal;
   std::vector<std::function<void()>> pasos;
   std::vector<std::pair<QWidget*, QString>> cajas;
