@@ -10,8 +10,8 @@
 
 namespace {
 
-// Sets an option button as the original could, also clearing the chosen one of
-// its group (Qt keeps an exclusive group's choice unless told otherwise).
+// Sets an option button either way, also clearing the chosen one of its group
+// (Qt keeps an exclusive group's choice unless told otherwise).
 void FijarOpcion(QAbstractButton* boton, bool valor) {
   if (boton->isChecked() == valor) return;
   if (valor) {

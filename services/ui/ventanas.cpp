@@ -273,6 +273,8 @@ QMdiSubWindow* ComoVentanaHija(QMdiArea* area, QWidget* formulario) {
   sub->setWindowFlags(Qt::FramelessWindowHint);
   area->addSubWindow(sub);
   sub->resize(tamano);
+  // The sub-window took the form's design caption; the drawn bar stands in for it.
+  sub->setWindowTitle(QString());
   return sub;
 }
 

@@ -31,8 +31,9 @@
 //   file creates them. Because QWidget::raise()/lower() reorder a parent's
 //   children, the order is stamped on the controls (property "ordenDiseno") the
 //   first time a window is walked or when FijarOrdenDiseno is called, and later
-//   raises do not change it. Designer's z-order list must therefore match the
-//   creation order at the moment the window is first walked.
+//   raises do not change it. uic applies Designer's z-order list (raise())
+//   inside setupUi, so in a .ui file that list must follow the creation order,
+//   as Designer writes it unless controls were raised or lowered there.
 //   The walk descends into frames (QGroupBox), picture boxes (a plain QFrame
 //   holding controls), tab panels (QTabWidget pages) and plain QWidget holders
 //   (layout containers, transparent: their controls belong to the holder's
@@ -44,13 +45,15 @@
 //   What other windows reach "by member name" goes through Qt's meta-object
 //   system: a calculation window declares Q_PROPERTY(bool Cambios ...) and
 //   Q_PROPERTY(QString sArchivo ...), and makes ValidarDatos public to the
-//   keystroke filter by declaring it `Q_INVOKABLE bool ValidarDatos(bool)`.
-//   A window without them is skipped silently where the original skipped it.
+//   keystroke filter by declaring it `Q_INVOKABLE bool ValidarDatos(bool)` in
+//   a public section (a private one is not called). A window without them is
+//   skipped silently.
 //
 // Events
-//   The original raised Click/Change also when code changed a control. Windows
-//   therefore react to the signals Qt emits on programmatic changes as well:
-//   QLineEdit::textChanged, QAbstractButton::toggled, QComboBox::currentIndexChanged.
+//   A change made by code (the form reset, opening a calculation file) must run
+//   the window's handlers as a user's change does, so windows connect to the
+//   signals Qt emits for both: QLineEdit::textChanged, QAbstractButton::toggled,
+//   QComboBox::currentIndexChanged (not clicked/activated/textEdited).
 #include <QColor>
 #include <QList>
 #include <QRect>
@@ -68,7 +71,7 @@ int TwipsAPixeles(double twips);
 double PixelesATwips(int pixeles);
 QRect RectTwips(double left, double top, double width, double height);
 
-// A colour written as the original's &H00BBGGRR& constants.
+// A colour written as a &H00BBGGRR& constant.
 QColor ColorBGR(unsigned int bgr);
 
 // ---------------------------------------------------------------- names
