@@ -149,17 +149,25 @@ AnotacionesCalculo::AnotacionesCalculo(const QString& sArchivo, const QString& c
   texto_ = lectura.Texto;
 }
 
+bool AnotacionesCalculo::SePuedenGuardar(const QString& texto) const {
+  if (ruta_.isEmpty() || errorLectura_) return true;
+  const QString fuera = CaracteresFueraDe1252(texto);
+  if (fuera.isEmpty()) return true;
+  modNorvik::MostrarMensaje(
+      QStringLiteral("Las anotaciones contienen caracteres que no se pueden guardar: %1\n"
+                     "Quítelos antes de cerrar.")
+          .arg(fuera),
+      kBotonAceptar, QStringLiteral("Anotaciones"), kIconoInformacion);
+  return false;
+}
+
 bool AnotacionesCalculo::Guardar(const QString& texto) {
   if (ruta_.isEmpty() || errorLectura_) return true;
+  if (!SePuedenGuardar(texto)) return false;
   switch (EscribirAnotaciones(ruta_, texto)) {
-    case ResultadoEscritura::Escrita: return true;
-    case ResultadoEscritura::CaracteresNoValidos:
-      modNorvik::MostrarMensaje(
-          QStringLiteral("Las anotaciones contienen caracteres que no se pueden guardar: %1\n"
-                         "Quítelos antes de cerrar.")
-              .arg(CaracteresFueraDe1252(texto)),
-          kBotonAceptar, QStringLiteral("Anotaciones"), kIconoInformacion);
-      return false;
+    case ResultadoEscritura::Escrita:
+    case ResultadoEscritura::CaracteresNoValidos:  // already refused above
+      return true;
     case ResultadoEscritura::Fallo:
       modNorvik::MostrarMensaje(
           QStringLiteral("No se han podido guardar las anotaciones del cálculo (%1).").arg(ruta_),

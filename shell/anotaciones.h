@@ -52,6 +52,9 @@ class AnotacionesCalculo {
   QString Texto() const { return texto_; }
   bool ErrorLectura() const { return errorLectura_; }
 
+  // False, once the user has been told, when the text holds characters the
+  // file cannot hold and the file would be written.
+  bool SePuedenGuardar(const QString& texto) const;
   // Saves the text (nothing for a calculation never saved or whose file could
   // not be read). False only when the text holds characters the file cannot
   // hold: the user has been told, and nothing was written.

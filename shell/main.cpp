@@ -8,6 +8,7 @@
 #include "pipes_steady/registro.h"
 #include "services/ui/frm_dlg.h"
 #include "services/ui/frm_mensajes.h"
+#include "shell/informe.h"
 #include "shell/menu_principal.h"
 
 namespace {
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
 
   InstalarDialogoMensajes();
   InstalarDialogoArchivoReal();
+  InstalarDialogosInforme();
 
   RegistrarVentanasTuberiasEstacionarias();
 

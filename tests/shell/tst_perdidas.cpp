@@ -1,0 +1,182 @@
+// The losses dialog on screen: what it shows for an engine, its key rules,
+// its close button, and the hook the calculation windows call.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "engine/calculos_equipos.h"
+#include "engine/calculos_tuberias.h"
+#include "services/core/mensajes.h"
+#include "services/core/numeros.h"
+#include "services/ui/marco.h"
+#include "services/ui/servicios_ventana.h"
+#include "shell/frm_perdidas.h"
+#include "shell/informe.h"
+
+namespace {
+QWidget* Hijo(QWidget& d, const char* nombre) {
+  return d.findChild<QWidget*>(QString::fromLatin1(nombre));
+}
+}  // namespace
+
+class TstPerdidas : public QObject {
+  Q_OBJECT
+
+ private:
+  MensajesGrabados mensajes_;
+  ServicioMensajes* anterior_ = nullptr;
+  bool inesperado_ = false;
+
+  static void Mostrar(frmPerdidas& d) {
+    d.show();
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+  }
+
+ private slots:
+  void initTestCase() {
+    anterior_ = InstalarServicioMensajes(&mensajes_);
+    mensajes_.AlInesperado = [this](const MensajeGrabado&) { inesperado_ = true; };
+    EstablecerRegional({QLatin1Char(','), QLatin1Char('.')});
+    modFunciones::DetectarSeparadorDecimal();
+  }
+  void cleanupTestCase() { InstalarServicioMensajes(anterior_); }
+  void init() {
+    mensajes_.Limpiar();
+    inesperado_ = false;
+  }
+  void cleanup() { QVERIFY2(!inesperado_, "a message nobody expected was shown"); }
+
+  void savedCountsShowAndModesRestart() {
+    CalculosTuberias clc;
+    clc.Tipo = 3;
+    clc.W2 = 4;
+    clc.B2W3 = 1.5;
+    clc.Longitud = 80;
+    frmPerdidas d(&clc, false, true);
+    Mostrar(d);
+    QVERIFY(d.Opcion(2)->isChecked());
+    QCOMPARE(d.Caja("txtValvulas2")->text(), QStringLiteral("4"));
+    QCOMPARE(d.Caja("txtBridasA3")->text(), QStringLiteral("1,5"));
+    QCOMPARE(d.Caja("txtLongTub")->text(), QStringLiteral("80"));
+    QVERIFY(!d.Caja("txtPorcentaje")->isEnabled());
+    QVERIFY(Hijo(d, "lblAcc_0")->isEnabled());
+
+    QTest::mouseClick(d.Opcion(0), Qt::LeftButton);
+    QCOMPARE(d.Caja("txtPorcentaje")->text(), QStringLiteral("25"));
+    QVERIFY(!d.Caja("txtLongTub")->isEnabled());
+    QVERIFY(!Hijo(d, "lblLongTub1")->isEnabled());
+    QVERIFY(!Hijo(d, "lblAcc_0")->isEnabled());
+    QCOMPARE(d.Caja("txtValvulas2")->text(), QString());
+
+    QTest::mouseClick(d.Opcion(2), Qt::LeftButton);
+    QCOMPARE(d.Caja("txtValvulas2")->text(), QStringLiteral("0"));
+    QCOMPARE(d.Caja("txtLongTub")->text(), QString());  // emptied by the percentage mode
+    d.close();
+    QCOMPARE(clc.W2, 4.0);
+  }
+
+  void switchesHideAndDisable() {
+    CalculosTuberias clc;
+    frmPerdidas d(&clc, true, false);
+    Mostrar(d);
+    QVERIFY(d.Opcion(0)->isChecked());
+    QVERIFY(!d.Opcion(1)->isEnabled());
+    QVERIFY(!d.Opcion(2)->isEnabled());
+    QVERIFY(!d.Caja("txtLongTub")->isVisible());
+    QVERIFY(!Hijo(d, "lblLongTub1")->isVisible());
+    QVERIFY(!Hijo(d, "lblLongTub2")->isVisible());
+  }
+
+  void damagedTypeChoosesNoOption() {
+    CalculosTuberias clc;
+    clc.Tipo = 9;
+    frmPerdidas d(&clc, false, true);
+    Mostrar(d);
+    for (int i = 0; i < 3; ++i) QVERIFY(!d.Opcion(i)->isChecked());
+    QTest::mouseClick(Hijo(d, "cmdAceptar"), Qt::LeftButton);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(clc.Tipo, std::int16_t(9));
+  }
+
+  void keyRules() {
+    CalculosTuberias clc;
+    clc.Tipo = 2;
+    frmPerdidas d(&clc, false, true);
+    Mostrar(d);
+    QLineEdit* longitud = d.Caja("txtLongTub");
+    longitud->clear();
+    longitud->setFocus();
+    QTest::keyClicks(longitud, QStringLiteral("-12.5"));
+    QCOMPARE(longitud->text(), QStringLiteral("12,5"));
+
+    QTest::mouseClick(d.Opcion(0), Qt::LeftButton);
+    QLineEdit* porcentaje = d.Caja("txtPorcentaje");
+    porcentaje->clear();
+    porcentaje->setFocus();
+    QTest::keyClicks(porcentaje, QStringLiteral("1.2,5"));
+    QCOMPARE(porcentaje->text(), QStringLiteral("125"));
+  }
+
+  void refusedPercentageKeepsItOpen() {
+    CalculosTuberias clc;
+    frmPerdidas d(&clc, false, true);
+    Mostrar(d);
+    d.Caja("txtPorcentaje")->setText(QStringLiteral("4"));
+    mensajes_.Responder(kRespuestaAceptar);
+    QTest::mouseClick(Hijo(d, "cmdAceptar"), Qt::LeftButton);
+    QVERIFY(d.isVisible());
+    QCOMPARE(mensajes_.Grabados().size(), size_t(1));
+    QCOMPARE(mensajes_.Grabados()[0].Titulo, QStringLiteral("Porcentaje de pérdidas"));
+    QCOMPARE(clc.Tipo, std::int16_t(0));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d.Caja("txtPorcentaje")));
+
+    d.Caja("txtPorcentaje")->setText(QStringLiteral("5"));
+    QTest::mouseClick(Hijo(d, "cmdAceptar"), Qt::LeftButton);
+    QVERIFY(!d.isVisible());
+    QCOMPARE(clc.Tipo, std::int16_t(1));
+    QCOMPARE(clc.z, 5.0);
+  }
+
+  void closeButtonWritesNothing() {
+    CalculosTuberias clc;
+    clc.Tipo = 1;
+    clc.z = 30;
+    frmPerdidas d(&clc, false, true);
+    Mostrar(d);
+    QTest::mouseClick(d.Opcion(1), Qt::LeftButton);
+    d.Caja("txtLongitud")->setText(QStringLiteral("7"));
+    d.Caja("txtLongTub")->setText(QStringLiteral("70"));
+    auto* marco = d.findChild<Marco*>(QStringLiteral("Marco1"));
+    QVERIFY(marco);
+    QTest::mouseClick(marco->BotonCerrar1(), Qt::LeftButton);
+    QTRY_VERIFY(!d.isVisible());
+    QCOMPARE(clc.Tipo, std::int16_t(1));
+    QCOMPARE(clc.z, 30.0);
+    QCOMPARE(clc.Leq, 0.0);
+  }
+
+  void hookOpensTheDialogModally() {
+    InstalarDialogosInforme();
+    CalculosEquipos pared;
+    bool visto = false;
+    QTimer::singleShot(0, this, [&] {
+      auto* d = qobject_cast<frmPerdidas*>(QApplication::activeModalWidget());
+      if (!d) return;
+      visto = true;
+      d->Caja("txtPorcentaje")->setText(QStringLiteral("12"));
+      d->Aceptar();
+    });
+    ObtenerqL(&pared, true, true);
+    QVERIFY(visto);
+    QCOMPARE(pared.Tipo, std::int16_t(1));
+    QCOMPARE(pared.z, 12.0);
+  }
+};
+
+QTEST_MAIN(TstPerdidas)
+#include "tst_perdidas.moc"
