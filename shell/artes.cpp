@@ -96,17 +96,18 @@ QPixmap FondoPrincipal(const QSize& tamano, bool reducido) {
   for (int x = 0; x < w; x += paso) g.drawLine(x, 0, x, h);
   for (int y = 0; y < h; y += paso) g.drawLine(0, y, w, y);
 
-  const double lado = std::min(w, h) * (reducido ? 0.28 : 0.34);
-  SeccionTuberia(g, QPointF(w * 0.72, h * 0.55), lado);
-  SeccionTuberia(g, QPointF(w * 0.72 - lado * 1.45, h * 0.55 + lado * 0.6), lado * 0.45);
+  // The chooser covers the left edge: the picture keeps to the right.
+  const double lado = std::min(w, h) * (reducido ? 0.24 : 0.28);
+  SeccionTuberia(g, QPointF(w * 0.72, h * 0.42), lado);
+  SeccionTuberia(g, QPointF(w * 0.72 - lado * 1.5, h * 0.42 + lado * 0.55), lado * 0.42);
 
-  Texto(g, QRectF(w * 0.05, h * 0.72, w * 0.6, h * 0.12), QStringLiteral("Kelvane"),
-        QStringLiteral("Tahoma"), h * (reducido ? 0.07 : 0.09), true, QColor(255, 255, 255, 90),
-        Qt::AlignLeft | Qt::AlignVCenter);
-  Texto(g, QRectF(w * 0.05, h * 0.83, w * 0.7, h * 0.06),
+  Texto(g, QRectF(w * 0.30, h * 0.76, w * 0.65, h * 0.11), QStringLiteral("Kelvane"),
+        QStringLiteral("Tahoma"), h * (reducido ? 0.07 : 0.085), true, QColor(255, 255, 255, 90),
+        Qt::AlignRight | Qt::AlignVCenter);
+  Texto(g, QRectF(w * 0.30, h * 0.87, w * 0.65, h * 0.06),
         QStringLiteral("Cálculos de Aislamiento Térmico Industrial"), QStringLiteral("Tahoma"),
         h * (reducido ? 0.025 : 0.03), false, QColor(255, 255, 255, 110),
-        Qt::AlignLeft | Qt::AlignVCenter);
+        Qt::AlignRight | Qt::AlignVCenter);
   return p;
 }
 

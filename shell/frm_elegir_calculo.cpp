@@ -133,11 +133,11 @@ frmElegirCalculo::frmElegirCalculo(QWidget* parent) : QWidget(parent) {
 
   auto* shape2 = new QLabel(picCortina_);
   shape2->setObjectName(QStringLiteral("Shape2"));
-  shape2->setGeometry(Px(QRect(105, 7260, 2400, 30)));
+  shape2->setGeometry(Px(QRect(105, 7380, 2400, 15)));
   shape2->setStyleSheet(QStringLiteral("background: #808080;"));
   auto* shape3 = new QLabel(picCortina_);
   shape3->setObjectName(QStringLiteral("Shape3"));
-  shape3->setGeometry(Px(QRect(105, 7290, 2400, 15)));
+  shape3->setGeometry(Px(QRect(105, 7395, 2400, 15)));
   shape3->setStyleSheet(QStringLiteral("background: #FFFFFF;"));
 
   imgNorma_ = Imagen(QStringLiteral("imgNorma"), -1, kNorma);
@@ -146,6 +146,7 @@ frmElegirCalculo::frmElegirCalculo(QWidget* parent) : QWidget(parent) {
                     kNorma);
   lblNorma_->setProperty("rol", static_cast<int>(Rol::Norma));
   lblNorma_->setFont(Fuente(QStringLiteral("Small Fonts"), 6.75, false));
+  lblNorma_->setWordWrap(true);
   lblNorma_->setToolTip(QStringLiteral("Ver capítulo de la norma correspondiente al cálculo activo"));
 
   cmdCortina_ = new QLabel(this);
@@ -262,6 +263,10 @@ bool frmElegirCalculo::eventFilter(QObject* objeto, QEvent* e) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
+      Manejar(objeto, e);
+      // Handled here: a move over an entry must not reach the background
+      // underneath, which would take the highlight back at once.
+      return RolDe(objeto) != Rol::Fondo && RolDe(objeto) != Rol::Ninguno;
     case QEvent::Enter:
       Manejar(objeto, e);
       break;

@@ -94,11 +94,8 @@ MenuPrincipal::MenuPrincipal(QWidget* parent) : QMainWindow(parent) {
 
   area_ = new QMdiArea(central);
   area_->setObjectName(QStringLiteral("AreaVentanas"));
-  area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   area_->viewport()->setMouseTracking(true);
   area_->viewport()->installEventFilter(this);
-  area_->installEventFilter(this);
   capas->addWidget(area_);
   setCentralWidget(central);
 
@@ -292,7 +289,7 @@ bool MenuPrincipal::eventFilter(QObject* objeto, QEvent* e) {
   if (!area_) return QMainWindow::eventFilter(objeto, e);
   if (objeto == area_->viewport() && e->type() == QEvent::MouseMove) {
     modNorvik::RestaurarMenuCalculos();
-  } else if (objeto == area_ && e->type() == QEvent::Resize) {
+  } else if (objeto == area_->viewport() && e->type() == QEvent::Resize) {
     PintarFondo();
   } else if (objeto == picCalculo_ && e->type() == QEvent::Resize) {
     QLabel* l = lblCalculo_[1];
