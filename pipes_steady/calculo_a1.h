@@ -8,21 +8,9 @@
 #include "pipes_steady/calculo_a2.h"
 #include "pipes_steady/calculo_fila.h"
 
-struct EntradaA1 {
-  double Calibre = 0;  // as typed
-  QString Unidad;      // text of the chosen unit item
-  double Hi = 0;       // W/(m²·K); 0 leaves the inner film out
-  double Epsilon = 0;
-  double TemperaturaI = 0;
+struct EntradaA1 : EntradaTuberia {
   QString TextoTemperaturaI;  // read strictly by the row's own check
-  double TemperaturaA = 0;
-  double TemperaturaS = 0;  // required surface temperature
-  bool Exterior = false;
-  bool Vertical = true;
-  double Velocidad = 0;  // m/s
-  double A = 0;
-  double B = 0;
-  int EspesorMinimo = 0;  // mm
+  double TemperaturaS = 0;    // required surface temperature
 };
 
 // The wind speed the engine gets: never less than 2 m/s, inside a building too.

@@ -7,21 +7,9 @@
 #include "engine/calculos_tuberias.h"
 #include "pipes_steady/calculo_fila.h"
 
-struct EntradaA2 {
-  double Calibre = 0;  // as typed
-  QString Unidad;      // text of the chosen unit item ("mm" or "''")
-  double Hi = 0;       // W/(m²·K); 0 leaves the inner film out
-  double Epsilon = 0;  // emissivity of the cladding
-  double TemperaturaI = 0;
-  double TemperaturaA = 0;
-  bool Exterior = false;  // "El exterior"
-  bool Vertical = true;
-  double Velocidad = 0;   // m/s
+struct EntradaA2 : EntradaTuberia {
   double Perdidas = 0;    // required W/m as typed
   bool Incluyen = false;  // the required losses include the user's accessory losses
-  double A = 0;           // the product's conductivity coefficients
-  double B = 0;
-  int EspesorMinimo = 0;  // mm
 };
 
 struct ResultadoEspesor : ResultadoFila {

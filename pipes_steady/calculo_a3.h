@@ -7,19 +7,8 @@
 #include "engine/calculos_tuberias.h"
 #include "pipes_steady/calculo_fila.h"
 
-struct EntradaA3 {
-  double Calibre = 0;  // as typed
-  QString Unidad;      // text of the chosen unit item
-  double TemperaturaI = 0;
-  double TemperaturaA = 0;
+struct EntradaA3 : EntradaTuberia {
   double Espesor = 0;  // mm
-  double Hi = 0;
-  bool Exterior = false;
-  bool Vertical = true;
-  double Velocidad = 0;
-  double Epsilon = 0;
-  double A = 0;
-  double B = 0;
 };
 
 struct ResultadoTemperatura : ResultadoFila {

@@ -64,6 +64,22 @@ QString TextoErrorCalculo(int numero, const QString& descripcion);
 // shown by the engine, so nothing is added for it.
 void MostrarFalloFila(const ResultadoFila& r);
 
+// The inputs every pipe row reads from its window.
+struct EntradaTuberia {
+  double Calibre = 0;  // as typed
+  QString Unidad;      // text of the chosen unit item ("mm" or "''")
+  double Hi = 0;       // W/(m²·K); 0 leaves the inner film out
+  double Epsilon = 0;  // emissivity of the cladding
+  double TemperaturaI = 0;
+  double TemperaturaA = 0;
+  bool Exterior = false;  // "El exterior"
+  bool Vertical = true;
+  double Velocidad = 0;  // m/s
+  double A = 0;          // the product's conductivity coefficients
+  double B = 0;
+  int EspesorMinimo = 0;  // mm
+};
+
 // The pipe diameter in millimetres: the value typed, times 25.4 when the
 // chosen unit is not "mm".
 double DiametroEnMilimetros(double valor, const QString& textoUnidad);

@@ -1,3 +1,19 @@
 #include "pipes_steady/registro.h"
 
-void RegistrarVentanasTuberiasEstacionarias() {}
+#include <QGuiApplication>
+
+#include "engine/motor_comun.h"
+#include "pipes_steady/frm_calculo_a1.h"
+#include "pipes_steady/frm_calculo_a2.h"
+#include "pipes_steady/frm_calculo_a3.h"
+#include "services/ui/ventana_calculo.h"
+
+void RegistrarVentanasTuberiasEstacionarias() {
+  RegistrarTipoVentana(QStringLiteral("A1"), [] { return new frmCalculoA1; });
+  RegistrarTipoVentana(QStringLiteral("A2"), [] { return new frmCalculoA2; });
+  RegistrarTipoVentana(QStringLiteral("A3"), [] { return new frmCalculoA3; });
+  // An engine that reports a failure puts back the pointer the rows turned into an hourglass.
+  InstalarPunteroNormal([] {
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+  });
+}

@@ -155,8 +155,12 @@ TEST_P(ComprobacionA1, ComprobacionesPropiasDeLaFila) {
   const ResultadoFila r = ComprobarA1(e);
   EXPECT_EQ(r.Fallo, c.fallo);
   EXPECT_EQ(r.Mensaje, c.mensaje);
-  if (c.fallo == FalloFila::Datos) EXPECT_EQ(r.Control, "txtTemperaturaS");
-  if (c.fallo == FalloFila::Ejecucion) EXPECT_EQ(r.Numero, 13);
+  if (c.fallo == FalloFila::Datos) {
+    EXPECT_EQ(r.Control, "txtTemperaturaS");
+  }
+  if (c.fallo == FalloFila::Ejecucion) {
+    EXPECT_EQ(r.Numero, 13);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,265 @@
+#pragma once
+// The frame every calculation window stands on: loading, activation and
+// closing, the seven buttons, the option groups and lists the windows share,
+// the narrowing of the product list, the provisional conductivity, the input
+// checks with their display rule and the error path of a calculation row.
+//
+// A window brings its layout (a Designer .ui file built by ConstruirDiseno),
+// its settings (ConfiguracionVentana), its check table and its rows
+// (CalcularFila); everything else is here. The shared controls are found by
+// name after each build, and every one of them is optional, so windows that
+// lack one (no unit list, no losses option) need nothing special.
+//
+// Life of a window: one object per calculation kind for the whole run. Its
+// first showing after it was made or closed is its "load": a window shown
+// again after a close gets its controls in their design state again (the
+// layout is built anew), while the object's members (engine, claddings, the
+// last product name) keep what they held.
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/motor_comun.h"
+#include "pipes_steady/calculo_fila.h"
+#include "pipes_steady/comprobaciones.h"
+#include "services/core/catalogo.h"
+#include "services/ui/servicios_ventana.h"
+#include "services/ui/ventana_calculo.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+
+// Set True by some calculations before an iteration and tested on every pass;
+// nothing sets it False.
+extern bool ContinuarIteracion;
+
+// What a window sets of the frame.
+struct ConfiguracionVentana {
+  QString Codigo;       // "A2"
+  QString Clase;        // first status label: "TUBERÍAS" or "EQUIPOS"
+  QString Titulo;       // second status label at activation
+  QString TituloMarco;  // title bar after activation; empty: the status label as shown
+  QString Capitulo;     // CapituloNorma, "tuberias\\A2.pdf"
+  QString TituloAviso = QStringLiteral("Aviso al usuario");  // title of the input-check messages
+
+  // Load.
+  bool HiAntesDeListas = false;         // the inner coefficient is applied before the lists load
+  bool EstrecharAlCargar = false;       // narrow the product list as on leaving txtCalibre
+  bool PrimerProductoAlCargar = false;  // select the first product when the list is not empty
+
+  // Result labels, in the order "&Nuevo cálculo" and the error path use them.
+  QStringList Resultados;
+  // What "&Calcular" writes into every result label before the rows; empty: nothing.
+  QString ResultadosAlCalcular;
+
+  // The user's accessory losses (optIncluyen, cmdPerdidas).
+  bool PerdidasUsuario = false;
+  bool SoloPorcentaje = false;        // the losses dialog offers the percentage only
+  bool PedirLongitud = false;         // the losses dialog asks for the pipe length
+  bool MotorAlAbrir = false;          // "&Abrir" hands the engine to the file dialog
+  bool CerrarLimpiaPerdidas = false;  // "&Cerrar" clears the user's losses in the engine
+
+  // Marks. Every change of a saved control marks the window changed (so
+  // "&Imprimir" recalculates); windows that only count edits and products
+  // turn this off.
+  bool CambiosEnOpciones = true;
+  bool ProductoRecortado = false;       // products compared trimmed for the change mark
+  bool InteriorVaciaVelocidad = false;  // "El interior" empties the wind box
+
+  // Boxes whose leaving narrows the product list.
+  QStringList EstrecharAlSalir{QStringLiteral("txtCalibre"), QStringLiteral("txtTemperaturaI")};
+  // Leaving txtCalibre hands the product chosen to the refill itself, so it is
+  // chosen again while the list is being refilled (no change is marked).
+  bool EstrecharCalibreConProducto = false;
+
+  // "&Imprimir" with changes runs the rows directly and stops at the first that
+  // fails, without the flag of a finished calculation.
+  bool ImprimirFilasDirectas = false;
+  // The window's ValidarDatos answers the keystroke filter's call by name.
+  bool ValidarDatosPublico = true;
+};
+
+class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
+  Q_OBJECT
+
+ public:
+  ~FrmCalculo() override;
+
+  QString Codigo() const override { return config_.Codigo; }
+  void Inicia(const QString& sCalculo) override;
+
+  // The window's input checks, for the keystroke filter (blanks admitted).
+  Q_INVOKABLE bool ValidarDatos(bool AdmitirBlancos);
+
+  // The conductivity label, written by the engine.
+  void EscribirLanda(const QString& texto) override;
+
+  // The window's engine, lent to the dialogs.
+  virtual MotorCalculo Motor() = 0;
+  // Resets the engine; its user's losses only when asked.
+  virtual void LimpiarMotor(bool LimpiarPerdidas) = 0;
+  // The user's losses held in the engine, to tell whether the losses dialog changed them.
+  virtual std::vector<double> PerdidasMotor() = 0;
+
+  // The buttons, as a click runs them.
+  void Nuevo();
+  void Abrir();
+  void Guardar();
+  void Eliminar();
+  void Imprimir();
+  virtual void Calcular();
+  void Cerrar();
+
+  bool Calculado() const { return bCalculado; }
+  const ConfiguracionVentana& Configuracion() const { return config_; }
+
+ protected:
+  explicit FrmCalculo(ConfiguracionVentana config, QWidget* parent = nullptr);
+  // Builds the layout and starts watching activations; the window's
+  // constructor calls it last.
+  void Montar();
+
+  // Builds the window's layout on the window (uic's setupUi).
+  virtual void ConstruirDiseno() = 0;
+  // After each build: the window's own connections.
+  virtual void ConectarPropios() {}
+  virtual const TablaComprobaciones& Comprobaciones() const = 0;
+  // One result row (false: row 1, true: row 2); true when it was shown.
+  virtual bool CalcularFila(bool fila2) = 0;
+  // What a successful "&Abrir" does; by default: calculate, then enable "&Eliminar".
+  virtual void AlAbrir();
+  // What a successful Inicia does; by default as AlAbrir.
+  virtual void AlIniciar() { AlAbrir(); }
+  // The conductivity preview of a chosen product (the engine's own routine).
+  virtual void VistaPreviaConductividad(const Producto& p) = 0;
+  // Narrowing the product list for the window's values (fills Recomendados).
+  virtual void BuscarRecomendadosVentana() = 0;
+  // After the preview of a product click, before the change mark.
+  virtual void DespuesDeElegirProducto() {}
+  // A text box of the window lost the focus (after the frame's own handling).
+  virtual void AlSalirDeCaja(const QString& /*nombre*/) {}
+
+  // The input checks run by the calculation; shows the last failure.
+  bool ComprobarEntradas(bool AdmitirBlancos);
+  // The window's inputs as the checks see them.
+  CamposFormulario LeerCampos();
+
+  // Controls and values by name.
+  QWidget* Control(const QString& nombre, int indice = -1) const;
+  QString Texto(const QString& nombre) const;
+  double Numero(const QString& nombre) const;  // lenient, 0 by default
+  bool Elegida(const QString& grupo, int indice) const;
+  void EscribirEtiqueta(const QString& nombre, const QString& texto);
+  void EscribirResultados(const QString& texto);
+  QComboBox* ListaUnidad() const;
+  QString TextoUnidad() const;  // text of the chosen unit item
+
+  // The product chosen in cboAislamiento; raises ErrorEjecucion 5 when the
+  // catalogue has none of that name.
+  const Producto& ProductoElegido() const;
+  // The emissivity of the chosen cladding, by name or by position; raises
+  // ErrorEjecucion 5 when there is none.
+  double EpsilonPorNombre() const;
+  double EpsilonPorPosicion() const;
+
+  // Stores the chosen diameter unit as the one the next pipe window opens with.
+  void GuardarUnidad();
+  // Selects the unit last used (setting "Calibre").
+  void SeleccionarUnidadGuardada();
+
+  // Shows a failed row: its message, then the focus (own checks), or " -- "
+  // in the result labels (run-time errors, no solution; an engine failure when
+  // guionesSiMotor).
+  void MostrarFallo(const ResultadoFila& r, bool guionesSiMotor);
+
+  // The product list's click handler and the narrowing, for the windows.
+  void AlElegirProducto();
+  void EstrecharAislamientos(bool conProducto);
+
+  // Runs a row with the hourglass pointer shown.
+  class RelojDeArena {
+   public:
+    RelojDeArena();
+    ~RelojDeArena();
+    void Fin();
+
+   private:
+    bool activo_ = true;
+  };
+
+  // Runs a row's computation under the hourglass pointer; a run-time error
+  // raised while the product or cladding is looked up fails the row.
+  template <class R, class F>
+  R EjecutarFila(F&& calcular) {
+    RelojDeArena reloj;
+    try {
+      return calcular();
+    } catch (const ErrorEjecucion& e) {
+      R r;
+      static_cast<ResultadoFila&>(r) = ResultadoFila::DeError(e);
+      return r;
+    }
+  }
+
+  bool bValidando = false;
+  bool bAbriendo = false;
+  bool bCalculado = false;
+  QString sAislamientoAnterior;
+  colRevestimientos Revestimientos;
+
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void Construir();
+  void Conectar();
+  void Cargar();
+  void Activar();
+  void AplicarSituacion(int indice);
+  void AplicarHi(int indice);
+  void AplicarIncluyen(int indice);
+  void AlElegirRevestimiento();
+  void AlElegirUnidad();
+  void AbrirPerdidas();
+  void Marcar();
+
+  ConfiguracionVentana config_;
+  bool cargada_ = false;
+  bool disenoUsado_ = false;
+  bool construyendo_ = false;
+  bool cerrandoConLimpieza_ = false;
+  QPointer<QLabel> panelEstado_;
+};
+
+// The frame with a pipe engine: the pipe windows' preview and narrowing.
+class FrmCalculoTuberia : public FrmCalculo {
+  Q_OBJECT
+
+ public:
+  MotorCalculo Motor() override { return &clc_; }
+  void LimpiarMotor(bool LimpiarPerdidas) override { clc_.Limpiar(LimpiarPerdidas); }
+  std::vector<double> PerdidasMotor() override;
+  CalculosTuberias& Clc() { return clc_; }
+
+ protected:
+  using FrmCalculo::FrmCalculo;
+  // The inputs every pipe row reads: diameter and unit, temperatures, wind,
+  // situation, orientation and the inner coefficient.
+  void LeerEntrada(EntradaTuberia& e) const;
+  // The chosen product's coefficients and minimum and the cladding's
+  // emissivity (by name, or by position in the list); raises ErrorEjecucion 5
+  // when either is missing.
+  void CompletarCatalogo(EntradaTuberia& e, bool revestimientoPorPosicion) const;
+  void VistaPreviaConductividad(const Producto& p) override;
+  void BuscarRecomendadosVentana() override;
+
+  CalculosTuberias clc_;
+};

@@ -1,0 +1,239 @@
+// The frame the calculation windows share, driven on the A1, A2 and A3
+// windows: the input-check display, the change mark, closing, saving and
+// deleting, printing, the narrowing of the product list, the unit setting
+// and reloading after a close.
+#include <QAbstractButton>
+#include <QFile>
+#include <QtTest>
+#include <memory>
+
+#include "pipes_steady/frm_calculo_a1.h"
+#include "pipes_steady/frm_calculo_a2.h"
+#include "pipes_steady/frm_calculo_a3.h"
+#include "services/core/configuracion.h"
+#include "services/core/numeros.h"
+#include "services/ui/lista_ventanas.h"
+#include "services/ui/ventanas.h"
+#include "tests/pipes_steady/support_ventanas.h"
+
+namespace {
+
+// Answers every message and notes the background of the marked control
+// while the message is up.
+class MensajesConColor : public ServicioMensajes {
+ public:
+  explicit MensajesConColor(QWidget* control) : control_(control) {}
+  int Mensaje(const QString& pTexto, int, const QString& pTitulo, int pIcono) override {
+    Texto = pTexto;
+    Titulo = pTitulo;
+    Icono = pIcono;
+    ColorDurante = control_->palette().color(QPalette::Base);
+    return kRespuestaAceptar;
+  }
+  QString Texto, Titulo;
+  int Icono = 0;
+  QColor ColorDurante;
+
+ private:
+  QWidget* control_;
+};
+
+std::unique_ptr<FrmCalculo> Ventana(const QString& codigo) {
+  if (codigo == "A1") return std::unique_ptr<FrmCalculo>(AbrirVentana<frmCalculoA1>());
+  if (codigo == "A2") return std::unique_ptr<FrmCalculo>(AbrirVentana<frmCalculoA2>());
+  return std::unique_ptr<FrmCalculo>(AbrirVentana<frmCalculoA3>());
+}
+
+// Inputs that calculate in every one of the three windows.
+void Rellenar(QWidget* w) {
+  Escribir(w, "txtCalibre", "100");
+  Escribir(w, "txtTemperaturaI", "200");
+  Escribir(w, "txtTemperaturaA", "20");
+  if (BuscarControl(w, "txtPerdidas")) Escribir(w, "txtPerdidas", "60");
+  if (BuscarControl(w, "txtTemperaturaS")) Escribir(w, "txtTemperaturaS", "40");
+  if (BuscarControl(w, "txtEspesor")) Escribir(w, "txtEspesor", "40");
+  Elegir(w, "cboAislamiento", "Lana de prueba");
+}
+
+}  // namespace
+
+class TstFrmCalculo : public QObject {
+  Q_OBJECT
+
+ private:
+  EntornoVentanas* entorno = nullptr;
+
+ private slots:
+  void init() { entorno = new EntornoVentanas; }
+  void cleanup() {
+    QVERIFY2(entorno->Inesperados.isEmpty(), qPrintable(entorno->Inesperados.join("; ")));
+    delete entorno;
+  }
+
+  void alSalirDeUnaCajaSeComprueba() {
+    auto w = Ventana("A2");
+    auto* ambiente = qobject_cast<QLineEdit*>(BuscarControl(w.get(), "txtTemperaturaA"));
+    MensajesConColor mensajes(ambiente);
+    ServicioMensajes* anterior = InstalarServicioMensajes(&mensajes);
+    Escribir(w.get(), "txtTemperaturaA", "60");
+    InstalarServicioMensajes(anterior);
+    QCOMPARE(mensajes.Texto, QString("La temperatura ambiente no es válida."));
+    QCOMPARE(mensajes.Titulo, QString("Aviso al usuario"));
+    QCOMPARE(mensajes.Icono, kIconoError);
+    QCOMPARE(mensajes.ColorDurante, QColor(255, 0, 0));
+    QCOMPARE(ambiente->palette().color(QPalette::Base), QColor(255, 255, 255));
+    QCOMPARE(ambiente->text(), QString());
+    // A blank box says nothing when it is left.
+    Escribir(w.get(), "txtPerdidas", "");
+  }
+
+  void variasComprobacionesFallan_gananLaUltima() {
+    auto w = Ventana("A2");
+    Escribir(w.get(), "txtTemperaturaI", "200");
+    Escribir(w.get(), "txtTemperaturaA", "20");
+    entorno->Mensajes.Responder(kRespuestaAceptar);
+    Pulsar(w.get(), "cmdCalcular");  // no diameter, no losses: the losses are reported
+    QCOMPARE(entorno->Mensajes.Ultimo()->Texto, QString("Debe indicar unas pérdidas."));
+    QCOMPARE(entorno->Mensajes.Ultimo()->Icono, kIconoInformacion);
+  }
+
+  // Every saved control marks the window changed, so "&Imprimir" recalculates.
+  void cambiosEnCadaControlGuardado_data() {
+    QTest::addColumn<QString>("codigo");
+    for (const char* c : {"A1", "A2", "A3"}) QTest::newRow(c) << QString(c);
+  }
+  void cambiosEnCadaControlGuardado() {
+    QFETCH(QString, codigo);
+    auto w = Ventana(codigo);
+    const QList<std::function<void()>> cambios = {
+        [&] { Elegir(w.get(), "cboRev", "Aluminio pulido"); },
+        [&] { Elegir(w.get(), "cboUnidad", "''"); },
+        [&] { Pulsar(w.get(), "optOrientacion", 1); },
+        [&] { Pulsar(w.get(), "optSituacion", 1); },
+        [&] { Pulsar(w.get(), "optHi", 0); },
+        [&] { Escribir(w.get(), "txtCalibre", "80"); },
+    };
+    for (qsizetype i = 0; i < cambios.size(); ++i) {
+      w->EstablecerCambios(false);
+      cambios[i]();
+      QVERIFY2(w->Cambios(), qPrintable(QString("cambio %1").arg(i)));
+    }
+  }
+
+  void cerrarPreguntaSoloConArchivoYCambios() {
+    auto w = Ventana("A3");
+    Rellenar(w.get());
+    QVERIFY(w->Cambios());
+    w->close();  // never saved: no question
+    QVERIFY(!w->isVisible());
+
+    w->show();
+    Activar(w.get());
+    Rellenar(w.get());
+    entorno->Mensajes.Responder(kRespuestaAceptar);  // "Cálculo grabado."
+    w->Guardar();
+    QVERIFY(!w->sArchivo().isEmpty());
+    Escribir(w.get(), "txtTemperaturaA", "25");
+    entorno->Mensajes.Responder(kRespuestaNo);
+    w->close();
+    QCOMPARE(entorno->Mensajes.Ultimo()->Texto, QString("¿Desea cerrar sin guardar los cambios?"));
+    QCOMPARE(entorno->Mensajes.Ultimo()->Titulo, QString("Cálculo no guardado"));
+    QVERIFY(w->isVisible());
+    QCOMPARE(TextoDe(w.get(), "txtTemperaturaA"), QString("25"));
+  }
+
+  void guardarYEliminar() {
+    auto w = Ventana("A2");
+    Rellenar(w.get());
+    auto* eliminar = BuscarControl(w.get(), "cmdEliminar");
+    entorno->NombreAlGuardar.clear();  // cancelled
+    w->Guardar();
+    QVERIFY(!eliminar->isEnabled());
+    QVERIFY(w->Cambios());
+
+    entorno->NombreAlGuardar = "Nave";
+    entorno->Mensajes.Responder(kRespuestaAceptar);
+    w->Guardar();
+    const QString archivo = w->sArchivo();
+    QVERIFY(QFile::exists(archivo));
+    QVERIFY(eliminar->isEnabled());
+    QVERIFY(!w->Cambios());
+
+    entorno->Mensajes.Responder(kRespuestaSi);
+    Pulsar(w.get(), "cmdEliminar");
+    QVERIFY(!QFile::exists(archivo));
+    QCOMPARE(w->sArchivo(), QString());
+    QVERIFY(!eliminar->isEnabled());
+    QCOMPARE(TextoDe(w.get(), "txtTemperaturaI"), QString());
+    QCOMPARE(TextoDe(w.get(), "lblResultado1"), QString());
+  }
+
+  void imprimirRecalculaSoloSiHayCambios() {
+    auto w = Ventana("A2");
+    w->Imprimir();  // nothing changed: prints what it shows
+    QCOMPARE(entorno->Impresiones, 1);
+
+    Rellenar(w.get());
+    Escribir(w.get(), "txtPerdidas", "0");  // changed, and no solution
+    entorno->Mensajes.Responder(kRespuestaAceptar);
+    w->Imprimir();
+    QCOMPARE(entorno->Impresiones, 1);
+
+    Escribir(w.get(), "txtPerdidas", "60");
+    w->Imprimir();
+    QCOMPARE(entorno->Impresiones, 2);
+    QVERIFY(w->Calculado());
+    QVERIFY(TextoDe(w.get(), "lblResultado1").endsWith(" mm "));
+  }
+
+  void sinProductoRecomendadoNoQuedaProducto() {
+    auto w = Ventana("A2");
+    Rellenar(w.get());
+    Escribir(w.get(), "txtTemperaturaI", "700");  // nothing is recommended above 650 ºC
+    QCOMPARE(qobject_cast<QComboBox*>(BuscarControl(w.get(), "cboAislamiento"))->count(), 0);
+    QCOMPARE(TextoDe(w.get(), "lblLanda"), QString("= 0"));
+    entorno->Mensajes.Responder(kRespuestaAceptar);
+    Pulsar(w.get(), "cmdCalcular");
+    QCOMPARE(entorno->Mensajes.Ultimo()->Texto, QString("Debe indicar un aislamiento"));
+  }
+
+  void laUnidadGuardadaSeEligeAlCargarYEnNuevo() {
+    GuardarConfiguracion(kAplicacionNorvik, kSeccionConfig, kClaveCalibre, "1");
+    auto w = Ventana("A3");
+    QCOMPARE(TextoDe(w.get(), "cboUnidad"), QString("''"));
+    QCOMPARE(BuscarControl(w.get(), "txtCalibre")->toolTip(),
+             QString("Diámetro exterior de la tubería (pulgadas)"));
+    Elegir(w.get(), "cboUnidad", "mm");
+    w->Nuevo();
+    QCOMPARE(TextoDe(w.get(), "cboUnidad"), QString("''"));
+    QVERIFY(!w->Cambios());
+
+    // A calculation stores the unit it used.
+    Elegir(w.get(), "cboUnidad", "mm");
+    Rellenar(w.get());
+    Pulsar(w.get(), "cmdCalcular");
+    QCOMPARE(LeerConfiguracion(kAplicacionNorvik, kSeccionConfig, kClaveCalibre), QString("0"));
+  }
+
+  void reabrirDevuelveElDisenoPeroConservaElMotor() {
+    auto w = Ventana("A2");
+    Rellenar(w.get());
+    entorno->AlPedirPerdidas = [](MotorCalculo m, bool, bool) {
+      std::get<CalculosTuberias*>(m)->Tipo = 2;
+    };
+    Pulsar(w.get(), "optIncluyen", 0);
+    modFunciones::DescargarFormulario(w.get());  // as the title bar closes it
+    QVERIFY(!w->isVisible());
+    w->show();
+    Activar(w.get());
+    QCOMPARE(TextoDe(w.get(), "txtTemperaturaI"), QString());
+    QVERIFY(qobject_cast<QAbstractButton*>(BuscarControl(w.get(), "optIncluyen", 1))->isChecked());
+    QCOMPARE(TextoDe(w.get(), "txtHi"), QString("0"));
+    QVERIFY(BuscarControl(w.get(), "txtHi")->isVisible());
+    QCOMPARE(static_cast<frmCalculoA2*>(w.get())->Clc().Tipo, std::int16_t(2));
+    QVERIFY(!w->Cambios());
+  }
+};
+
+QTEST_MAIN(TstFrmCalculo)
+#include "tst_frm_calculo.moc"
