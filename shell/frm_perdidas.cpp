@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 
 #include "services/ui/caja_de_texto.h"
 #include "services/ui/lista_ventanas.h"
@@ -127,9 +128,16 @@ void frmPerdidas::mouseMoveEvent(QMouseEvent* e) {
 }
 
 int frmPerdidas::ObtenerqL(MotorCalculo clsCalc, bool bSoloPorcentaje, bool bPedirLongitud) {
-  frmPerdidas dialogo(clsCalc, bSoloPorcentaje, bPedirLongitud, QApplication::activeWindow());
-  modNorvik::CentrarFormulario(&dialogo);
-  dialogo.exec();
-  modFunciones::DescargarFormulario(&dialogo);
+  // The dialog takes the keystroke filter while it is open; the window that
+  // had it gets it back, as returning from a modal dialog activates nothing.
+  QPointer<QWidget> preparada;
+  if (CajasDeTexto().Count() > 0) preparada = CajasDeTexto().Item(1).Formulario();
+  {
+    frmPerdidas dialogo(clsCalc, bSoloPorcentaje, bPedirLongitud, QApplication::activeWindow());
+    modNorvik::CentrarFormulario(&dialogo);
+    dialogo.exec();
+    modFunciones::DescargarFormulario(&dialogo);
+  }
+  if (preparada) modNorvik::PrepararCajasDeTexto(preparada);
   return 0;
 }

@@ -100,7 +100,7 @@ void DibujarCabecera(QPainter& p, const QRectF& r) {
     QPainterPath onda;
     const double y = centro.y() + i * r.height() * 0.22;
     onda.moveTo(centro.x() + lado * 0.6, y);
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < 5; ++k) {
       const double x = centro.x() + lado * 0.6 + k * r.height() * 0.35;
       onda.quadTo(x + r.height() * 0.09, y - r.height() * 0.06, x + r.height() * 0.175, y);
       onda.quadTo(x + r.height() * 0.26, y + r.height() * 0.06, x + r.height() * 0.35, y);

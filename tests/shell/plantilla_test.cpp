@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
+#include "shell/plantilla_dibujo.h"
 #include "tests/shell/informe_prueba.h"
 
 namespace {
@@ -491,3 +494,48 @@ TEST(Plantilla, AnnotationsBesideTheLossesBlock) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- painter
+
+namespace {
+
+// Whether any pixel of the page region (in twips) is not white.
+bool Tinta(const QImage& imagen, const QRectF& twips, double escala) {
+  const QRect r = QRectF(twips.topLeft() * escala, twips.size() * escala).toAlignedRect();
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    for (int x = r.left(); x <= r.right(); ++x) {
+      if (imagen.valid(x, y) && imagen.pixel(x, y) != qRgb(255, 255, 255)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST(DibujarPagina, DrawsVisibleItemsOnlyAndClipsToThePage) {
+  PaginaInforme p;
+  p.Alto = 6000;
+  ElementoTexto visible;
+  visible.Texto = QStringLiteral("MMMM");
+  visible.Left = 1000;
+  visible.Top = 3000;
+  visible.Width = 1500;
+  visible.Height = 300;
+  ElementoTexto oculto = visible;
+  oculto.Top = 4000;
+  oculto.Visible = false;
+  ElementoTexto fuera = visible;
+  fuera.Top = 5900;
+  fuera.Height = 600;
+  p.Textos = {visible, oculto, fuera};
+  p.Rectangulos = {RectanguloInforme{1, Qt::black, 6000, 3000, 2000, 1000, {}}};
+
+  const double escala = 0.1;
+  const QImage imagen = ImagenPagina(p, escala);
+  EXPECT_EQ(imagen.size(), QSize(1143, 600));
+  EXPECT_TRUE(Tinta(imagen, QRectF(1000, 3000, 1500, 300), escala));
+  EXPECT_FALSE(Tinta(imagen, QRectF(1000, 4000, 1500, 300), escala));
+  EXPECT_TRUE(Tinta(imagen, QRectF(5990, 2990, 30, 1020), escala));    // the rectangle's side
+  EXPECT_FALSE(Tinta(imagen, QRectF(6500, 3300, 1000, 400), escala));  // its inside stays clear
+  EXPECT_TRUE(Tinta(imagen, QRectF(0, 0, 11430, 960), escala));        // header picture
+}

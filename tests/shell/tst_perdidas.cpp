@@ -12,6 +12,7 @@
 #include "engine/calculos_tuberias.h"
 #include "services/core/mensajes.h"
 #include "services/core/numeros.h"
+#include "services/ui/caja_de_texto.h"
 #include "services/ui/marco.h"
 #include "services/ui/servicios_ventana.h"
 #include "shell/frm_perdidas.h"
@@ -162,6 +163,10 @@ class TstPerdidas : public QObject {
 
   void hookOpensTheDialogModally() {
     InstalarDialogosInforme();
+    QWidget ventana;
+    auto* caja = new QLineEdit(&ventana);
+    caja->setObjectName(QStringLiteral("txtPerdidas"));
+    modNorvik::PrepararCajasDeTexto(&ventana);
     CalculosEquipos pared;
     bool visto = false;
     QTimer::singleShot(0, this, [&] {
@@ -175,6 +180,9 @@ class TstPerdidas : public QObject {
     QVERIFY(visto);
     QCOMPARE(pared.Tipo, std::int16_t(1));
     QCOMPARE(pared.z, 12.0);
+    // The calling window has its keystroke filter back.
+    QCOMPARE(CajasDeTexto().Count(), 1);
+    QCOMPARE(CajasDeTexto().Item(1).CajaTexto(), caja);
   }
 };
 
