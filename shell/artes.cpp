@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-
 #include <cmath>
 
 namespace artes {
@@ -189,7 +188,8 @@ QPixmap Cortina(const QSize& tamano) {
   // Grip marks in the middle.
   g.setPen(QPen(kArena.darker(170), 1));
   const double cx = p.width() / 2.0, cy = p.height() / 2.0;
-  for (int k = -3; k <= 3; ++k) g.drawLine(QPointF(cx - 3, cy + k * 6), QPointF(cx + 3, cy + k * 6));
+  for (int k = -3; k <= 3; ++k)
+    g.drawLine(QPointF(cx - 3, cy + k * 6), QPointF(cx + 3, cy + k * 6));
   return p;
 }
 

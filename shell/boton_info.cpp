@@ -56,4 +56,6 @@ QString BotonInfo::ProductoElegido() const {
   return lista ? lista->currentText() : QString();
 }
 
-void BotonInfo::Pulsar() { frmInformacion::Inicia(ProductoElegido()); }
+void BotonInfo::Pulsar() {
+  frmInformacion::Inicia(ProductoElegido());
+}

@@ -28,7 +28,9 @@ QString CarpetaPrograma() {
   return g_carpetaPrograma.isEmpty() ? QCoreApplication::applicationDirPath() : g_carpetaPrograma;
 }
 
-void EstablecerCarpetaPrograma(const QString& carpeta) { g_carpetaPrograma = carpeta; }
+void EstablecerCarpetaPrograma(const QString& carpeta) {
+  g_carpetaPrograma = carpeta;
+}
 
 QString RutaFicha(const QString& carpetaPrograma, const QString& pdf) {
   // The name comes from the catalogue table: keep it inside "Fichas".
@@ -36,8 +38,7 @@ QString RutaFicha(const QString& carpetaPrograma, const QString& pdf) {
       pdf.contains(QLatin1Char('\\')))
     return QString();
   QString nombre = pdf;
-  if (!nombre.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-    nombre += QLatin1String(".pdf");
+  if (!nombre.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) nombre += QLatin1String(".pdf");
   return QDir(carpetaPrograma).filePath(QStringLiteral("Fichas/") + nombre);
 }
 
@@ -67,7 +68,9 @@ AbridorDocumentos* InstalarAbridorDocumentos(AbridorDocumentos* abridor) {
   return anterior;
 }
 
-AbridorDocumentos& AbridorDocumentosActual() { return g_abridor ? *g_abridor : g_escritorio; }
+AbridorDocumentos& AbridorDocumentosActual() {
+  return g_abridor ? *g_abridor : g_escritorio;
+}
 
 void AbrirEnlaceWeb() {
   AbridorDocumentosActual().Abrir(QUrl(QString::fromLatin1(kDireccionWeb)));
@@ -78,7 +81,9 @@ void AbrirManual() {
   AbridorDocumentosActual().Abrir(QUrl::fromLocalFile(RutaManual(CarpetaManuales())));
 }
 
-QString CarpetaManualesPorDefecto() { return QDir::home().filePath(QStringLiteral("Manuales")); }
+QString CarpetaManualesPorDefecto() {
+  return QDir::home().filePath(QStringLiteral("Manuales"));
+}
 
 QString CarpetaManuales() {
   return LeerConfiguracion(kAplicacionNorvik, kSeccionConfig, kClavePathManuales,

@@ -30,4 +30,6 @@ void EstablecerLblCalculo(int indice, const QString& texto) {
   TiraPrincipal().Escribir(indice, texto);
 }
 
-QString LblCalculo(int indice) { return TiraPrincipal().Texto(indice); }
+QString LblCalculo(int indice) {
+  return TiraPrincipal().Texto(indice);
+}

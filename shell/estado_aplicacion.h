@@ -8,7 +8,6 @@
 // it. So calculation windows and their tests can write and read it whether or
 // not a main window exists.
 #include <QString>
-
 #include <functional>
 
 // The two labels of the status strip: lblCalculo(0) holds the prefix (the kind

@@ -55,7 +55,9 @@ void frmAcercaDe::closeEvent(QCloseEvent* e) {
   QWidget::closeEvent(e);
 }
 
-frmAcercaDe* frmAcercaDe::Instancia() { return g_instancia; }
+frmAcercaDe* frmAcercaDe::Instancia() {
+  return g_instancia;
+}
 
 frmAcercaDe* frmAcercaDe::Mostrar() {
   if (!g_instancia) {
@@ -69,11 +71,13 @@ frmAcercaDe* frmAcercaDe::Mostrar() {
 }
 
 void frmAcercaDe::AlActivar() {
-  EstablecerLblCalculo(0,
-                       QStringLiteral("Acerca de Programa de Cálculo de Aislamiento Térmico Industrial"));
+  EstablecerLblCalculo(
+      0, QStringLiteral("Acerca de Programa de Cálculo de Aislamiento Térmico Industrial"));
 }
 
-void frmAcercaDe::EstablecerFuenteClaves(FuenteClaves* fuente) { g_fuente = fuente; }
+void frmAcercaDe::EstablecerFuenteClaves(FuenteClaves* fuente) {
+  g_fuente = fuente;
+}
 
 void frmAcercaDe::StartSysInfo() {
   SistemaInformacion sistema;

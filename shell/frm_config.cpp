@@ -60,7 +60,9 @@ frmConfig::frmConfig(QWidget* parent) : QWidget(parent) {
   txtManuales_->setText(CarpetaManuales());
 }
 
-frmConfig* frmConfig::Instancia() { return g_instancia; }
+frmConfig* frmConfig::Instancia() {
+  return g_instancia;
+}
 
 frmConfig* frmConfig::Mostrar() {
   if (!g_instancia) {
@@ -97,7 +99,9 @@ bool frmConfig::Aceptar() {
   return true;
 }
 
-void frmConfig::Cancelar() { modFunciones::DescargarFormulario(this); }
+void frmConfig::Cancelar() {
+  modFunciones::DescargarFormulario(this);
+}
 
 void frmConfig::mouseMoveEvent(QMouseEvent* e) {
   modNorvik::RestaurarMenuCalculos();

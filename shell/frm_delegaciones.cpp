@@ -30,7 +30,9 @@ frmDelegaciones::frmDelegaciones(QWidget* parent) : QWidget(parent) {
   FijarOrdenDiseno(this);
 }
 
-frmDelegaciones* frmDelegaciones::Instancia() { return g_instancia; }
+frmDelegaciones* frmDelegaciones::Instancia() {
+  return g_instancia;
+}
 
 frmDelegaciones* frmDelegaciones::Mostrar() {
   if (!g_instancia) {

@@ -22,8 +22,12 @@ using Modelo = ModeloElegirCalculo;
 
 QPointer<frmElegirCalculo> g_instancia;
 
-int Px(int twips) { return TwipsAPixeles(twips); }
-QRect Px(const QRect& t) { return RectTwips(t.x(), t.y(), t.width(), t.height()); }
+int Px(int twips) {
+  return TwipsAPixeles(twips);
+}
+QRect Px(const QRect& t) {
+  return RectTwips(t.x(), t.y(), t.width(), t.height());
+}
 
 const int kTopesMenu[Modelo::kEntradas] = {1785, 2595, 3405, 4215, 5025, 5835, 6630};
 constexpr int kIzquierdaMenu = 105, kAnchoMenu = 2400, kAltoMenu = 780;
@@ -55,8 +59,12 @@ artes::AspectoBoton Aspecto(Modelo::AspectoNorma a) {
 // What a widget of the panel stands for.
 enum class Rol { Ninguno, Fondo, Categoria, Atras, Menu, Norma, Cortina };
 
-Rol RolDe(const QObject* o) { return static_cast<Rol>(o->property("rol").toInt()); }
-int IndiceDe(const QObject* o) { return o->property("indice").toInt(); }
+Rol RolDe(const QObject* o) {
+  return static_cast<Rol>(o->property("rol").toInt());
+}
+int IndiceDe(const QObject* o) {
+  return o->property("indice").toInt();
+}
 
 }  // namespace
 
@@ -142,12 +150,13 @@ frmElegirCalculo::frmElegirCalculo(QWidget* parent) : QWidget(parent) {
 
   imgNorma_ = Imagen(QStringLiteral("imgNorma"), -1, kNorma);
   imgNorma_->setProperty("rol", static_cast<int>(Rol::Norma));
-  lblNorma_ = Texto(QStringLiteral("lblNorma"), -1, QStringLiteral("VER CAPÍTULO DE LA NORMA"),
-                    kNorma);
+  lblNorma_ =
+      Texto(QStringLiteral("lblNorma"), -1, QStringLiteral("VER CAPÍTULO DE LA NORMA"), kNorma);
   lblNorma_->setProperty("rol", static_cast<int>(Rol::Norma));
   lblNorma_->setFont(Fuente(QStringLiteral("Small Fonts"), 6.75, false));
   lblNorma_->setWordWrap(true);
-  lblNorma_->setToolTip(QStringLiteral("Ver capítulo de la norma correspondiente al cálculo activo"));
+  lblNorma_->setToolTip(
+      QStringLiteral("Ver capítulo de la norma correspondiente al cálculo activo"));
 
   cmdCortina_ = new QLabel(this);
   cmdCortina_->setObjectName(QStringLiteral("cmdCortina"));
@@ -176,7 +185,9 @@ frmElegirCalculo::frmElegirCalculo(QWidget* parent) : QWidget(parent) {
 
 frmElegirCalculo::~frmElegirCalculo() = default;
 
-frmElegirCalculo* frmElegirCalculo::Instancia() { return g_instancia; }
+frmElegirCalculo* frmElegirCalculo::Instancia() {
+  return g_instancia;
+}
 
 QLabel* frmElegirCalculo::Imagen(const QString& nombre, int indice, const QRect& twips) {
   auto* l = new QLabel(picCortina_);
@@ -232,7 +243,7 @@ void frmElegirCalculo::Refrescar() {
     colorNorma = modelo_.NormaPresionada() ? 0x00FFFFFF : 0x0000FFFF;
   Colorear(lblNorma_, colorNorma);
   lblNorma_->setCursor(modelo_.Norma() == Modelo::AspectoNorma::Gris ? Qt::ArrowCursor
-                                                                   : Qt::PointingHandCursor);
+                                                                     : Qt::PointingHandCursor);
 
   const int ancho = Px(modelo_.AnchoPanel());
   if (width() != ancho) resize(ancho, height());
@@ -267,11 +278,8 @@ bool frmElegirCalculo::eventFilter(QObject* objeto, QEvent* e) {
       // Handled here: a move over an entry must not reach the background
       // underneath, which would take the highlight back at once.
       return RolDe(objeto) != Rol::Fondo && RolDe(objeto) != Rol::Ninguno;
-    case QEvent::Enter:
-      Manejar(objeto, e);
-      break;
-    default:
-      break;
+    case QEvent::Enter: Manejar(objeto, e); break;
+    default: break;
   }
   return QWidget::eventFilter(objeto, e);
 }
@@ -279,9 +287,9 @@ bool frmElegirCalculo::eventFilter(QObject* objeto, QEvent* e) {
 void frmElegirCalculo::Manejar(QObject* objeto, QEvent* e) {
   const Rol rol = RolDe(objeto);
   const int i = IndiceDe(objeto);
-  const bool izquierdo = (e->type() == QEvent::MouseButtonPress ||
-                          e->type() == QEvent::MouseButtonRelease) &&
-                         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
+  const bool izquierdo =
+      (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) &&
+      static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
   const bool mover = e->type() == QEvent::MouseMove || e->type() == QEvent::Enter;
   const bool soltar = izquierdo && e->type() == QEvent::MouseButtonRelease;
   // A click is a release over the widget that was pressed.
@@ -310,8 +318,7 @@ void frmElegirCalculo::Manejar(QObject* objeto, QEvent* e) {
     case Rol::Cortina:
       if (clic) modelo_.AlternarPanel();
       break;
-    case Rol::Ninguno:
-      return;
+    case Rol::Ninguno: return;
   }
   Refrescar();
 }

@@ -3,7 +3,6 @@
 // from which every calculation window is opened. It draws the state of
 // ModeloElegirCalculo and passes the user's clicks and pointer moves to it.
 #include <QWidget>
-
 #include <array>
 
 #include "shell/modelo_elegir_calculo.h"

@@ -100,7 +100,9 @@ frmInformacion::frmInformacion(QWidget* parent) : QWidget(parent) {
   FijarOrdenDiseno(this);
 }
 
-frmInformacion* frmInformacion::Instancia() { return g_instancia; }
+frmInformacion* frmInformacion::Instancia() {
+  return g_instancia;
+}
 
 void frmInformacion::Inicia(const QString& pProducto) {
   // The product is looked for before the window is made, so a name that is no
@@ -137,7 +139,9 @@ void frmInformacion::Mostrar(const ContenidoInformacion& c) {
   }
 }
 
-void frmInformacion::VerFicha() { frmPDFs::MostrarFicha(producto_, false); }
+void frmInformacion::VerFicha() {
+  frmPDFs::MostrarFicha(producto_, false);
+}
 
 void frmInformacion::mouseMoveEvent(QMouseEvent* e) {
   modNorvik::RestaurarMenuCalculos();

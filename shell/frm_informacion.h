@@ -3,7 +3,6 @@
 // the catalogue recommends a product for, and a button to its data sheet.
 // One instance; a further Inicia while it is open refills it.
 #include <QWidget>
-
 #include <array>
 
 class Marco;

@@ -7,8 +7,8 @@
 
 #include "services/core/catalogo.h"
 #include "services/core/mensajes.h"
-#include "shell/informacion_producto.h"
 #include "shell/documentos.h"
+#include "shell/informacion_producto.h"
 #include "shell/ventanas_hijas.h"
 
 namespace {
@@ -64,9 +64,9 @@ bool frmPDFs::MostrarFicha(const QString& producto, bool nuevaVentana) {
   }
   const QString ruta = RutaFicha(CarpetaPrograma(), p->PDF);
   if (!ExisteArchivo(ruta)) {
-    modNorvik::MostrarMensaje(QStringLiteral("No se encuentra ninguna ficha asociada a este producto."),
-                              kBotonAceptar, QStringLiteral("Archivo no encontrado"),
-                              kIconoInformacion);
+    modNorvik::MostrarMensaje(
+        QStringLiteral("No se encuentra ninguna ficha asociada a este producto."), kBotonAceptar,
+        QStringLiteral("Archivo no encontrado"), kIconoInformacion);
     return false;
   }
   Mostrar(nuevaVentana ? new frmPDFs : Compartida(), ruta);

@@ -123,4 +123,6 @@ void frmPortada::keyPressEvent(QKeyEvent* e) {
   e->accept();
 }
 
-void frmPortada::Cerrar() { modFunciones::DescargarFormulario(this); }
+void frmPortada::Cerrar() {
+  modFunciones::DescargarFormulario(this);
+}

@@ -2,7 +2,6 @@
 // The texts the product information window shows for a product: its equipment
 // rule and up to four pipe rules, as plain data.
 #include <QString>
-
 #include <array>
 
 class Producto;

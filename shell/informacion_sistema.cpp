@@ -15,9 +15,7 @@ bool GetKeyValue(FuenteClaves& fuente, unsigned KeyRoot, const QString& KeyName,
   QByteArray datos = valor->Datos;
   if (!datos.isEmpty() && datos.back() == '\0') datos.chop(1);
   switch (valor->Tipo) {
-    case TipoValorClave::Texto:
-      KeyVal = QString::fromLocal8Bit(datos);
-      break;
+    case TipoValorClave::Texto: KeyVal = QString::fromLocal8Bit(datos); break;
     case TipoValorClave::NumeroDoble: {
       quint32 n = 0;
       for (int k = 0; k < 4 && k < datos.size(); ++k)
@@ -25,8 +23,7 @@ bool GetKeyValue(FuenteClaves& fuente, unsigned KeyRoot, const QString& KeyName,
       KeyVal = QString::number(n);
       break;
     }
-    case TipoValorClave::Otro:
-      break;
+    case TipoValorClave::Otro: break;
   }
   return true;
 }

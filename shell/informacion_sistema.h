@@ -5,7 +5,6 @@
 // the button ends in the message; tests put a source of their own in place.
 #include <QByteArray>
 #include <QString>
-
 #include <functional>
 #include <optional>
 
@@ -50,7 +49,7 @@ struct SistemaInformacion {
 };
 
 // frmAcercaDe.StartSysInfo: starts the tool named by the first key, or by the
-// folder of the second (only a text value names a tool) when "MSINFO32.EXE" is there; otherwise (or when the
-// start fails) shows "La información del sistema no está disponible en este
-// momento.". Returns true when the tool was started.
+// folder of the second (only a text value names a tool) when "MSINFO32.EXE" is there; otherwise (or
+// when the start fails) shows "La información del sistema no está disponible en este momento.".
+// Returns true when the tool was started.
 bool StartSysInfo(FuenteClaves& fuente, const SistemaInformacion& sistema);

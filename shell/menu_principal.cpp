@@ -41,8 +41,7 @@ QPointer<MenuPrincipal> g_instancia;
 bool VentanaPropia(const QWindow* w) {
   if (!w) return false;
   const Qt::WindowType tipo = w->type();
-  return tipo == Qt::Window || tipo == Qt::Dialog || tipo == Qt::Tool ||
-         tipo == Qt::SplashScreen;
+  return tipo == Qt::Window || tipo == Qt::Dialog || tipo == Qt::Tool || tipo == Qt::SplashScreen;
 }
 
 }  // namespace
@@ -121,7 +120,9 @@ MenuPrincipal::~MenuPrincipal() {
   EstablecerAlCrearVentana(nullptr);
 }
 
-MenuPrincipal* MenuPrincipal::Instancia() { return g_instancia; }
+MenuPrincipal* MenuPrincipal::Instancia() {
+  return g_instancia;
+}
 
 void MenuPrincipal::CrearMenus() {
   QMenuBar* barra = menuBar();

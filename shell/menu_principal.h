@@ -4,7 +4,6 @@
 // the viewers and most dialogs), with the status strip under its menus.
 #include <QMainWindow>
 #include <QPointer>
-
 #include <array>
 
 #include "shell/frm_elegir_calculo.h"

@@ -198,8 +198,12 @@ void ModeloElegirCalculo::AlternarPanel() {
     Desplegar();
 }
 
-void ModeloElegirCalculo::Plegar() { plegado_ = true; }
-void ModeloElegirCalculo::Desplegar() { plegado_ = false; }
+void ModeloElegirCalculo::Plegar() {
+  plegado_ = true;
+}
+void ModeloElegirCalculo::Desplegar() {
+  plegado_ = false;
+}
 
 QString ModeloElegirCalculo::AyudaCortina() const {
   return plegado_ ? QStringLiteral("Mostrar selección de cálculos")

@@ -5,7 +5,6 @@
 // collapsed or expanded panel. The chooser window draws this state and passes
 // the user's clicks and pointer moves in.
 #include <QString>
-
 #include <array>
 #include <functional>
 
@@ -30,8 +29,8 @@ class ModeloElegirCalculo {
   struct Entrada {
     QString Texto;
     bool Visible = false;
-    bool Resaltada = false;    // highlighted look, raised and bold
-    bool TresLineas = false;   // the caption needs three lines
+    bool Resaltada = false;         // highlighted look, raised and bold
+    bool TresLineas = false;        // the caption needs three lines
     unsigned Color = kColorNormal;  // caption colour, &H00BBGGRR&
   };
 

@@ -18,8 +18,9 @@ void ReproductorNoDisponible::CargarPelicula(int, const QString& ruta) {
 }
 
 QString ReproductorNoDisponible::Aviso() const {
-  return QStringLiteral("El mapa de delegaciones comerciales no se puede reproducir en este "
-                        "sistema.");
+  return QStringLiteral(
+      "El mapa de delegaciones comerciales no se puede reproducir en este "
+      "sistema.");
 }
 
 void ReproductorNoDisponible::paintEvent(QPaintEvent*) {
@@ -32,12 +33,13 @@ void ReproductorNoDisponible::paintEvent(QPaintEvent*) {
   g.setFont(f);
   g.setPen(QColor(50, 60, 60));
   QString texto = Aviso();
-  if (!pelicula_.isEmpty())
-    texto += QStringLiteral("\n\n") + QFileInfo(pelicula_).fileName();
+  if (!pelicula_.isEmpty()) texto += QStringLiteral("\n\n") + QFileInfo(pelicula_).fileName();
   g.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap, texto);
 }
 
-void InstalarFabricaReproductor(FabricaReproductor fabrica) { Fabrica() = std::move(fabrica); }
+void InstalarFabricaReproductor(FabricaReproductor fabrica) {
+  Fabrica() = std::move(fabrica);
+}
 
 ReproductorPelicula* CrearReproductor(QWidget* padre) {
   if (Fabrica()) {

@@ -5,7 +5,6 @@
 // shows a short notice in the movie's area instead of playing it. Another
 // player can be installed without touching the window.
 #include <QWidget>
-
 #include <functional>
 
 class ReproductorPelicula : public QWidget {

@@ -48,8 +48,12 @@ class VigilanteActivacion : public QObject {
 
 }  // namespace
 
-void EstablecerAreaPrincipal(QMdiArea* area) { g_area = area; }
-QMdiArea* AreaPrincipal() { return g_area; }
+void EstablecerAreaPrincipal(QMdiArea* area) {
+  g_area = area;
+}
+QMdiArea* AreaPrincipal() {
+  return g_area;
+}
 
 void ColocarVentanaHija(QWidget* ventana, bool bordeNativo) {
   if (!ventana || !g_area || EsVentanaHija(ventana)) return;

@@ -1,10 +1,10 @@
+#include "shell/documentos.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include "shell/documentos.h"
 
 namespace {
 
@@ -30,8 +30,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, RutaFichaTest,
                                            CasoFicha{"ficha.pdf.txt", "Fichas/ficha.pdf.txt.pdf"},
                                            CasoFicha{"", "Fichas/.pdf"},
                                            CasoFicha{"../Tablas/Aislamientos.tbl", ""},
-                                           CasoFicha{"..", ""},
-                                           CasoFicha{"sub/ficha", ""},
+                                           CasoFicha{"..", ""}, CasoFicha{"sub/ficha", ""},
                                            CasoFicha{"sub\\ficha", ""},
                                            CasoFicha{"/etc/passwd", ""}));
 

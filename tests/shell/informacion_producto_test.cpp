@@ -1,10 +1,11 @@
+#include "shell/informacion_producto.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "services/core/catalogo.h"
 #include "services/core/numeros.h"
-#include "shell/informacion_producto.h"
 
 namespace {
 

@@ -1,17 +1,18 @@
+#include "shell/informacion_sistema.h"
+
 #include <gtest/gtest.h>
 
 #include <QStringList>
-
 #include <map>
 
-#include "shell/informacion_sistema.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
 const QString kClave1 = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
 const QString kClave2 = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
-const QString kMensaje = QStringLiteral("La información del sistema no está disponible en este momento.");
+const QString kMensaje =
+    QStringLiteral("La información del sistema no está disponible en este momento.");
 
 // A key source that records what was asked of it.
 class FuenteDePrueba : public FuenteClaves {
@@ -107,13 +108,12 @@ TEST_P(StartSysInfoFalloTest, EndsInTheMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, StartSysInfoFalloTest,
-    ::testing::Values(CasoFallo{"no_keys", std::nullopt, false},
-                      CasoFallo{"empty_value", Texto(""), false},
-                      CasoFallo{"number_value", ValorClave{TipoValorClave::NumeroDoble,
-                                                           QByteArray("\x07\0\0\0", 4)},
-                                false},
-                      CasoFallo{"other_kind", ValorClave{TipoValorClave::Otro, "x"}, false},
-                      CasoFallo{"start_fails", Texto("/opt/info/herramienta"), true}),
+    ::testing::Values(
+        CasoFallo{"no_keys", std::nullopt, false}, CasoFallo{"empty_value", Texto(""), false},
+        CasoFallo{"number_value",
+                  ValorClave{TipoValorClave::NumeroDoble, QByteArray("\x07\0\0\0", 4)}, false},
+        CasoFallo{"other_kind", ValorClave{TipoValorClave::Otro, "x"}, false},
+        CasoFallo{"start_fails", Texto("/opt/info/herramienta"), true}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(StartSysInfo, ThisPlatformsSourceFindsNothing) {

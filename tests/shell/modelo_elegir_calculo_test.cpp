@@ -1,8 +1,8 @@
+#include "shell/modelo_elegir_calculo.h"
+
 #include <gtest/gtest.h>
 
 #include <QStringList>
-
-#include "shell/modelo_elegir_calculo.h"
 
 namespace {
 
@@ -17,10 +17,14 @@ struct Registro {
 
 void Ejecutar(Modelo& m, const std::string& guion) {
   for (char c : guion) {
-    if (c == 'T') m.ElegirCategoria(Modelo::Categoria::Tuberias);
-    else if (c == 'E') m.ElegirCategoria(Modelo::Categoria::Equipos);
-    else if (c == '<') m.PulsarAtras();
-    else m.PulsarEntrada(c - '0');
+    if (c == 'T')
+      m.ElegirCategoria(Modelo::Categoria::Tuberias);
+    else if (c == 'E')
+      m.ElegirCategoria(Modelo::Categoria::Equipos);
+    else if (c == '<')
+      m.PulsarAtras();
+    else
+      m.PulsarEntrada(c - '0');
   }
 }
 
@@ -82,7 +86,8 @@ TEST(ModeloElegirCalculo, MenusShowTheirCaptionsAndHideTheRest) {
   EXPECT_TRUE(m.EntradaMenu(6).Visible);
   m.PulsarEntrada(0);
   EXPECT_TRUE(m.AtrasHabilitado());
-  EXPECT_EQ(m.EntradaMenu(2).Texto, QStringLiteral("con una pérdida energética - tubería enterrada"));
+  EXPECT_EQ(m.EntradaMenu(2).Texto,
+            QStringLiteral("con una pérdida energética - tubería enterrada"));
   EXPECT_TRUE(m.EntradaMenu(2).TresLineas);
   EXPECT_FALSE(m.EntradaMenu(1).TresLineas);
   EXPECT_TRUE(m.EntradaMenu(4).Visible);
@@ -94,8 +99,7 @@ TEST(ModeloElegirCalculo, HoverRaisesOneEntryAndBackgroundRestoresIt) {
   m.ElegirCategoria(Modelo::Categoria::Tuberias);
   m.SobreEntrada(3);
   m.SobreEntrada(4);
-  for (int k = 0; k < Modelo::kEntradas; ++k)
-    EXPECT_EQ(m.EntradaMenu(k).Resaltada, k == 4) << k;
+  for (int k = 0; k < Modelo::kEntradas; ++k) EXPECT_EQ(m.EntradaMenu(k).Resaltada, k == 4) << k;
   EXPECT_EQ(m.EntradaMenu(4).Color, Modelo::kColorResaltado);
   EXPECT_EQ(m.EntradaMenu(3).Color, Modelo::kColorNormal);
   EXPECT_TRUE(m.MenuResaltado());

@@ -71,7 +71,8 @@ class EntornoPrograma {
     QDir(dir_.path()).mkpath(QStringLiteral("Config"));
     EstablecerCarpetaPrograma(dir_.path());
     EstablecerCarpetaTablas(Ruta(QStringLiteral("Tablas")));
-    configAnterior_ = ConfiguracionUsuario::EstablecerCarpetaConfiguracion(Ruta(QStringLiteral("Config")));
+    configAnterior_ =
+        ConfiguracionUsuario::EstablecerCarpetaConfiguracion(Ruta(QStringLiteral("Config")));
   }
   ~EntornoPrograma() {
     EstablecerCarpetaPrograma(QString());

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QtTest>
-
 #include <memory>
 
 #include "services/core/catalogo.h"

@@ -70,9 +70,9 @@ class TestMenuPrincipal : public QObject {
   void init() {
     entorno_ = std::make_unique<EntornoPrograma>();
     mensajes_ = std::make_unique<MensajesRegistrados>();
-    QVERIFY(entorno_->EscribirProductos(
-        {QStringLiteral("Lana A,30,0.27,2.2e-7,lana_a,T0/300/<=/100"),
-         QStringLiteral("Lana B,30,0.27,2.2e-7,lana_b.PDF,E0/300")}));
+    QVERIFY(
+        entorno_->EscribirProductos({QStringLiteral("Lana A,30,0.27,2.2e-7,lana_a,T0/300/<=/100"),
+                                     QStringLiteral("Lana B,30,0.27,2.2e-7,lana_b.PDF,E0/300")}));
     QVERIFY(EscribirPdfPrueba(entorno_->Ruta(QStringLiteral("Fichas/lana_b.PDF")), 1, "B"));
     MinimizarAlActivar = false;
     EstablecerLblCalculo(0, QString());
@@ -95,7 +95,8 @@ class TestMenuPrincipal : public QObject {
     const QString conManual = entorno_->Ruta(QStringLiteral("Manuales"));
     QDir().mkpath(sinManual);
     QDir().mkpath(conManual);
-    QVERIFY(EscribirPdfPrueba(QDir(conManual).filePath("AislamientoTermicoIndustrial.pdf"), 1, "M"));
+    QVERIFY(
+        EscribirPdfPrueba(QDir(conManual).filePath("AislamientoTermicoIndustrial.pdf"), 1, "M"));
     GuardarCarpetaManuales(sinManual);
     m_->ComprobarManuales();
     QVERIFY(!m_->mnuIndustria()->isEnabled());
@@ -160,7 +161,8 @@ class TestMenuPrincipal : public QObject {
     QVERIFY(!m_->mnuProductos()->actions().first()->isVisible());  // the placeholder
 
     // The catalogue changes under the menu: "Lana A" is gone, "Lana B" moved up.
-    QVERIFY(entorno_->EscribirProductos({QStringLiteral("Lana B,30,0.27,2.2e-7,lana_b.PDF,E0/300")}));
+    QVERIFY(
+        entorno_->EscribirProductos({QStringLiteral("Lana B,30,0.27,2.2e-7,lana_b.PDF,E0/300")}));
     m_->Activar();
     QCOMPARE(m_->mnuProductos()->actions().size(), 3);  // built once
 
@@ -208,8 +210,9 @@ class TestMenuPrincipal : public QObject {
     QTRY_COMPARE(LblCalculo(0),
                  QStringLiteral("Acerca de Programa de Cálculo de Aislamiento Térmico Industrial"));
     acerca->Marco1()->CerrarFormulario();
-    QCOMPARE(m_->lblCalculo(1)->text(),
-             QStringLiteral("Acerca de Programa de Cálculo de Aislamiento Térmico Industrial  -  --"));
+    QCOMPARE(
+        m_->lblCalculo(1)->text(),
+        QStringLiteral("Acerca de Programa de Cálculo de Aislamiento Térmico Industrial  -  --"));
   }
 
   void aboutBoxSystemInformationIsNotAvailableHere() {

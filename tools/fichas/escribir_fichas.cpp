@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextStream>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -32,7 +31,9 @@ QString Numero(double v, int decimales) {
   return QString::number(v, 'f', decimales).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-QString Temperatura(double t) { return Numero(t, 0) + QStringLiteral(" ºC"); }
+QString Temperatura(double t) {
+  return Numero(t, 0) + QStringLiteral(" ºC");
+}
 
 QStringList Usos(const Producto& p, double& minimo, double& maximo) {
   QStringList usos;
@@ -47,8 +48,8 @@ QStringList Usos(const Producto& p, double& minimo, double& maximo) {
                   QStringLiteral(": de ") + Temperatura(r.Desde) + QStringLiteral(" a ") +
                   Temperatura(r.Hasta);
     if (r.Tipo != kTipoEquipo && !r.Operacion1.isEmpty()) {
-      uso += QStringLiteral(", diámetro exterior ") + r.Operacion1 + QLatin1Char(' ') +
-             r.Calibre1 + QStringLiteral(" mm");
+      uso += QStringLiteral(", diámetro exterior ") + r.Operacion1 + QLatin1Char(' ') + r.Calibre1 +
+             QStringLiteral(" mm");
       if (!r.Operacion2.isEmpty())
         uso += QStringLiteral(" y ") + r.Operacion2 + QLatin1Char(' ') + r.Calibre2 +
                QStringLiteral(" mm");
@@ -133,9 +134,10 @@ bool EscribirFicha(const Producto& p, const QString& ruta) {
   if (usos.isEmpty()) linea(QStringLiteral("Sin recomendaciones en el catálogo."), 11, false, 1.5);
 
   y = pdf.height() - 25 * mm;
-  linea(QStringLiteral("Valores genéricos de la clase de material, tomados del catálogo por defecto "
-                       "de Kelvane. Consulte al fabricante del producto que vaya a utilizar."),
-        8, false, 0);
+  linea(
+      QStringLiteral("Valores genéricos de la clase de material, tomados del catálogo por defecto "
+                     "de Kelvane. Consulte al fabricante del producto que vaya a utilizar."),
+      8, false, 0);
   return g.end();
 }
 
