@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -65,6 +66,33 @@ bool Visible(const QWidget* w, const QWidget* hasta) {
   return true;
 }
 
+// A label's border and background may come from its frame or from its own
+// style sheet (which colours its palette and asks for a styled background).
+struct Marca {
+  bool Borde = false;
+  bool Relieve = false;
+};
+Marca BordeEtiqueta(const QLabel* l) {
+  if (l->frameShape() != QFrame::NoFrame) return {true, l->frameShadow() != QFrame::Plain};
+  static const QRegularExpression borde(
+      QStringLiteral(
+          R"(border(-style)?\s*:[^;}]*\b(solid|double|dashed|dotted|inset|outset|groove|ridge)\b)"),
+      QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch m = borde.match(l->styleSheet());
+  if (!m.hasMatch()) return {};
+  const QString estilo = m.captured(2).toLower();
+  return {true, estilo == QLatin1String("inset") || estilo == QLatin1String("outset") ||
+                    estilo == QLatin1String("groove") || estilo == QLatin1String("ridge")};
+}
+
+bool FondoPropio(const QLabel* l) {
+  if (l->autoFillBackground()) return true;
+  if (!l->testAttribute(Qt::WA_StyledBackground)) return false;
+  const QColor mio = l->palette().color(l->backgroundRole());
+  const QWidget* padre = l->parentWidget();
+  return mio.alpha() > 0 && (!padre || mio != padre->palette().color(padre->backgroundRole()));
+}
+
 FuenteInforme Fuente(const QWidget* w) {
   const QFont f = w->font();
   FuenteInforme fuente;
@@ -114,9 +142,10 @@ CapturaVentana CapturarVentana(QWidget* ventana) {
 
     if (auto* l = qobject_cast<QLabel*>(w)) {
       k.Alineacion = Alineacion(l->alignment());
-      k.Borde = l->frameShape() != QFrame::NoFrame;
-      k.Relieve = k.Borde && l->frameShadow() != QFrame::Plain;
-      k.Opaco = l->autoFillBackground();
+      const Marca marca = BordeEtiqueta(l);
+      k.Borde = marca.Borde;
+      k.Relieve = marca.Relieve;
+      k.Opaco = FondoPropio(l);
       k.Fondo = l->palette().color(l->backgroundRole());
     } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
       k.Seleccionado = r->isChecked();

@@ -23,6 +23,7 @@
 #include "shell/estado_aplicacion.h"
 #include "shell/frm_imprimir.h"
 #include "shell/informe.h"
+#include "tests/shell/informe_prueba.h"
 
 namespace {
 
@@ -69,9 +70,7 @@ class TstImprimir : public QObject {
   Q_OBJECT
 
  private:
-  MensajesGrabados mensajes_;
-  ServicioMensajes* anterior_ = nullptr;
-  bool inesperado_ = false;
+  MensajesQtTest mensajes_;
   QTemporaryDir dir_;
   VentanaPrueba ventana_;
   CalculosTuberias clc_;
@@ -86,11 +85,7 @@ class TstImprimir : public QObject {
 
  private slots:
   void initTestCase() {
-    anterior_ = InstalarServicioMensajes(&mensajes_);
-    mensajes_.AlInesperado = [this](const MensajeGrabado& m) {
-      qWarning() << "unexpected message:" << m.Texto;
-      inesperado_ = true;
-    };
+    mensajes_.Instalar();
     EstablecerDestinoImpresion(DestinoImpresion::Pdf);
     QDir().mkpath(Informes());
     EstablecerCarpetaInformes(Informes());
@@ -100,19 +95,18 @@ class TstImprimir : public QObject {
         1, QStringLiteral("Espesor para obtener unas pérdidas energéticas determinadas"));
   }
   void cleanupTestCase() {
-    InstalarServicioMensajes(anterior_);
+    mensajes_.Quitar();
     EstablecerCarpetaInformes(QString());
     EstablecerCarpetaPrograma(QString());
   }
   void init() {
-    mensajes_.Limpiar();
-    inesperado_ = false;
+    mensajes_.Reiniciar();
     ventana_.EstablecerArchivo(Calculo());
     QFile::remove(Anotaciones());
     for (const QString& f : Pdfs()) QFile::remove(QDir(Informes()).filePath(f));
     CapituloNorma.clear();
   }
-  void cleanup() { QVERIFY2(!inesperado_, "a message nobody expected was shown"); }
+  void cleanup() { QVERIFY2(!mensajes_.Inesperado(), "a message nobody expected was shown"); }
 
   void titleSample() {
     frmImprimir d(&ventana_, &clc_, QStringLiteral("A2"));

@@ -17,6 +17,7 @@
 #include "services/ui/servicios_ventana.h"
 #include "shell/frm_perdidas.h"
 #include "shell/informe.h"
+#include "tests/shell/informe_prueba.h"
 
 namespace {
 QWidget* Hijo(QWidget& d, const char* nombre) {
@@ -28,9 +29,7 @@ class TstPerdidas : public QObject {
   Q_OBJECT
 
  private:
-  MensajesGrabados mensajes_;
-  ServicioMensajes* anterior_ = nullptr;
-  bool inesperado_ = false;
+  MensajesQtTest mensajes_;
 
   static void Mostrar(frmPerdidas& d) {
     d.show();
@@ -40,17 +39,13 @@ class TstPerdidas : public QObject {
 
  private slots:
   void initTestCase() {
-    anterior_ = InstalarServicioMensajes(&mensajes_);
-    mensajes_.AlInesperado = [this](const MensajeGrabado&) { inesperado_ = true; };
+    mensajes_.Instalar();
     EstablecerRegional({QLatin1Char(','), QLatin1Char('.')});
     modFunciones::DetectarSeparadorDecimal();
   }
-  void cleanupTestCase() { InstalarServicioMensajes(anterior_); }
-  void init() {
-    mensajes_.Limpiar();
-    inesperado_ = false;
-  }
-  void cleanup() { QVERIFY2(!inesperado_, "a message nobody expected was shown"); }
+  void cleanupTestCase() { mensajes_.Quitar(); }
+  void init() { mensajes_.Reiniciar(); }
+  void cleanup() { QVERIFY2(!mensajes_.Inesperado(), "a message nobody expected was shown"); }
 
   void savedCountsShowAndModesRestart() {
     CalculosTuberias clc;
