@@ -215,6 +215,27 @@ class TstFrmCalculo : public QObject {
     QCOMPARE(LeerConfiguracion(kAplicacionNorvik, kSeccionConfig, kClaveCalibre), QString("0"));
   }
 
+  void iniciaAbreElArchivoYCalcula() {
+    QString archivo;
+    {
+      auto w = Ventana("A1");
+      Rellenar(w.get());
+      entorno->Mensajes.Responder(kRespuestaAceptar);  // "Cálculo grabado."
+      w->Guardar();
+      archivo = w->sArchivo();
+      QVERIFY(archivo.endsWith("A1_Prueba.norvik"));
+    }
+    frmCalculoA1 w;
+    w.Inicia(archivo);
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.sArchivo(), archivo);
+    QCOMPARE(TextoDe(&w, "txtTemperaturaS"), QString("40"));
+    QVERIFY(TextoDe(&w, "lblEspesor3").endsWith(" mm "));
+    QVERIFY(TextoDe(&w, "lblResultado2").endsWith(" mm "));
+    QVERIFY(BuscarControl(&w, "cmdEliminar")->isEnabled());
+    QVERIFY(!w.Cambios());
+  }
+
   void reabrirDevuelveElDisenoPeroConservaElMotor() {
     auto w = Ventana("A2");
     Rellenar(w.get());
