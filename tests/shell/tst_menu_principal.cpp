@@ -2,6 +2,7 @@
 // setting, the close question, the product menu after the catalogue changed,
 // the cascade, the status strip and the about box's texts in it.
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "services/core/catalogo.h"
 #include "services/core/configuracion.h"
 #include "services/ui/marco.h"
 #include "services/ui/ventana_calculo.h"
@@ -222,6 +224,19 @@ class TestMenuPrincipal : public QObject {
     QCOMPARE(mensajes_->Ultimo()->Texto,
              QStringLiteral("La información del sistema no está disponible en este momento."));
     QCOMPARE(mensajes_->Ultimo()->Titulo, QStringLiteral("NORVIK"));
+  }
+
+  void closingADialogActivatesTheMainWindowAgain() {
+    QCOMPARE(Productos.Count(), 2);
+    QVERIFY(
+        entorno_->EscribirProductos({QStringLiteral("Lana B,30,0.27,2.2e-7,lana_b.PDF,E0/300")}));
+    QDialog dialogo;
+    dialogo.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+    QCOMPARE(Productos.Count(), 2);
+    dialogo.close();
+    m_->activateWindow();                // what the window manager does once the dialog is gone
+    QTRY_COMPARE(Productos.Count(), 1);  // the catalogue was read again
   }
 
   void webLinkMinimisesTheNextActivationOnce() {
