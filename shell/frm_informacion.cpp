@@ -74,6 +74,9 @@ frmInformacion::frmInformacion(QWidget* parent) : QWidget(parent) {
     lblTuberiaHasta_[i] = Casilla(this, QStringLiteral("lblTuberiaHasta") + n);
     lblDiametro1_[i] = Casilla(this, QStringLiteral("lblDiametro1") + n);
     lblDiametro2_[i] = Casilla(this, QStringLiteral("lblDiametro2") + n);
+    // "Diámetro <= 323.9 mm" needs more room than a temperature.
+    lblDiametro1_[i]->setMinimumWidth(170);
+    lblDiametro2_[i]->setMinimumWidth(170);
     for (QLabel* l : {lblTuberiaDesde_[i], lblTuberiaHasta_[i], lblDiametro1_[i], lblDiametro2_[i]})
       l->setProperty("indice", i);
     cuerpo->addWidget(lblTuberiaDesde_[i], fila, 0);
