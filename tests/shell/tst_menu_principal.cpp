@@ -15,13 +15,16 @@
 #include "services/core/catalogo.h"
 #include "services/core/configuracion.h"
 #include "services/ui/marco.h"
+#include "services/ui/servicios_ventana.h"
 #include "services/ui/ventana_calculo.h"
 #include "services/ui/ventanas.h"
 #include "shell/estado_aplicacion.h"
 #include "shell/frm_acerca_de.h"
 #include "shell/frm_config.h"
+#include "shell/frm_delegaciones.h"
 #include "shell/frm_pdfs.h"
 #include "shell/menu_principal.h"
+#include "shell/reproductor_pelicula.h"
 #include "tests/shell/support_shell.h"
 
 namespace {
@@ -127,6 +130,38 @@ class TestMenuPrincipal : public QObject {
     m_->mnuIndustria()->trigger();
     QCOMPARE(abridor.abiertos.size(), 1);
     QCOMPARE(abridor.abiertos[0].toLocalFile(), RutaManual(conManual));
+  }
+
+  void browseTakesTheFolderTheDialogHandsBack() {
+    PeticionDialogoArchivo recibida;
+    QString elegida;
+    InstalarDialogoArchivo([&](PeticionDialogoArchivo& p) {
+      recibida = p;
+      if (elegida.isEmpty()) return false;  // "&Cancelar"
+      p.pArchivoCalculo = elegida;
+      return true;
+    });
+    GuardarCarpetaManuales(QStringLiteral("/opt/manuales"));
+    frmConfig* c = frmConfig::Mostrar();
+    c->Examinar();
+    QCOMPARE(recibida.pAccion, QStringLiteral("R"));
+    QCOMPARE(recibida.pArchivoCalculo, QStringLiteral("/opt/manuales"));
+    QCOMPARE(recibida.pFormulario, c);
+    QCOMPARE(c->txtManuales()->text(), QStringLiteral("/opt/manuales"));
+    elegida = QStringLiteral("/srv/docs");
+    c->Examinar();
+    QCOMPARE(c->txtManuales()->text(), elegida);
+    InstalarDialogoArchivo(nullptr);
+  }
+
+  void officesWindowHandsTheMovieToItsPlayer() {
+    frmDelegaciones* d = frmDelegaciones::Mostrar();
+    QCOMPARE(frmDelegaciones::Mostrar(), d);  // one instance
+    QCOMPARE(d->swF()->Pelicula(), entorno_->Ruta(QStringLiteral("Delegaciones/delegaciones.swf")));
+    auto* marco = d->findChild<Marco*>(QStringLiteral("Marco1"));
+    QCOMPARE(marco->Caption(), QStringLiteral("Delegaciones comerciales"));
+    QVERIFY(!marco->BotonMinimizar());
+    QVERIFY(d->swF()->isVisible());
   }
 
   void closeQuestionNoKeepsEverythingOpen() {
