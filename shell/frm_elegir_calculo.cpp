@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QScreen>
 
@@ -45,6 +46,22 @@ QFont Fuente(const QString& familia, double puntos, bool negrita) {
   f.setPointSizeF(puntos);
   f.setBold(negrita);
   return f;
+}
+
+// The panel repaints its pictures on every pointer move; each one is drawn once.
+template <typename Dibujar>
+QPixmap Dibujo(const QString& nombre, const QSize& tamano, int estado, Dibujar dibujar) {
+  const QString clave = QStringLiteral("selector/%1/%2x%3/%4")
+                            .arg(nombre)
+                            .arg(tamano.width())
+                            .arg(tamano.height())
+                            .arg(estado);
+  QPixmap p;
+  if (!QPixmapCache::find(clave, &p)) {
+    p = dibujar();
+    QPixmapCache::insert(clave, p);
+  }
+  return p;
 }
 
 artes::AspectoBoton Aspecto(Modelo::AspectoNorma a) {
@@ -212,15 +229,21 @@ QLabel* frmElegirCalculo::Texto(const QString& nombre, int indice, const QString
 void frmElegirCalculo::Refrescar() {
   const bool tuberias = modelo_.CategoriaElegida() == Modelo::Categoria::Tuberias;
   const bool equipos = modelo_.CategoriaElegida() == Modelo::Categoria::Equipos;
-  picMenu_[0]->setPixmap(artes::BotonCategoria(picMenu_[0]->size(), tuberias));
-  picMenu_[1]->setPixmap(artes::BotonCategoria(picMenu_[1]->size(), equipos));
+  for (int i = 0; i < 2; ++i) {
+    const QSize t = picMenu_[i]->size();
+    const bool elegido = i == 0 ? tuberias : equipos;
+    picMenu_[i]->setPixmap(
+        Dibujo("categoria", t, elegido, [&] { return artes::BotonCategoria(t, elegido); }));
+  }
   if (tuberias || equipos) {
     lblTubEq_[4]->setVisible(tuberias);
     lblTubEq_[2]->setVisible(equipos);
     Colorear(lblTubEq_[5], tuberias ? 0x00C0FFFF : 0x00E0E0E0);
     Colorear(lblTubEq_[3], equipos ? 0x00C0FFFF : 0x00E0E0E0);
   }
-  imgAtras_->setPixmap(artes::FlechaAtras(imgAtras_->size(), modelo_.AtrasHabilitado()));
+  const bool atras = modelo_.AtrasHabilitado();
+  imgAtras_->setPixmap(Dibujo("atras", imgAtras_->size(), atras,
+                              [&] { return artes::FlechaAtras(imgAtras_->size(), atras); }));
 
   for (int i = 0; i < Modelo::kEntradas; ++i) {
     const Modelo::Entrada& e = modelo_.EntradaMenu(i);
@@ -228,7 +251,8 @@ void frmElegirCalculo::Refrescar() {
     QLabel* texto = lblTextoMnu_[i];
     const int elev = e.Resaltada ? Px(Modelo::kElevacion) : 0;
     boton->move(Px(kIzquierdaMenu) - elev, Px(kTopesMenu[i]) - elev);
-    boton->setPixmap(artes::BotonMenu(boton->size(), e.Resaltada));
+    boton->setPixmap(Dibujo("menu", boton->size(), e.Resaltada,
+                            [&] { return artes::BotonMenu(boton->size(), e.Resaltada); }));
     texto->setText(e.Texto);
     texto->setGeometry(e.TresLineas ? Px(QRect(60, 15, kAnchoMenu - 120, 690))
                                     : Px(QRect(60, 195, kAnchoMenu - 120, 480)));
@@ -237,7 +261,9 @@ void frmElegirCalculo::Refrescar() {
     boton->setVisible(e.Visible);
   }
 
-  imgNorma_->setPixmap(artes::BotonNorma(imgNorma_->size(), Aspecto(modelo_.Norma())));
+  const artes::AspectoBoton aspecto = Aspecto(modelo_.Norma());
+  imgNorma_->setPixmap(Dibujo("norma", imgNorma_->size(), static_cast<int>(aspecto),
+                              [&] { return artes::BotonNorma(imgNorma_->size(), aspecto); }));
   unsigned colorNorma = 0x00808080;
   if (modelo_.Norma() != Modelo::AspectoNorma::Gris)
     colorNorma = modelo_.NormaPresionada() ? 0x00FFFFFF : 0x0000FFFF;
@@ -248,7 +274,8 @@ void frmElegirCalculo::Refrescar() {
   const int ancho = Px(modelo_.AnchoPanel());
   if (width() != ancho) resize(ancho, height());
   cmdCortina_->setGeometry(Px(modelo_.IzquierdaCortina()), 0, Px(Modelo::kAnchoCortina), height());
-  cmdCortina_->setPixmap(artes::Cortina(cmdCortina_->size()));
+  cmdCortina_->setPixmap(Dibujo("cortina", cmdCortina_->size(), 0,
+                                [&] { return artes::Cortina(cmdCortina_->size()); }));
   cmdCortina_->setToolTip(modelo_.AyudaCortina());
   cmdCortina_->raise();
 }
