@@ -5,7 +5,6 @@
 #include <QProcess>
 #include <QPushButton>
 
-#include "services/ui/lista_ventanas.h"
 #include "services/ui/marco.h"
 #include "services/ui/ventanas.h"
 #include "shell/estado_aplicacion.h"
@@ -60,14 +59,7 @@ frmAcercaDe* frmAcercaDe::Instancia() {
 }
 
 frmAcercaDe* frmAcercaDe::Mostrar() {
-  if (!g_instancia) {
-    g_instancia = new frmAcercaDe;
-    ColocarVentanaHija(g_instancia);
-    modNorvik::CentrarFormulario(g_instancia);
-  }
-  MostrarVentanaHija(g_instancia);
-  ActivarVentanaHija(g_instancia);
-  return g_instancia;
+  return MostrarInstanciaUnica(g_instancia);
 }
 
 void frmAcercaDe::AlActivar() {

@@ -65,14 +65,7 @@ frmConfig* frmConfig::Instancia() {
 }
 
 frmConfig* frmConfig::Mostrar() {
-  if (!g_instancia) {
-    g_instancia = new frmConfig;
-    ColocarVentanaHija(g_instancia);
-    modNorvik::CentrarFormulario(g_instancia);
-  }
-  MostrarVentanaHija(g_instancia);
-  ActivarVentanaHija(g_instancia);
-  return g_instancia;
+  return MostrarInstanciaUnica(g_instancia);
 }
 
 void frmConfig::Examinar() {

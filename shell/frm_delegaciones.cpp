@@ -2,7 +2,6 @@
 
 #include <QPointer>
 
-#include "services/ui/lista_ventanas.h"
 #include "services/ui/marco.h"
 #include "services/ui/ventanas.h"
 #include "shell/documentos.h"
@@ -35,13 +34,7 @@ frmDelegaciones* frmDelegaciones::Instancia() {
 }
 
 frmDelegaciones* frmDelegaciones::Mostrar() {
-  if (!g_instancia) {
-    g_instancia = new frmDelegaciones;
-    ColocarVentanaHija(g_instancia);
-    modNorvik::CentrarFormulario(g_instancia);
-    g_instancia->swF_->CargarPelicula(0, RutaPeliculaDelegaciones(CarpetaPrograma()));
-  }
-  MostrarVentanaHija(g_instancia);
-  ActivarVentanaHija(g_instancia);
-  return g_instancia;
+  return MostrarInstanciaUnica(g_instancia, [](frmDelegaciones* d) {
+    d->swF_->CargarPelicula(0, RutaPeliculaDelegaciones(CarpetaPrograma()));
+  });
 }

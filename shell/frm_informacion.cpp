@@ -8,7 +8,6 @@
 
 #include "services/core/catalogo.h"
 #include "services/core/mensajes.h"
-#include "services/ui/lista_ventanas.h"
 #include "services/ui/marco.h"
 #include "services/ui/ventanas.h"
 #include "shell/documentos.h"
@@ -120,8 +119,7 @@ void frmInformacion::Inicia(const QString& pProducto) {
   if (!g_instancia) {
     // Loading: placed and listed under the title the bar has now, "FORM 1".
     g_instancia = new frmInformacion;
-    ColocarVentanaHija(g_instancia);
-    modNorvik::CentrarFormulario(g_instancia);
+    CargarVentanaHija(g_instancia);
   }
   frmInformacion* v = g_instancia;
   v->producto_ = pProducto;

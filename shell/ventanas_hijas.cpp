@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "services/ui/lista_ventanas.h"
 #include "services/ui/ventanas.h"
 
 namespace {
@@ -100,4 +101,9 @@ void TraerAlFrenteVentanaHija(QWidget* ventana) {
 
 void AlActivarse(QWidget* ventana, std::function<void()> alActivarse) {
   if (ventana) new VigilanteActivacion(ventana, std::move(alActivarse));
+}
+
+void CargarVentanaHija(QWidget* ventana) {
+  ColocarVentanaHija(ventana);
+  modNorvik::CentrarFormulario(ventana);
 }

@@ -3,6 +3,7 @@
 // work area (a QMdiArea); a window placed there becomes a frameless child
 // window (ComoVentanaHija of the window kit). Without a work area (tests, or
 // before the main window exists) windows stand on their own.
+#include <QPointer>
 #include <functional>
 
 class QMdiArea;
@@ -26,3 +27,26 @@ void TraerAlFrenteVentanaHija(QWidget* ventana);
 // active child of the work area, or the active top-level window when it
 // stands on its own.
 void AlActivarse(QWidget* ventana, std::function<void()> alActivarse);
+
+// Loading a child window: placed in the work area, centred and entered in the
+// window list (CentrarFormulario of the window kit).
+void CargarVentanaHija(QWidget* ventana);
+
+// Shows the single instance of a child window: made and loaded when there is
+// none (the first time, or after it closed), `alCargar` then run on it; then
+// shown and given the focus.
+template <typename T, typename AlCargar>
+T* MostrarInstanciaUnica(QPointer<T>& instancia, AlCargar alCargar) {
+  if (!instancia) {
+    instancia = new T;
+    CargarVentanaHija(instancia);
+    alCargar(instancia.data());
+  }
+  MostrarVentanaHija(instancia);
+  ActivarVentanaHija(instancia);
+  return instancia;
+}
+template <typename T>
+T* MostrarInstanciaUnica(QPointer<T>& instancia) {
+  return MostrarInstanciaUnica(instancia, [](T*) {});
+}
