@@ -10,6 +10,7 @@
 #include "pipes_steady/frm_calculo_a1.h"
 #include "pipes_steady/frm_calculo_a2.h"
 #include "pipes_steady/frm_calculo_a3.h"
+#include "pipes_steady/registro.h"
 #include "services/core/configuracion.h"
 #include "services/core/numeros.h"
 #include "services/ui/lista_ventanas.h"
@@ -68,6 +69,17 @@ class TstFrmCalculo : public QObject {
   void cleanup() {
     QVERIFY2(entorno->Inesperados.isEmpty(), qPrintable(entorno->Inesperados.join("; ")));
     delete entorno;
+  }
+
+  void lasVentanasSeRegistranPorSuCodigo() {
+    RegistrarVentanasTuberiasEstacionarias();
+    for (const QString codigo : {"A1", "A2", "A3"}) {
+      VentanaCalculo* v = VentanaDeCalculo(codigo);
+      QVERIFY(v);
+      QCOMPARE(v->Codigo(), codigo);
+      QCOMPARE(VentanaDeCalculo(codigo), v);  // one instance per kind
+      delete v;
+    }
   }
 
   void alSalirDeUnaCajaSeComprueba() {
