@@ -191,6 +191,7 @@ void FrmCalculo::showEvent(QShowEvent* e) {
 void FrmCalculo::Cargar() {
   modNorvik::CentrarFormulario(this);
   auto obviarHi = [this] {
+    if (!config_.ObviarHiAlCargar) return;
     if (auto* b = qobject_cast<QAbstractButton*>(Control(QStringLiteral("optHi"), 1))) {
       const QSignalBlocker bloqueo(b);
       b->setChecked(true);
@@ -217,6 +218,7 @@ void FrmCalculo::Cargar() {
     }
   }
   SeleccionarUnidadGuardada();
+  AlCargar();
   EstablecerCambios(false);
 }
 

@@ -49,6 +49,7 @@ struct ConfiguracionVentana {
   QString TituloAviso = QStringLiteral("Aviso al usuario");  // title of the input-check messages
 
   // Load.
+  bool ObviarHiAlCargar = true;         // "Obviar resistencia superficial interior" applied at load
   bool HiAntesDeListas = false;         // the inner coefficient is applied before the lists load
   bool EstrecharAlCargar = false;       // narrow the product list as on leaving txtCalibre
   bool PrimerProductoAlCargar = false;  // select the first product when the list is not empty
@@ -144,6 +145,12 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   virtual void DespuesDeElegirProducto() {}
   // A text box of the window lost the focus (after the frame's own handling).
   virtual void AlSalirDeCaja(const QString& /*nombre*/) {}
+  // The end of the window's load, before its change mark is cleared.
+  virtual void AlCargar() {}
+  // The reactions of the shared options and lists; windows with other styles override them.
+  virtual void AplicarSituacion(int indice);
+  virtual void AplicarHi(int indice);
+  virtual void AlElegirRevestimiento();
 
   // The input checks run by the calculation; shows the last failure.
   bool ComprobarEntradas(bool AdmitirBlancos);
@@ -223,10 +230,7 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   void Conectar();
   void Cargar();
   void Activar();
-  void AplicarSituacion(int indice);
-  void AplicarHi(int indice);
   void AplicarIncluyen(int indice);
-  void AlElegirRevestimiento();
   void AlElegirUnidad();
   void AbrirPerdidas();
   void Marcar();
