@@ -66,25 +66,21 @@ ModeloPerdidas::ModeloPerdidas(MotorCalculo motor, bool bSoloPorcentaje, bool bP
   }
   cajas_[kCajaLongTub].Habilitada = false;
 
-  if (CalculosTuberias* t = Tuberia(motor_); t && !soloPorcentaje_) {
-    // A mode beyond the three (a damaged file) chooses nothing; the user picks one.
-    if (t->Tipo > 3) {
-      modo_ = kNinguno;
-    } else if (t->Tipo > 0) {
-      ElegirModo(t->Tipo - 1);
-      if (modo_ == kLongitudEquivalente) cajas_[kCajaLongitud].Texto = ComoTexto(t->Leq);
-      if (modo_ == kAccesorios) {
-        const auto valores = Cuentas(*t);
-        for (int i = 0; i < 9; ++i) cajas_[CajasAccesorios()[i]].Texto = ComoTexto(*valores[i]);
-      }
-      if (pedirLongitud_ && modo_ != kPorcentaje)
-        cajas_[kCajaLongTub].Texto = ComoTexto(t->Longitud);
-    } else {
-      ElegirModo(kPorcentaje);
+  // A mode beyond the three (a damaged file) chooses nothing; the user picks one.
+  if (CalculosTuberias* t = Tuberia(motor_); t && t->Tipo >= 1 && t->Tipo <= 3) {
+    ElegirModo(t->Tipo - 1);  // not offered when only the percentage is
+    if (modo_ == kLongitudEquivalente) cajas_[kCajaLongitud].Texto = ComoTexto(t->Leq);
+    if (modo_ == kAccesorios) {
+      const auto valores = Cuentas(*t);
+      for (int i = 0; i < 9; ++i) cajas_[CajasAccesorios()[i]].Texto = ComoTexto(*valores[i]);
     }
+    // Also under the percentage, greyed: it is there again when another mode is chosen.
+    if (pedirLongitud_) cajas_[kCajaLongTub].Texto = ComoTexto(t->Longitud);
+  } else if (t && t->Tipo <= 0) {
+    ElegirModo(kPorcentaje);
   }
   if (!pedirLongitud_) cajas_[kCajaLongTub].Visible = false;
-  if (soloPorcentaje_) ElegirModo(kPorcentaje);
+  if (soloPorcentaje_ && modo_ != kPorcentaje) ElegirModo(kPorcentaje);
 }
 
 bool ModeloPerdidas::ModoDisponible(int modo) const {

@@ -248,6 +248,16 @@ INSTANTIATE_TEST_SUITE_P(
                     kCuentaMal,
                     "txtBridasNA2",
                     kGuardado},
+        // A pipe length saved with a percentage is offered again by the other modes.
+        CasoAceptar{"PipeLengthKeptFromPercentage",
+                    false,
+                    true,
+                    Ajustes{1, 30, 0, 77},
+                    1,
+                    {{"txtLongitud", "5"}},
+                    kNoMensaje,
+                    "",
+                    Ajustes{2, 30, 5, 77}},
         CasoAceptar{"CountsWithoutLengthKeepIt",
                     false,
                     false,
@@ -339,21 +349,30 @@ TEST(ModeloPerdidas, LoadingByTypeAndSwitches) {
     bool solo, pedir;
     int modo;
     bool longitudVisible;
+    const char* longitud;  // the pipe-length box, from an engine holding 80
   };
-  const Caso casos[] = {{0, false, true, ModeloPerdidas::kPorcentaje, true},
-                        {-1, false, false, ModeloPerdidas::kPorcentaje, false},
-                        {2, false, true, ModeloPerdidas::kLongitudEquivalente, true},
-                        {3, true, true, ModeloPerdidas::kPorcentaje, true},
-                        {4, false, true, ModeloPerdidas::kNinguno, true},
-                        {4, true, false, ModeloPerdidas::kPorcentaje, false}};
+  const Caso casos[] = {{0, false, true, ModeloPerdidas::kPorcentaje, true, ""},
+                        {-1, false, false, ModeloPerdidas::kPorcentaje, false, ""},
+                        {1, false, true, ModeloPerdidas::kPorcentaje, true, "80"},
+                        {1, true, true, ModeloPerdidas::kPorcentaje, true, "80"},
+                        {2, false, true, ModeloPerdidas::kLongitudEquivalente, true, "80"},
+                        {2, false, false, ModeloPerdidas::kLongitudEquivalente, false, ""},
+                        {3, true, true, ModeloPerdidas::kPorcentaje, true, ""},
+                        {4, false, true, ModeloPerdidas::kNinguno, true, ""},
+                        {4, true, false, ModeloPerdidas::kPorcentaje, false, ""}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message()
                  << "Tipo " << c.tipo << " solo " << c.solo << " pedir " << c.pedir);
     CalculosTuberias clc;
     clc.Tipo = static_cast<std::int16_t>(c.tipo);
+    clc.Longitud = 80;
     ModeloPerdidas m(&clc, c.solo, c.pedir);
     EXPECT_EQ(m.Modo(), c.modo);
     EXPECT_EQ(m.Estado(QStringLiteral("txtLongTub")).Visible, c.longitudVisible);
+    EXPECT_EQ(m.Texto(QStringLiteral("txtLongTub")), QString::fromUtf8(c.longitud));
+    if (c.modo == ModeloPerdidas::kPorcentaje && c.pedir) {
+      EXPECT_FALSE(m.Estado(QStringLiteral("txtLongTub")).Habilitada);
+    }
     EXPECT_EQ(m.ModoDisponible(ModeloPerdidas::kLongitudEquivalente), !c.solo);
     if (c.modo == ModeloPerdidas::kNinguno) {
       for (int g = 0; g < 3; ++g) EXPECT_FALSE(m.GrupoHabilitado(g));
