@@ -272,7 +272,13 @@ void frmElegirCalculo::Refrescar() {
                                                                      : Qt::PointingHandCursor);
 
   const int ancho = Px(modelo_.AnchoPanel());
-  if (width() != ancho) resize(ancho, height());
+  if (width() != ancho) {
+    // In the main window the panel sits in a sub-window, which would otherwise
+    // keep its width and lay the panel out at that width again.
+    QWidget* exterior = VentanaExterior(this);
+    if (exterior != this) exterior->resize(exterior->width() - width() + ancho, exterior->height());
+    resize(ancho, height());
+  }
   cmdCortina_->setGeometry(Px(modelo_.IzquierdaCortina()), 0, Px(Modelo::kAnchoCortina), height());
   cmdCortina_->setPixmap(Dibujo("cortina", cmdCortina_->size(), 0,
                                 [&] { return artes::Cortina(cmdCortina_->size()); }));

@@ -235,6 +235,13 @@ class TestMenuPrincipal : public QObject {
     QCOMPARE(VentanaExterior(acerca)->pos(), QPoint(x, 0));
     QCOMPARE(VentanaExterior(config)->pos(), QPoint(x, acerca->Marco1()->height()));
     QCOMPARE(m_->Selector()->width(), TwipsAPixeles(255));
+    // The sub-window that holds the panel narrows with it, and widens again.
+    QCOMPARE(VentanaExterior(m_->Selector())->width(), TwipsAPixeles(255));
+    m_->resize(m_->width() - 10, m_->height());
+    QTest::qWait(20);
+    QCOMPARE(m_->Selector()->width(), TwipsAPixeles(255));
+    modNorvik::MostrarSeleccionCalculos();
+    QCOMPARE(VentanaExterior(m_->Selector())->width(), TwipsAPixeles(2790));
   }
 
   void aboutBoxWritesTheStrip() {
