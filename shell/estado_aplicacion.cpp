@@ -7,6 +7,9 @@ void TiraEstado::Escribir(int indice, const QString& texto) {
   if (indice == 0) {
     prefijo_ = texto;
   } else if (indice == 1) {
+    // The prefix is joined when the shown text changes: writing the text
+    // already shown changes nothing, even after a new prefix.
+    if (texto == texto_) return;
     // An empty prefix begins every text, so nothing is joined then.
     texto_ = texto;
     if (!texto_.isEmpty() && !texto_.startsWith(prefijo_))

@@ -17,6 +17,7 @@ class TiraEstado {
  public:
   // Writing index 1 joins the prefix in front of a text that does not already
   // begin with it: "TUBERÍAS" + "Temperatura..." reads "TUBERÍAS  -  Temperatura...".
+  // Writing the text already shown changes nothing.
   // Writing index 0 changes nothing that is shown. Other indices are ignored.
   void Escribir(int indice, const QString& texto);
   QString Texto(int indice) const;
