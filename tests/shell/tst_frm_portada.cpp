@@ -35,7 +35,11 @@ class TestFrmPortada : public QObject {
     MinimizarAlActivar = false;
     frmPortada p;
     p.show();
-    QTest::mouseClick(p.findChild<QLabel*>(QStringLiteral("LblWeb")), Qt::LeftButton);
+    QLabel* web = p.findChild<QLabel*>(QStringLiteral("LblWeb"));
+    QTest::mouseClick(web, Qt::RightButton);
+    QVERIFY(abridor.abiertos.isEmpty());
+    QVERIFY(!MinimizarAlActivar);
+    QTest::mouseClick(web, Qt::LeftButton);
     QCOMPARE(abridor.abiertos.size(), 1);
     QVERIFY(MinimizarAlActivar);
     QVERIFY(p.isVisible());
