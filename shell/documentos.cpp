@@ -81,6 +81,8 @@ void AbrirManual() {
   AbridorDocumentosActual().Abrir(QUrl::fromLocalFile(RutaManual(CarpetaManuales())));
 }
 
+// A drive letter means nothing here; the user's own "Manuales" folder stands
+// in for the usual one.
 QString CarpetaManualesPorDefecto() {
   return QDir::home().filePath(QStringLiteral("Manuales"));
 }

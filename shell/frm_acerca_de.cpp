@@ -23,7 +23,9 @@ FuenteClaves* g_fuente = nullptr;
 frmAcercaDe::frmAcercaDe(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmAcercaDe"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setFont(QFont(QStringLiteral("Tahoma"), 8));
+  QFont tahoma(QStringLiteral("Tahoma"));
+  tahoma.setPointSizeF(8.25);
+  setFont(tahoma);
 
   QWidget* picture1 = ImagenPortada(this, {9.75, 0x00400000});
   picture1->move(TwipsAPixeles(15), TwipsAPixeles(480));
