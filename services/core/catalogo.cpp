@@ -6,7 +6,7 @@ colProducto Productos;
 
 namespace catalogo_detalle {
 
-// The numbers and texts a collection of the original raised.
+// The run-time error numbers and texts a keyed collection raises.
 void FallarPosicion() {
   throw ErrorEjecucion(9, QStringLiteral("El subíndice está fuera del intervalo"));
 }
