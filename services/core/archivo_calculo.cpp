@@ -157,6 +157,7 @@ std::optional<QString> EntradaListado(const QString& archivo, const QString& mod
     return std::nullopt;
   }
   const QString prefijo = codigo + QLatin1Char('_');
+  // "A1_.norvik" would be an entry without text: nothing to see, click or type.
   if (codigo.isEmpty() || !archivo.startsWith(prefijo, Qt::CaseSensitive) ||
       !archivo.endsWith(kExtension, Qt::CaseSensitive) ||
       archivo.size() <= prefijo.size() + kExtension.size())
@@ -204,9 +205,11 @@ std::optional<QByteArray> Componer(const Contenido& c, Encriptador& enc, QString
     return std::nullopt;
   };
   // The format has no escape: these would split an entry or a line on reading.
+  // An entry ending in "/" gives that "/" to the next one ("a/" + "//" reads "a").
   for (const QStringList* lista : {&c.Nombres, &c.Valores})
     for (const QString& e : *lista)
-      if (e.contains(kSeparador) || e.contains(QLatin1Char('\r')) || e.contains(QLatin1Char('\n')))
+      if (e.contains(kSeparador) || e.endsWith(QLatin1Char('/')) || e.contains(QLatin1Char('\r')) ||
+          e.contains(QLatin1Char('\n')))
         return fallo(QStringLiteral("El valor \"") + e +
                      QStringLiteral("\" no se puede guardar en un archivo de cálculo."));
   if (c.Nombres.size() != c.Valores.size())

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QStyle>
 
@@ -137,7 +138,18 @@ void frmDlg::IrACarpeta(const QString& carpeta) {
   ListarCalculos();
 }
 
+void frmDlg::changeEvent(QEvent* e) {
+  QDialog::changeEvent(e);
+  // Files may have come or gone while another window was in front.
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) ListarCalculos();
+}
+
 void frmDlg::ListarCalculos() {
+  // The entry the user picked stays picked when it is still there; the name
+  // box keeps whatever the user typed since.
+  const QListWidgetItem* antes = ui->ListView1->currentItem();
+  const QString elegido = antes && antes->isSelected() ? antes->text() : QString();
+  const QSignalBlocker bloqueo(ui->ListView1);
   ui->ListView1->clear();
   const QIcon icono = style()->standardIcon(
       peticion_.pAccion == kModoCarpeta ? QStyle::SP_FileIcon : QStyle::SP_FileDialogDetailedView);
@@ -147,6 +159,10 @@ void frmDlg::ListarCalculos() {
     if (const auto entrada =
             ArchivoCalculo::EntradaListado(archivo, peticion_.pAccion, peticion_.pTipo))
       ui->ListView1->addItem(new QListWidgetItem(icono, *entrada));
+  if (!elegido.isEmpty()) {
+    const auto iguales = ui->ListView1->findItems(elegido, Qt::MatchExactly);
+    if (!iguales.isEmpty()) ui->ListView1->setCurrentItem(iguales.first());
+  }
   ActualizarBotones();
 }
 
@@ -219,17 +235,20 @@ void frmDlg::CrearCarpeta(const QString& nombre) {
 
 void frmDlg::EliminarCalculo() {
   if (peticion_.pAccion == kModoCarpeta) return;
-  QListWidgetItem* item = ui->ListView1->currentItem();
+  const QListWidgetItem* item = ui->ListView1->currentItem();
   if (!item || !item->isSelected()) return;
+  // Taken now: the list is filled again when the dialog gets the focus back
+  // from the question, and the item goes with it.
+  const QString entrada = item->text();
   const QString titulo = QStringLiteral("Eliminar cálculo");
   if (modNorvik::MostrarMensaje(
-          QStringLiteral("¿Desea eliminar el cálculo ") + item->text() + QStringLiteral("?"),
+          QStringLiteral("¿Desea eliminar el cálculo ") + entrada + QStringLiteral("?"),
           kBotonesSiNo, titulo, kIconoPregunta) != kRespuestaSi)
     return;
-  QFile archivo(QDir(carpeta_).absoluteFilePath(
-      ArchivoCalculo::NombreArchivo(peticion_.pTipo, item->text())));
+  QFile archivo(
+      QDir(carpeta_).absoluteFilePath(ArchivoCalculo::NombreArchivo(peticion_.pTipo, entrada)));
   if (!archivo.remove())
-    modNorvik::MostrarMensaje(QStringLiteral("No se pudo eliminar el cálculo ") + item->text() +
+    modNorvik::MostrarMensaje(QStringLiteral("No se pudo eliminar el cálculo ") + entrada +
                                   QStringLiteral(".\n") + archivo.errorString(),
                               kBotonAceptar, titulo, kIconoError);
   ListarCalculos();
@@ -239,7 +258,9 @@ bool frmDlg::Inicia(PeticionDialogoArchivo& p) {
   bool resultado = false;
   const QString inicio = p.pArchivoCalculo;
   if (p.pAccion == kModoAbrirRuta) {
-    ArchivoCalculo::GuardarCarpeta(QFileInfo(p.pArchivoCalculo).absolutePath());
+    // The folder the dialog would have started in, not the file's: a file
+    // opened from the command line does not move where "&Abrir" starts.
+    ArchivoCalculo::GuardarCarpeta(CarpetaDeInicio(p));
     resultado = p.pFormulario &&
                 ArchivoCalculo::AbrirCalculo(p.pFormulario, p.pTipo, p.pArchivoCalculo, p.Calc);
   } else {

@@ -43,6 +43,8 @@ class frmDlg : public QDialog {
 
  protected:
   void mouseMoveEvent(QMouseEvent* e) override;
+  // Each activation lists the folder again.
+  void changeEvent(QEvent* e) override;
 
  private:
   void ActualizarBotones();

@@ -253,7 +253,8 @@ TEST(LineasDeArchivo, CuatroLineasCifradasConCrLf) {
 
 TEST(LineasDeArchivo, UnTextoQueNoSePuedeCifrarNoProduceArchivo) {
   Encriptador enc;
-  for (const QString& valor : {QString("Lana ú"), QString("Espuma 日本"), QString("a//b")}) {
+  for (const QString& valor :
+       {QString("Lana ú"), QString("Espuma 日本"), QString("a//b"), QString("Chapa 1/")}) {
     QString error;
     Contenido c{"fecha", "A1", {"cboAislamiento"}, {valor}};
     EXPECT_FALSE(Componer(c, enc, &error).has_value()) << valor.toStdString();

@@ -27,7 +27,13 @@ class Mensajes : public MensajesGrabados {
     AlInesperado = [this](const MensajeGrabado& m) { inesperados << m.Texto; };
   }
   ~Mensajes() override { InstalarServicioMensajes(anterior_); }
+  // Runs while a message is up, as the dialog's own handlers may then.
+  int Mensaje(const QString& texto, int tipo, const QString& titulo, int icono) override {
+    if (AlMostrar) AlMostrar();
+    return MensajesGrabados::Mensaje(texto, tipo, titulo, icono);
+  }
   QStringList inesperados;
+  std::function<void()> AlMostrar;
 
  private:
   ServicioMensajes* anterior_;
@@ -101,6 +107,7 @@ class TstFrmDlg : public QObject {
   }
 
   void listado();
+  void listaAlActivarse();
   void abrirDeLaLista();
   void grabarComo();
   void eliminarCalculo();
@@ -153,6 +160,35 @@ void TstFrmDlg::listado() {
   QCOMPARE(Titulo(r), QStringLiteral("Seleccionar carpeta"));
   // Documents are not calculations: no delete in this mode.
   QVERIFY(Boton(&r, "cmdEliminarCalculo")->isHidden());
+}
+
+void TstFrmDlg::listaAlActivarse() {
+  Tocar(dir_->filePath(QStringLiteral("A1_Nave.norvik")));
+  VentanaPruebaArchivo v(QStringLiteral("A1"));
+  PeticionDialogoArchivo p{&v, QStringLiteral("G"), QStringLiteral("A1")};
+  frmDlg d(p);
+  d.show();
+  QVERIFY(QTest::qWaitForWindowActive(&d));
+  Elegir(d, QStringLiteral("Nave"));
+  auto* nombre = d.findChild<QLineEdit*>(QStringLiteral("txtNombre"));
+  nombre->setText(QStringLiteral("Nave 2"));
+
+  // Another program adds a calculation while a window of its own is in front.
+  QWidget otra;
+  otra.show();
+  QVERIFY(QTest::qWaitForWindowActive(&otra));
+  Tocar(dir_->filePath(QStringLiteral("A1_Copia.norvik")));
+  d.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&d));
+
+  QStringList entradas = Entradas(d);
+  entradas.sort();
+  QCOMPARE(entradas, QStringList({"Copia", "Nave"}));
+  auto* lista = d.findChild<QListWidget*>(QStringLiteral("ListView1"));
+  QVERIFY(lista->currentItem() && lista->currentItem()->isSelected());
+  QCOMPARE(lista->currentItem()->text(), QStringLiteral("Nave"));
+  QCOMPARE(nombre->text(), QStringLiteral("Nave 2"));
+  QVERIFY(Boton(&d, "cmdEliminarCalculo")->isEnabled());
 }
 
 void TstFrmDlg::abrirDeLaLista() {
@@ -251,8 +287,11 @@ void TstFrmDlg::eliminarCalculo() {
   QCOMPARE(mensajes_->Ultimo()->Texto, QStringLiteral("¿Desea eliminar el cálculo Nave?"));
   QVERIFY(QFile::exists(ruta));
 
+  // The dialog fills its list again when the question gives it the focus back.
+  mensajes_->AlMostrar = [&] { d.ListarCalculos(); };
   mensajes_->Responder(kRespuestaSi);
   d.EliminarCalculo();
+  mensajes_->AlMostrar = nullptr;
   QVERIFY(!QFile::exists(ruta));
   QVERIFY(QFile::exists(otra));
   QCOMPARE(Entradas(d), QStringList({"Otra"}));
@@ -347,15 +386,21 @@ void TstFrmDlg::iniciaSinMostrarse() {
   QVERIFY(!frmDlg::Inicia(mal));
   QVERIFY(v.Cambios());
 
+  // A file of another folder, as the command line names it.
+  QDir(dir_->path()).mkdir(QStringLiteral("Obras"));
+  const QString fuera = dir_->filePath(QStringLiteral("Obras/A2_Nave.norvik"));
+  QVERIFY(QFile::copy(ruta, fuera));
   CalculosTuberias motor;
   PeticionDialogoArchivo p{&v, QStringLiteral("AA"), QStringLiteral("A2")};
-  p.pArchivoCalculo = ruta;
+  p.pArchivoCalculo = fuera;
   p.Calc = &motor;
   QVERIFY(frmDlg::Inicia(p));
   QVERIFY(!v.Cambios());
-  QCOMPARE(v.sArchivo(), ruta);
+  QCOMPARE(v.sArchivo(), fuera);
   QCOMPARE(v.txtCalibre->text(), QStringLiteral("250"));
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
+  // "&Abrir" still starts where the last shown dialog left off.
+  QCOMPARE(CarpetaGuardada(), dir_->path());
 }
 
 QTEST_MAIN(TstFrmDlg)
