@@ -10,7 +10,7 @@
 
 namespace {
 
-// One screen pixel of the original layout, the width of every line drawn.
+// One screen pixel of the twip layout (15 twips), the width of every line drawn.
 constexpr double kPixel = 15;
 
 QFont Fuente(const FuenteInforme& f) {

@@ -49,7 +49,7 @@ std::optional<double> LeerNumero(const QString& valor) {
   return v;
 }
 
-// A whole number as the original's 16-bit readers take it.
+// A whole number as the file's 16-bit fields hold it.
 std::optional<int> LeerEntero(const QString& valor) {
   const auto v = LeerNumero(valor);
   if (!v || *v < -32768.5 || *v > 32767.5) return std::nullopt;

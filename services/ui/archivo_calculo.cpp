@@ -32,7 +32,7 @@ namespace ArchivoCalculo {
 
 namespace {
 
-// Check boxes keep the original's states: 0 clear, 1 ticked, 2 greyed.
+// Check-box states as stored in the file: 0 clear, 1 ticked, 2 greyed.
 int EstadoGuardado(Qt::CheckState s) {
   switch (s) {
     case Qt::Checked: return 1;

@@ -421,7 +421,7 @@ void TstArchivoCalculo::archivosDanados() {
 }
 
 void TstArchivoCalculo::archivoDeOtroPrograma() {
-  // Written by a program of the original format on a "," machine, with a
+  // Written by another program on a "," machine, with a
   // name the window lacks and without some of the window's controls.
   UsarSeparador(QLatin1Char('.'));
   VentanaPruebaArchivo v;
