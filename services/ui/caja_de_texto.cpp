@@ -71,12 +71,16 @@ bool FiltrarTecla(QLineEdit* caja, QKeyEvent* e, ModoTeclas modo) {
   const QChar r = FiltrarCaracter(c, caja->text(), modo);
   if (r.isNull()) return true;
   if (r == c) return false;
+  // insert() writes into a locked box too; a locked box takes nothing typed.
+  if (caja->isReadOnly()) return true;
   caja->insert(QString(r));
   return true;
 }
 
 void CompletarSeparador(QLineEdit* caja, QKeyEvent* e) {
-  if (!caja || (e->key() != Qt::Key_Period && e->key() != Qt::Key_Comma)) return;
+  if (!caja || caja->isReadOnly() || (e->key() != Qt::Key_Period && e->key() != Qt::Key_Comma)) {
+    return;
+  }
   if (caja->text().trimmed().startsWith(SeparadorEnUso())) {
     caja->setText(QLatin1Char('0') + caja->text());
     caja->setCursorPosition(2);

@@ -34,7 +34,8 @@ QChar FiltrarCaracter(QChar c, const QString& texto, ModoTeclas modo);
 // Delete, Tab, Enter, Esc) pass.
 bool FiltrarTecla(QLineEdit* caja, QKeyEvent* e, ModoTeclas modo);
 // The key-release rule for "." and ",": a box whose trimmed text begins with
-// the separator gets a "0" in front, the caret after the separator.
+// the separator gets a "0" in front, the caret after the separator. Neither
+// rule changes a read-only (locked) box.
 void CompletarSeparador(QLineEdit* caja, QKeyEvent* e);
 
 // One wrapped box.

@@ -142,6 +142,25 @@ class TstCajaDeTexto : public QObject {
     QCOMPARE(v.txtB->text(), QString("2,5"));
   }
 
+  // A locked box takes nothing typed: neither the separator put in place of a
+  // "." nor the "0" put in front of a leading separator.
+  void CajaBloqueadaNoCambia_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("separador en lugar del punto") << "12";
+    QTest::newRow("cero delante del separador") << ",5";
+  }
+  void CajaBloqueadaNoCambia() {
+    QFETCH(QString, texto);
+    Ventana v;
+    modNorvik::PrepararCajasDeTexto(&v);
+    v.txtA->setText(texto);
+    v.txtA->setReadOnly(true);
+    v.Cambios = false;
+    QTest::keyClick(v.txtA, '.');
+    QCOMPARE(v.txtA->text(), texto);
+    QVERIFY(!v.Cambios);
+  }
+
   void TeclasDeControl() {
     Ventana v;
     modNorvik::PrepararCajasDeTexto(&v);
