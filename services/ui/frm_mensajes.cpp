@@ -52,11 +52,27 @@ frmMensajes::frmMensajes(QWidget* parent) : QDialog(parent), ui_(new Ui::frmMens
     b->setDefault(false);
     connect(b, &QPushButton::clicked, this, &frmMensajes::Responder);
   }
+  for (const ControlVentana& c : ControlesVentana(this))
+    diseno_.append({c.Control, c.Control->geometry()});
+  tamanoDiseno_ = size();
 }
 
 frmMensajes::~frmMensajes() = default;
 
+void frmMensajes::VolverAlDiseno() {
+  for (const auto& [control, geometria] : diseno_) {
+    control->setGeometry(geometria);
+    control->setHidden(false);
+  }
+  resize(tamanoDiseno_);
+  ui_->cmd_0->setText(QStringLiteral("&Aceptar"));
+  ui_->cmd_1->setText(QStringLiteral("&Cancelar"));
+  ui_->picIcono->setPixmap(QPixmap());
+}
+
 void frmMensajes::Cargar(const QString& pTexto, int pTipo, const QString& pTitulo, int pIcono) {
+  // A dialog used again starts, like a new one, from its design.
+  VolverAlDiseno();
   // The title goes first so that the window list names the dialog by it.
   ui_->Marco1->setCaption(pTitulo);
   modNorvik::CentrarFormulario(this);

@@ -34,9 +34,14 @@ class frmMensajes : public QDialog {
 
  private:
   void Responder();
+  void VolverAlDiseno();
 
   std::unique_ptr<Ui::frmMensajes> ui_;
   int respuesta_ = kRespuestaCancelar;
+  // The designed place and visibility of each control and the dialog's size,
+  // restored at the start of every call.
+  QList<QPair<QWidget*, QRect>> diseno_;
+  QSize tamanoDiseno_;
 };
 
 // The message service that shows frmMensajes.

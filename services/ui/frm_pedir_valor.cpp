@@ -48,10 +48,11 @@ void frmPedirValor::Cargar(const QString& Texto, int TipoValor, const QString& T
   ui_->lblMensaje->setText(Texto);
   tipoValor_ = TipoValor;
   ui_->Marco1->setCaption(Titulo);
-  if (TipoValor == kValorTexto) {
-    ui_->txtValor->resize(TwipsAPixeles(2055), ui_->txtValor->height());
-    ui_->txtValor->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  }
+  // A text is given a wider, left-aligned box; numbers keep the design's
+  // (set each time, for a prompt used again).
+  const bool texto = TipoValor == kValorTexto;
+  ui_->txtValor->resize(TwipsAPixeles(texto ? 2055 : 1230), ui_->txtValor->height());
+  ui_->txtValor->setAlignment((texto ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
   ui_->txtValor->clear();
 }
 
@@ -80,6 +81,15 @@ void frmPedirValor::Aceptar() {
 void frmPedirValor::Cancelar() {
   resultado_ = QString();
   reject();
+}
+
+void frmPedirValor::keyPressEvent(QKeyEvent* e) {
+  // No button is the cancel button: Esc answers nothing.
+  if (e->key() == Qt::Key_Escape) {
+    e->accept();
+    return;
+  }
+  QDialog::keyPressEvent(e);
 }
 
 bool frmPedirValor::eventFilter(QObject* o, QEvent* e) {

@@ -30,6 +30,7 @@ class frmPedirValor : public QDialog {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void Aceptar();

@@ -206,6 +206,22 @@ class TstMensajes : public QObject {
     QVERIFY(Geometria(&largo, "cmd", 0).top() > etiqueta->geometry().bottom());
   }
 
+  // Every call starts from the design: a dialog used again keeps nothing of the
+  // call before (a hidden "&Sí", a hidden icon, a text grown taller).
+  void CadaCargaParteDelDiseno() {
+    frmMensajes usado, nuevo;
+    usado.Cargar(QString("Texto muy largo. ").repeated(80), kBotonAceptar, "T", kIconoNinguno);
+    usado.Cargar("¿Seguro?", kBotonesSiNo, "T", kIconoPregunta);
+    nuevo.Cargar("¿Seguro?", kBotonesSiNo, "T", kIconoPregunta);
+    QCOMPARE(usado.size(), nuevo.size());
+    for (const ControlVentana& c : ControlesVentana(&nuevo)) {
+      QWidget* otro = BuscarControl(&usado, c.Nombre, c.Indice);
+      QVERIFY2(otro->geometry() == c.Control->geometry(), qPrintable(c.Nombre));
+      QVERIFY2(otro->isHidden() == c.Control->isHidden(), qPrintable(c.Nombre));
+      QCOMPARE(TextoControl(otro), TextoControl(c.Control));
+    }
+  }
+
   void PunteroSobreElDialogoRestauraElMenu() {
     int llamadas = 0;
     InstalarRestaurarMenuCalculos([&] { ++llamadas; });
@@ -290,6 +306,25 @@ class TstMensajes : public QObject {
     QVERIFY(t.resultado.toString().isEmpty());
   }
 
+  // Neither button is the cancel button: Esc, in the box or on a button, leaves
+  // the prompt open.
+  void EscNoCierraElPrompt() {
+    bool abierto = false;
+    AlAbrirse([&](QWidget* d) {
+      auto* caja = d->findChild<QLineEdit*>("txtValor");
+      auto* aceptar = d->findChild<QAbstractButton*>("cmdAceptar");
+      QTest::keyClicks(caja, " Obra ");
+      QTest::keyClick(caja, Qt::Key_Escape);
+      aceptar->setFocus();
+      QTest::keyClick(aceptar, Qt::Key_Escape);
+      abierto = d->isVisible();
+      QTest::mouseClick(aceptar, Qt::LeftButton);
+    });
+    QCOMPARE(modNorvik::SolicitarValor("Nombre", kValorTexto, "Nueva carpeta"),
+             QVariant(QString("Obra")));
+    QVERIFY(abierto);
+  }
+
   void DisenoDelPrompt() {
     frmPedirValor numero, texto;
     numero.Cargar("Valor", kValorDecimal, "Espesor");
@@ -302,6 +337,10 @@ class TstMensajes : public QObject {
     QVERIFY(cajaTexto->alignment() & Qt::AlignLeft);
     QCOMPARE(texto.findChild<Marco*>("Marco1")->Caption(), QString("Nueva carpeta"));
     QVERIFY(texto.findChild<Marco*>("Marco1")->BotonMinimizar());
+    // Asked again for a number, the box is back to its design.
+    texto.Cargar("Valor", kValorDecimal, "Espesor");
+    QCOMPARE(cajaTexto->width(), TwipsAPixeles(1230));
+    QVERIFY(cajaTexto->alignment() & Qt::AlignRight);
   }
 
  private:
