@@ -264,7 +264,7 @@ void Marco::RestaurarFormulario() {
 
 namespace {
 
-// Paints the two edge lines over the window; it never takes the mouse.
+// Paints the two edge lines on the window, behind its controls; it never takes the mouse.
 class Bordes : public QWidget {
  public:
   explicit Bordes(QWidget* ventana) : QWidget(ventana) {
@@ -299,7 +299,10 @@ void DibujarBordes(QWidget* ventana) {
       ventana->findChild<QWidget*>(QStringLiteral("_bordes"), Qt::FindDirectChildrenOnly)) {
     return;
   }
-  (new Bordes(ventana))->show();
+  auto* bordes = new Bordes(ventana);
+  // Drawn on the window itself: its controls stand in front of the lines.
+  bordes->lower();
+  bordes->show();
 }
 
 }  // namespace modNorvik

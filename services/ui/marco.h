@@ -109,6 +109,7 @@ class Marco : public QWidget {
 
 namespace modNorvik {
 // Draws a white line down the window's left edge and one in its text colour
-// along its top edge; they stay while the window lives.
+// along its top edge, behind the window's controls; they stay while the window
+// lives.
 void DibujarBordes(QWidget* ventana);
 }  // namespace modNorvik

@@ -151,6 +151,14 @@ class TstMarco : public QObject {
     w.setAutoFillBackground(true);
     auto* etiqueta = new QLabel("x", &w);
     etiqueta->setObjectName("lblX");
+    // An opaque control on the edges: the lines lie on the window, under it.
+    auto* tapa = new QFrame(&w);
+    tapa->setObjectName("Shape1");
+    tapa->setGeometry(0, 60, 20, 20);
+    tapa->setAutoFillBackground(true);
+    QPalette pt = tapa->palette();
+    pt.setColor(QPalette::Window, QColor(0xFF, 0x00, 0x00));
+    tapa->setPalette(pt);
     modNorvik::DibujarBordes(&w);
     modNorvik::DibujarBordes(&w);  // a second call adds nothing
     w.show();
@@ -158,8 +166,9 @@ class TstMarco : public QObject {
     QCOMPARE(imagen.pixelColor(0, 40), QColor(Qt::white));
     QCOMPARE(imagen.pixelColor(60, 0), QColor(0x00, 0x00, 0xFF));
     QCOMPARE(imagen.pixelColor(60, 40), QColor(0x80, 0x80, 0x00));
+    QCOMPARE(imagen.pixelColor(0, 70), QColor(0xFF, 0x00, 0x00));
     // The lines are no control of the window.
-    QCOMPARE(ControlesVentana(&w).size(), 1);
+    QCOMPARE(ControlesVentana(&w).size(), 2);
   }
 };
 
