@@ -4,6 +4,7 @@
 // and reloading after a close.
 #include <QAbstractButton>
 #include <QFile>
+#include <QGuiApplication>
 #include <QtTest>
 #include <memory>
 
@@ -38,6 +39,40 @@ class MensajesConColor : public ServicioMensajes {
  private:
   QWidget* control_;
 };
+
+// The pointer each time a window paints its conductivity label, and the
+// pointer while a message is up.
+QList<Qt::CursorShape> punterosLanda;
+Qt::CursorShape PunteroActual() {
+  const QCursor* c = QGuiApplication::overrideCursor();
+  return c ? c->shape() : Qt::ArrowCursor;
+}
+
+template <class T>
+class ConPuntero : public T {
+ public:
+  void EscribirLanda(const QString& texto) override {
+    punterosLanda << PunteroActual();
+    T::EscribirLanda(texto);
+  }
+};
+
+class MensajesConPuntero : public ServicioMensajes {
+ public:
+  int Mensaje(const QString& pTexto, int, const QString&, int) override {
+    Textos << pTexto;
+    Punteros << PunteroActual();
+    return kRespuestaAceptar;
+  }
+  QStringList Textos;
+  QList<Qt::CursorShape> Punteros;
+};
+
+std::unique_ptr<FrmCalculo> VentanaConPuntero(const QString& codigo) {
+  if (codigo == "A1") return std::unique_ptr<FrmCalculo>(AbrirVentana<ConPuntero<frmCalculoA1>>());
+  if (codigo == "A2") return std::unique_ptr<FrmCalculo>(AbrirVentana<ConPuntero<frmCalculoA2>>());
+  return std::unique_ptr<FrmCalculo>(AbrirVentana<ConPuntero<frmCalculoA3>>());
+}
 
 std::unique_ptr<FrmCalculo> Ventana(const QString& codigo) {
   if (codigo == "A1") return std::unique_ptr<FrmCalculo>(AbrirVentana<frmCalculoA1>());
@@ -95,6 +130,7 @@ class TstFrmCalculo : public QObject {
     QCOMPARE(mensajes.ColorDurante, QColor(255, 0, 0));
     QCOMPARE(ambiente->palette().color(QPalette::Base), QColor(255, 255, 255));
     QCOMPARE(ambiente->text(), QString());
+    QCOMPARE(w->focusWidget(), ambiente);
     // A blank box says nothing when it is left.
     Escribir(w.get(), "txtPerdidas", "");
   }
@@ -130,6 +166,83 @@ class TstFrmCalculo : public QObject {
       cambios[i]();
       QVERIFY2(w->Cambios(), qPrintable(QString("cambio %1").arg(i)));
     }
+  }
+
+  // The order of the saved controls is the order of the calculation file.
+  void losControlesGuardadosSiguenElOrdenDelDiseno_data() {
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<QStringList>("orden");
+    QTest::newRow("A1") << "A1"
+                        << QStringList{"cboUnidad",         "txtCalibre",      "txtTemperaturaA",
+                                       "txtTemperaturaI",   "txtTemperaturaS", "optOrientacion(1)",
+                                       "optOrientacion(0)", "txtVelocidad",    "optSituacion(1)",
+                                       "optSituacion(0)",   "cboRev",          "cboAislamiento",
+                                       "optHi(0)",          "txtHi",           "optHi(1)"};
+    QTest::newRow("A2") << "A2"
+                        << QStringList{"cboUnidad",         "optHi(1)",          "txtHi",
+                                       "optHi(0)",          "cboAislamiento",    "cboRev",
+                                       "txtVelocidad",      "optSituacion(0)",   "optSituacion(1)",
+                                       "optOrientacion(0)", "optOrientacion(1)", "optIncluyen(1)",
+                                       "optIncluyen(0)",    "txtPerdidas",       "txtTemperaturaI",
+                                       "txtTemperaturaA",   "txtCalibre"};
+    QTest::newRow("A3") << "A3"
+                        << QStringList{"txtCalibre",      "cboUnidad",         "optHi(1)",
+                                       "txtHi",           "optHi(0)",          "cboAislamiento",
+                                       "cboRev",          "txtVelocidad",      "optSituacion(0)",
+                                       "optSituacion(1)", "optOrientacion(0)", "optOrientacion(1)",
+                                       "txtEspesor",      "txtTemperaturaI",   "txtTemperaturaA"};
+  }
+  void losControlesGuardadosSiguenElOrdenDelDiseno() {
+    QFETCH(QString, codigo);
+    QFETCH(QStringList, orden);
+    auto w = Ventana(codigo);
+    QStringList guardados;
+    for (const ControlVentana& c : ControlesVentana(w.get())) {
+      if (!c.Guardar()) continue;
+      guardados << (c.Indice < 0 ? c.Nombre : QString("%1(%2)").arg(c.Nombre).arg(c.Indice));
+    }
+    QCOMPARE(guardados, orden);
+  }
+
+  // The hourglass shows while a row computes, and only then: every message
+  // of a failed row finds the normal pointer again.
+  void relojDeArenaMientrasSeCalcula_data() {
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("valor");
+    QTest::newRow("A1_error") << "A1"
+                              << "txtCalibre"
+                              << "0";
+    QTest::newRow("A2_sin_solucion") << "A2"
+                                     << "txtPerdidas"
+                                     << "0";
+    QTest::newRow("A3_fallo_del_motor") << "A3"
+                                        << "txtTemperaturaI"
+                                        << "20";
+  }
+  void relojDeArenaMientrasSeCalcula() {
+    QFETCH(QString, codigo);
+    QFETCH(QString, caja);
+    QFETCH(QString, valor);
+    RegistrarVentanasTuberiasEstacionarias();  // the engine's failure puts the pointer back
+    auto w = VentanaConPuntero(codigo);
+    Rellenar(w.get());
+    punterosLanda.clear();
+    Pulsar(w.get(), "cmdCalcular");
+    QVERIFY(w->Calculado());
+    QVERIFY(!punterosLanda.isEmpty());
+    for (Qt::CursorShape p : punterosLanda) QCOMPARE(p, Qt::WaitCursor);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+
+    Escribir(w.get(), caja, valor);
+    MensajesConPuntero mensajes;
+    ServicioMensajes* anterior = InstalarServicioMensajes(&mensajes);
+    Pulsar(w.get(), "cmdCalcular");
+    InstalarServicioMensajes(anterior);
+    QVERIFY(!w->Calculado());
+    QVERIFY(!mensajes.Textos.isEmpty());
+    for (Qt::CursorShape p : mensajes.Punteros) QCOMPARE(p, Qt::ArrowCursor);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
   }
 
   void cerrarPreguntaSoloConArchivoYCambios() {

@@ -81,6 +81,7 @@ class TstFrmCalculoA1 : public QObject {
     QCOMPARE(m->Texto, QString("Debe indicar una temperatura superficial válida."));
     QCOMPARE(m->Titulo, QString("Datos no válidos"));
     QCOMPARE(TextoDe(w, "txtTemperaturaS"), QString("0"));  // not emptied
+    QCOMPARE(w->focusWidget(), BuscarControl(w, "txtTemperaturaS"));
     QCOMPARE(TextoDe(w, "lblResultado1"), QString("0 "));   // labels kept
   }
 

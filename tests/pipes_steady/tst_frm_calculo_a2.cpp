@@ -109,6 +109,7 @@ class TstFrmCalculoA2 : public QObject {
     QCOMPARE(m->Icono, kIconoInformacion);
     // Neither painted nor emptied; the labels keep what "&Calcular" wrote.
     QCOMPARE(TextoDe(w, "txtCalibre"), QString("25,3"));
+    QCOMPARE(w->focusWidget(), BuscarControl(w, "txtCalibre"));
     QCOMPARE(TextoDe(w, "lblResultado1"), QString("0 mm "));
   }
 
