@@ -8,14 +8,18 @@
 #include <QtTest>
 #include <memory>
 
+#include "engine/motor_comun.h"
 #include "pipes_steady/frm_calculo_a1.h"
 #include "pipes_steady/frm_calculo_a2.h"
 #include "pipes_steady/frm_calculo_a3.h"
 #include "pipes_steady/registro.h"
+#include "services/core/catalogo.h"
 #include "services/core/configuracion.h"
 #include "services/core/numeros.h"
 #include "services/ui/lista_ventanas.h"
+#include "services/ui/marco.h"
 #include "services/ui/ventanas.h"
+#include "shell/estado_aplicacion.h"
 #include "tests/pipes_steady/support_ventanas.h"
 
 namespace {
@@ -145,6 +149,37 @@ class TstFrmCalculo : public QObject {
     QCOMPARE(entorno->Mensajes.Ultimo()->Icono, kIconoInformacion);
   }
 
+  // Activation names the calculation in the main window's strip (kind and
+  // title), the title bar and the chapter of the standard; closing empties
+  // the strip.
+  void activarYCerrar_data() {
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<QString>("tira");
+    QTest::addColumn<QString>("marco");
+    const QString a2 = "TUBERÍAS  -  Espesor para obtener unas pérdidas energéticas determinadas";
+    const QString a3 = "TUBERÍAS  -  Temperatura superficial para un espesor dado";
+    QTest::newRow("A1")
+        << "A1"
+        << "TUBERÍAS  -  Cálculo del Espesor de aislamiento para obtener una "
+           "temperatura superficial determinada"
+        << "TUBERÍAS - Espesor para obtener una temperatura superficial determinada";
+    QTest::newRow("A2") << "A2" << a2 << a2;
+    QTest::newRow("A3") << "A3" << a3 << a3;
+  }
+  void activarYCerrar() {
+    QFETCH(QString, codigo);
+    QFETCH(QString, tira);
+    QFETCH(QString, marco);
+    auto w = Ventana(codigo);
+    QCOMPARE(LblCalculo(0), QString("TUBERÍAS"));
+    QCOMPARE(LblCalculo(1), tira);
+    QCOMPARE(w->findChild<Marco*>("Marco1")->Caption(), marco);
+    QCOMPARE(CapituloNorma, QString("tuberias\\%1.pdf").arg(codigo));
+    w->close();
+    QCOMPARE(LblCalculo(0), QString());
+    QCOMPARE(LblCalculo(1), QString());
+  }
+
   // Every saved control marks the window changed, so "&Imprimir" recalculates.
   void cambiosEnCadaControlGuardado_data() {
     QTest::addColumn<QString>("codigo");
@@ -243,6 +278,27 @@ class TstFrmCalculo : public QObject {
     QVERIFY(!mensajes.Textos.isEmpty());
     for (Qt::CursorShape p : mensajes.Punteros) QCOMPARE(p, Qt::ArrowCursor);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+  }
+
+  // A cladding shows its emissivity; a product its conductivity for the
+  // fluid temperature typed and a provisional surface at 60 ºC.
+  void revestimientoYConductividadProvisional_data() {
+    QTest::addColumn<QString>("codigo");
+    for (const char* c : {"A2", "A3"}) QTest::newRow(c) << QString(c);
+  }
+  void revestimientoYConductividadProvisional() {
+    QFETCH(QString, codigo);
+    auto w = Ventana(codigo);
+    Elegir(w.get(), "cboRev", "Aluminio pulido");
+    QCOMPARE(TextoDe(w.get(), "lblRev"), QString("= 0,05    "));
+    qobject_cast<QComboBox*>(BuscarControl(w.get(), "cboRev"))->setCurrentIndex(-1);
+    QCOMPARE(TextoDe(w.get(), "lblRev"), QString());
+
+    Escribir(w.get(), "txtTemperaturaI", "200");
+    Elegir(w.get(), "cboAislamiento", "Lana de prueba");
+    const Producto& p = Productos.Item("Lana de prueba");
+    QCOMPARE(TextoDe(w.get(), "lblLanda"),
+             Conductividad::Texto(Conductividad::Ley(p.A, p.B, 130 + 273.15), 60, 200, true));
   }
 
   void cerrarPreguntaSoloConArchivoYCambios() {

@@ -82,7 +82,7 @@ class TstFrmCalculoA1 : public QObject {
     QCOMPARE(m->Titulo, QString("Datos no válidos"));
     QCOMPARE(TextoDe(w, "txtTemperaturaS"), QString("0"));  // not emptied
     QCOMPARE(w->focusWidget(), BuscarControl(w, "txtTemperaturaS"));
-    QCOMPARE(TextoDe(w, "lblResultado1"), QString("0 "));   // labels kept
+    QCOMPARE(TextoDe(w, "lblResultado1"), QString("0 "));  // labels kept
   }
 
   void unaFilaQueFallaMuestraGuionesYElMensaje() {
@@ -95,6 +95,21 @@ class TstFrmCalculoA1 : public QObject {
                      "División por cero"));
     for (const char* l : {"lblEspesor3", "lblResultado1", "lblEspesor4", "lblResultado2"})
       QCOMPARE(TextoDe(w, l), QString(" -- "));
+  }
+
+  void imprimirConCambiosCalculaLasDosFilasAntes() {
+    Rellenar("100", "40");
+    w->Imprimir();
+    QCOMPARE(entorno->Impresiones, 1);
+    QVERIFY(TextoDe(w, "lblResultado2").endsWith(" mm "));
+
+    Escribir(w, "txtTemperaturaA", "-10");
+    Escribir(w, "txtTemperaturaS", "0");  // the row's own check refuses it
+    entorno->Mensajes.Responder(kRespuestaAceptar);
+    w->Imprimir();
+    QCOMPARE(entorno->Impresiones, 1);
+    QCOMPARE(entorno->Mensajes.Ultimo()->Texto,
+             QString("Debe indicar una temperatura superficial válida."));
   }
 
   void elInteriorVaciaLaVelocidad() {
