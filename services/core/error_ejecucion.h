@@ -27,39 +27,71 @@ class ErrorEjecucion : public std::runtime_error {
 // non-finite, so that failures carry the same numbers everywhere.
 namespace Comprobado {
 
+// The raising is kept out of line and cold (so the compiler also takes the
+// checks as unlikely to fail): each check costs the calculations no more than
+// a compare and a branch.
+namespace detalle {
+[[noreturn, gnu::cold, gnu::noinline]] inline void Lanzar(int numero) {
+  switch (numero) {
+    case 5: throw ErrorEjecucion::ArgumentoNoValido();
+    case 11: throw ErrorEjecucion::DivisionPorCero();
+    default: throw ErrorEjecucion::Desbordamiento();
+  }
+}
+}  // namespace detalle
+
 // 6 when x is infinite or NaN; x otherwise.
 inline double Finito(double x) {
-  if (!std::isfinite(x)) throw ErrorEjecucion::Desbordamiento();
+  if (!std::isfinite(x)) detalle::Lanzar(6);
   return x;
 }
 
 // 11 for any zero divisor (0/0 included).
 inline double Dividir(double a, double b) {
-  if (b == 0.0) throw ErrorEjecucion::DivisionPorCero();
+  if (b == 0.0) detalle::Lanzar(11);
   return Finito(a / b);
 }
 
 // 5 for a negative base with a fractional exponent, 11 for zero raised to a
 // negative power.
 inline double Potencia(double base, double exponente) {
-  if (base < 0.0 && std::trunc(exponente) != exponente) throw ErrorEjecucion::ArgumentoNoValido();
-  if (base == 0.0 && exponente < 0.0) throw ErrorEjecucion::DivisionPorCero();
+  if (base < 0.0 && std::trunc(exponente) != exponente) detalle::Lanzar(5);
+  if (base == 0.0 && exponente < 0.0) detalle::Lanzar(11);
   return Finito(std::pow(base, exponente));
+}
+
+// The powers the formulas use most, with the errors of Potencia(x, n) but
+// without its general routine: x³ and x⁴ by multiplication, the fourth root
+// by two square roots. (The cube root routine is no quicker than the power.)
+inline double Cubo(double x) {
+  return Finito(x * x * x);
+}
+inline double CuartaPotencia(double x) {
+  const double x2 = x * x;
+  return Finito(x2 * x2);
+}
+inline double RaizCuarta(double x) {  // Potencia(x, 1.0 / 4)
+  if (x < 0.0) detalle::Lanzar(5);
+  return Finito(std::sqrt(std::sqrt(x)));
 }
 
 // 5 for a negative argument.
 inline double Raiz(double x) {
-  if (x < 0.0) throw ErrorEjecucion::ArgumentoNoValido();
+  if (x < 0.0) detalle::Lanzar(5);
   return Finito(std::sqrt(x));
 }
 
 // Natural logarithm; 5 for an argument that is zero or negative.
 inline double Logaritmo(double x) {
-  if (!(x > 0.0)) {
-    if (std::isnan(x)) throw ErrorEjecucion::Desbordamiento();
-    throw ErrorEjecucion::ArgumentoNoValido();
-  }
+  if (!(x > 0.0)) detalle::Lanzar(std::isnan(x) ? 6 : 5);
   return Finito(std::log(x));
+}
+
+// Logaritmo(x) where ln = std::log(x) was worked out beforehand (so that it
+// could run alongside other work): the same checks, the same result.
+inline double Logaritmo(double x, double ln) {
+  if (!(x > 0.0)) detalle::Lanzar(std::isnan(x) ? 6 : 5);
+  return Finito(ln);
 }
 
 }  // namespace Comprobado

@@ -37,6 +37,21 @@ TEST(Comprobado, GivesFiniteNumbersOrTheRunTimeError) {
       {"inf", [inf] { return Finito(inf); }, 6, 0},
       {"nan", [nan] { return Finito(nan); }, 6, 0},
       {"nan base", [nan] { return Potencia(nan, 2); }, 6, 0},
+      // The quick powers raise what Potencia(x, n) raises.
+      {"(-2) cubed", [] { return Cubo(-2); }, 0, -8},
+      {"cube overflows", [] { return Cubo(1e103); }, 6, 0},
+      {"cube of nan", [nan] { return Cubo(nan); }, 6, 0},
+      {"(-3)^4", [] { return CuartaPotencia(-3); }, 0, 81},
+      {"fourth power overflows", [] { return CuartaPotencia(-1e80); }, 6, 0},
+      {"fourth root of 16", [] { return RaizCuarta(16); }, 0, 2},
+      {"fourth root of 0", [] { return RaizCuarta(0); }, 0, 0},
+      {"fourth root of -1", [] { return RaizCuarta(-1); }, 5, 0},
+      {"fourth root of inf", [inf] { return RaizCuarta(inf); }, 6, 0},
+      // The logarithm worked out beforehand is checked as Logaritmo checks it.
+      {"ln e, given", [] { return Logaritmo(std::exp(1.0), 1.0); }, 0, 1},
+      {"ln 0, given", [inf] { return Logaritmo(0, -inf); }, 5, 0},
+      {"ln nan, given", [nan] { return Logaritmo(nan, nan); }, 6, 0},
+      {"ln inf, given", [inf] { return Logaritmo(inf, inf); }, 6, 0},
   };
   for (const Caso& k : casos) {
     try {
