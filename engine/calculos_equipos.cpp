@@ -57,7 +57,7 @@ double CalculosEquipos::CalcularHe() {
   }
   const double tse = TemperaturaSEKelvin;
   const double ta = TemperaturaAKelvin;
-  const double hr = Dividir(Cr * (Potencia(tse, 4) - Potencia(ta, 4)), tse - ta);
+  const double hr = Dividir(Cr * (CuartaPotencia(tse) - CuartaPotencia(ta)), tse - ta);
 
   const double h = Altura;
   double hcv;
@@ -65,20 +65,20 @@ double CalculosEquipos::CalcularHe() {
     if (Velocidad < 2) Velocidad = 2;
     const double v = Velocidad;
     if (v * h > 8) {
-      hcv = 5.76 * Potencia(Dividir(Potencia(v, 4), h), 1.0 / 5);
+      hcv = 5.76 * Potencia(Dividir(CuartaPotencia(v), h), 1.0 / 5);
     } else {
       hcv = 3.96 * Raiz(Dividir(v, h));
     }
   } else {
     // Signed: a surface colder than the air always takes the laminar form.
     const double d = tse - ta;
-    const bool turbulento = Potencia(h, 3) * d > 10;
+    const bool turbulento = Cubo(h) * d > 10;
     if (Orientacion == 1) {
       hcv = turbulento ? 1.74 * Potencia(std::abs(d), 1.0 / 3)
-                       : 1.32 * Potencia(std::abs(Dividir(d, h)), 0.25);
+                       : 1.32 * RaizCuarta(std::abs(Dividir(d, h)));
     } else {
       hcv = turbulento ? 1.21 * Potencia(std::abs(d), 1.0 / 3)
-                       : 1.25 * Potencia(std::abs(Dividir(d, h)), 0.25);
+                       : 1.25 * RaizCuarta(std::abs(Dividir(d, h)));
     }
   }
   return Finito(hr + hcv);
@@ -100,9 +100,9 @@ double CalculosEquipos::CalcularLanda2(double A, double B, double TempI, double 
   double lambda;
   if (tm < 0) {
     // Powers of the magnitude, given the sign of Tm.
-    lambda = -Potencia(std::abs(tm), 0.81) * A - Potencia(std::abs(tm), 3) * B;
+    lambda = -Potencia(std::abs(tm), 0.81) * A - Cubo(std::abs(tm)) * B;
   } else {
-    lambda = A * Potencia(tm, 0.81) + B * Potencia(tm, 3);
+    lambda = A * Potencia(tm, 0.81) + B * Cubo(tm);
   }
   lambda = lambda / 1000;
   if (Real) lambda = Conductividad::ConAjuste(lambda, TempI);

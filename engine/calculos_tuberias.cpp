@@ -11,6 +11,16 @@ namespace {
 constexpr double kKelvin = 273.15;
 constexpr double kPi = 3.1415926;
 constexpr double kDosPi = 6.2831852;
+
+// 8.9 v^0.9 / d^0.1 with the errors that formula raises, worked as
+// 8.9 (v / (v d)^0.1): one power in place of two. Only a product v d beyond
+// the doubles takes the two powers.
+double ConveccionForzada(double v, double d) {
+  if (v < 0.0 || d < 0.0) throw ErrorEjecucion::ArgumentoNoValido();
+  const double vd = v * d;
+  if (vd > 0.0 && std::isfinite(vd)) return Finito(8.9 * (v / std::pow(vd, 0.1)));
+  return Dividir(8.9 * Potencia(v, 0.9), Potencia(d, 0.1));
+}
 }  // namespace
 
 void CalculosTuberias::TemperaturaA(double v) {
@@ -63,25 +73,28 @@ double CalculosTuberias::CalcularHe(bool Metros) {
   try {
     const double tse = TemperaturaSEKelvin;
     const double ta = TemperaturaAKelvin;
-    const double hr = Dividir(Cr * (Potencia(tse, 4) - Potencia(ta, 4)), tse - ta);
+    const double hr = Dividir(Cr * (CuartaPotencia(tse) - CuartaPotencia(ta)), tse - ta);
 
     // Both branches take the outer diameter in metres.
     const double d = Metros ? De : De / 1000;
     double hcv;
     if (Situacion != 0) {
       const double v = Velocidad;
-      if (v * d > std::pow(10.0, -3) * 8.55) {
-        hcv = Dividir(8.9 * Potencia(v, 0.9), Potencia(d, 0.1));
+      if (v * d > 1e-3 * 8.55) {
+        hcv = ConveccionForzada(v, d);
       } else {
         hcv = Dividir(8.1e-3, d) + 3.14 * Raiz(Dividir(v, d));
       }
     } else {
       const double dt = std::abs(temperaturaSE_ - temperaturaA_);
-      const bool laminar = d > 0 && dt * Potencia(d, 3) <= 10;
-      if (Orientacion == 1) {
-        hcv = laminar ? 1.32 * Potencia(Dividir(dt, d), 1.0 / 4) : 1.74 * Potencia(dt, 1.0 / 3);
+      const bool laminar = d > 0 && dt * Cubo(d) <= 10;
+      if (laminar) {
+        // dt / d taken straight from De: one division the fewer on the path
+        // of every pass of the iterative calculations.
+        const double cociente = Metros ? Dividir(dt, De) : Dividir(dt * 1000, De);
+        hcv = (Orientacion == 1 ? 1.32 : 1.25) * RaizCuarta(cociente);
       } else {
-        hcv = laminar ? 1.25 * Potencia(Dividir(dt, d), 1.0 / 4) : 1.21 * Potencia(dt, 1.0 / 3);
+        hcv = (Orientacion == 1 ? 1.74 : 1.21) * Potencia(dt, 1.0 / 3);
       }
     }
     return Finito(hr + hcv);

@@ -21,8 +21,9 @@ void RestaurarPunteroNormal() {
 namespace Conductividad {
 
 double Ley(double A, double B, double Tm) {
-  return Comprobado::Finito((A * Comprobado::Potencia(Tm, 0.81) + B * Comprobado::Potencia(Tm, 3)) /
-                            1000);
+  // The coefficients are scaled, not the sum: the scaling then waits for no power.
+  return Comprobado::Finito(A / 1000 * Comprobado::Potencia(Tm, 0.81) +
+                            B / 1000 * Comprobado::Cubo(Tm));
 }
 
 QString Texto(double lambda, double temperaturaSE, double temperaturaI, bool TempLambdaSE) {

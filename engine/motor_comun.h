@@ -43,7 +43,7 @@ double Ley(double A, double B, double Tm);
 
 // The maker's allowance for accessories and mounting.
 inline double ConAjuste(double lambda, double temperaturaI) {
-  return lambda + temperaturaI * (lambda * 0.000558);
+  return lambda * (1 + temperaturaI * 0.000558);
 }
 
 // The label text: the conductivity, then either the surface temperature it

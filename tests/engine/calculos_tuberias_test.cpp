@@ -294,8 +294,59 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFalloHe{"no diameter outdoors", 1, 0, 3, 60, 20, QStringLiteral("División por cero")},
         CasoFalloHe{"negative wind", 1, 0.16, -1, 60, 20,
                     QStringLiteral("Llamada a procedimiento o argumento no válidos")},
-        CasoFalloHe{"radiation overflows", 0, 0.1, 0, 1e80, 20, QStringLiteral("Desbordamiento")}),
+        CasoFalloHe{"radiation overflows", 0, 0.1, 0, 1e80, 20, QStringLiteral("Desbordamiento")},
+        // Wind and diameter both negative: their product passes the bound of forced convection.
+        CasoFalloHe{"negative wind on a negative diameter", 1, -0.16, -5, 60, 20,
+                    QStringLiteral("Llamada a procedimiento o argumento no válidos")}),
     [](const auto& info) { return "caso" + std::to_string(info.index); });
+
+// The coefficient is worked with quick powers (products, square roots, one
+// power where the forced-convection formula has two); it must agree with the
+// formulas as written, powers and all, to the last digits.
+TEST(CalcularHe, AgreesWithThePlainFormulas) {
+  MensajesDePrueba mensajes;  // any message fails the test
+  for (const bool metros : {true, false}) {
+    for (const std::int32_t situacion : {0, 1}) {
+      for (const std::int32_t orientacion : {0, 1}) {
+        for (const double deM : {0.02, 0.1, 0.35, 1.2, 3.0}) {
+          for (const double v : {0.01, 0.5, 3.0, 12.0}) {
+            for (const double tse : {-30.0, 21.0, 45.0, 160.0, 600.0}) {
+              const double ta = 20;
+              const double epsilon = 0.9;
+              CalculosTuberias c;
+              c.Situacion = situacion;
+              c.Orientacion = orientacion;
+              c.Velocidad = v;
+              c.De = metros ? deM : deM * 1000;
+              c.TemperaturaSE(tse);
+              c.TemperaturaA(ta);
+              c.Epsilon(epsilon);
+
+              const double tseK = tse + 273.15;
+              const double taK = ta + 273.15;
+              const double hr =
+                  epsilon * 5.67e-8 * (std::pow(tseK, 4) - std::pow(taK, 4)) / (tseK - taK);
+              const double dt = std::abs(tse - ta);
+              double hcv;
+              if (situacion != 0) {
+                hcv = v * deM > 8.55e-3 ? 8.9 * std::pow(v, 0.9) / std::pow(deM, 0.1)
+                                        : 8.1e-3 / deM + 3.14 * std::sqrt(v / deM);
+              } else if (dt * std::pow(deM, 3) <= 10) {
+                hcv = (orientacion == 1 ? 1.32 : 1.25) * std::pow(dt / deM, 0.25);
+              } else {
+                hcv = (orientacion == 1 ? 1.74 : 1.21) * std::pow(dt, 1.0 / 3);
+              }
+              const double esperado = hr + hcv;
+              EXPECT_NEAR(c.CalcularHe(metros), esperado, std::abs(esperado) * 1e-13)
+                  << "metros " << metros << " situacion " << situacion << " orientacion "
+                  << orientacion << " De " << deM << " v " << v << " tse " << tse;
+            }
+          }
+        }
+      }
+    }
+  }
+}
 
 // ---------------------------------------------------------------- conductivity
 
