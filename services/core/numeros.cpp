@@ -129,6 +129,39 @@ std::int64_t TechoDecena(std::int64_t n) {
   return resto > 0 ? n - resto + 10 : n - resto;
 }
 
+// A value as it is written with 15 significant digits: its integer part
+// (signed) and whether any fraction is written. So 20 + 4e-15 is 20.
+struct ParteEscrita {
+  std::int64_t Entero = 0;
+  bool ConDecimales = false;
+  bool Negativo = false;
+};
+
+ParteEscrita ComoSeEscribe(double valor) {
+  // The written digits differ from the value by at most 5e-15 of it. A value
+  // at least 1e-13 of itself away from every integer is therefore written
+  // with its own integer part and some fraction, which the arithmetic gives
+  // without writing it; the rest goes through the digits.
+  const double magnitud = std::fabs(valor);
+  if (magnitud < 1e13) {
+    const auto truncado = static_cast<std::int64_t>(magnitud);
+    const double fraccion = magnitud - static_cast<double>(truncado);  // exact
+    const double margen = magnitud * 1e-13;
+    if (fraccion > margen && 1 - fraccion > margen) {
+      const bool negativo = std::signbit(valor);
+      return {negativo ? -truncado : truncado, true, negativo};
+    }
+  }
+  const CifrasDecimales d = DescomponerDecimal(valor);
+  const std::string cifrasEnteras = d.Entero();
+  ParteEscrita p;
+  p.Entero = cifrasEnteras.empty() ? 0 : std::stoll(cifrasEnteras);
+  if (d.Negativo) p.Entero = -p.Entero;
+  p.ConDecimales = !d.Fraccion().empty();
+  p.Negativo = d.Negativo;
+  return p;
+}
+
 // A Boolean True, or the number True stands for.
 bool EsVerdadero(const Valor& v) {
   if (const bool* b = std::get_if<bool>(&v.Dato())) return *b;
@@ -323,14 +356,10 @@ std::int32_t RedondearEspesor(double ValorEspesor, const Valor& Ajustar, const V
   if (!std::isfinite(ValorEspesor) || std::fabs(ValorEspesor) >= 1e15) {
     throw ErrorEjecucion::Desbordamiento();
   }
-  // Work on the digits as the number is written, so that 20 + 4e-15 is 20.
-  const CifrasDecimales d = DescomponerDecimal(ValorEspesor);
-  const std::string cifrasEnteras = d.Entero();
-  std::int64_t entero = cifrasEnteras.empty() ? 0 : std::stoll(cifrasEnteras);
-  if (d.Negativo) entero = -entero;
+  const ParteEscrita p = ComoSeEscribe(ValorEspesor);
   std::int64_t resultado;
   if (EsVerdadero(Ajustar)) {
-    resultado = TechoDecena(entero);
+    resultado = TechoDecena(p.Entero);
     if (!Minimo.EsNulo()) {
       if (auto minimo = ComoNumero(Minimo); minimo && resultado < *minimo) {
         if (*minimo > std::numeric_limits<std::int32_t>::max()) {
@@ -340,8 +369,7 @@ std::int32_t RedondearEspesor(double ValorEspesor, const Valor& Ajustar, const V
       }
     }
   } else {
-    const bool conDecimales = !d.Fraccion().empty();
-    resultado = conDecimales && !d.Negativo ? TechoDecena(entero + 1) : TechoDecena(entero);
+    resultado = p.ConDecimales && !p.Negativo ? TechoDecena(p.Entero + 1) : TechoDecena(p.Entero);
   }
   if (resultado < std::numeric_limits<std::int32_t>::min() ||
       resultado > std::numeric_limits<std::int32_t>::max()) {

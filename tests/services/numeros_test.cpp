@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iomanip>
 #include <limits>
 #include <vector>
 
@@ -321,6 +324,72 @@ TEST(RedondearEspesorTest, NegativosYValoresImposibles) {
     EXPECT_THROW(RedondearEspesor(absurdo, true, 0), ErrorEjecucion) << absurdo;
   }
   EXPECT_THROW(RedondearEspesor(5, true, 1e12), ErrorEjecucion);
+}
+
+// The rounding depends only on the value as written with 15 significant
+// digits: its integer part and whether a fraction is written. Near integers
+// the written digits and the value part company (20 - 1e-15 is written 20),
+// so values there, and away from them, must round as the written value does.
+double ComoSeEscribe(double v) {
+  const CifrasDecimales d = DescomponerDecimal(v);
+  const std::string entero = d.Entero();
+  // Half-way between integers: only one way to write it.
+  double x = (entero.empty() ? 0 : std::stod(entero)) + (d.Fraccion().empty() ? 0 : 0.5);
+  return d.Negativo ? -x : x;
+}
+
+TEST(RedondearEspesorTest, RedondeaComoElValorEscrito) {
+  std::vector<double> valores;
+  // Integers around multiples of 10 (and their neighbours), each nudged by
+  // amounts either side of what 15 digits can still show.
+  for (double base : {0.0, 1.0, 9.0, 10.0, 11.0, 20.0, 21.0, 99.0, 100.0, 101.0, 1000.0, 12340.0,
+                      12341.0, 999999.0, 1e6, 123456790.0, 2147483640.0}) {
+    for (double relativo : {0.0, 1e-17, 1e-16, 4e-16, 1e-15, 4e-15, 4.9e-15, 5.1e-15, 6e-15, 1e-14,
+                            5e-14, 9.9e-14, 1.01e-13, 2e-13, 1e-12, 1e-9, 1e-3}) {
+      const double paso = std::max(base, 1.0) * relativo;
+      valores.push_back(base + paso);
+      valores.push_back(base - paso);
+    }
+    for (int ulp = 1; ulp <= 8; ++ulp) {
+      valores.push_back(base + ulp * std::numeric_limits<double>::epsilon() * std::max(base, 1.0));
+      valores.push_back(base - ulp * std::numeric_limits<double>::epsilon() * std::max(base, 1.0));
+    }
+  }
+  // And a spread of magnitudes, from the tiny to the largest that still fit.
+  std::uint64_t semilla = 88172645463325252u;
+  for (int i = 0; i < 20000; ++i) {
+    semilla ^= semilla << 13;
+    semilla ^= semilla >> 7;
+    semilla ^= semilla << 17;
+    const double u = static_cast<double>(semilla >> 11) / 9007199254740992.0;  // [0, 1)
+    valores.push_back(std::pow(10.0, -20 + 29.3 * u));
+  }
+  valores.push_back(1e-300);
+  valores.push_back(1e13 - 0.5);
+  valores.push_back(1e13 + 0.5);
+
+  for (const double magnitud : valores) {
+    for (const double v : {magnitud, -magnitud}) {
+      const double escrito = ComoSeEscribe(v);
+      for (const bool ajustar : {true, false}) {
+        for (const Valor& minimo : {Valor(0), Valor(30), Valor(Nulo{})}) {
+          std::int32_t esperado = 0;
+          bool desborda = false;
+          try {
+            esperado = RedondearEspesor(escrito, ajustar, minimo);
+          } catch (const ErrorEjecucion&) {
+            desborda = true;
+          }
+          if (desborda) {
+            EXPECT_THROW(RedondearEspesor(v, ajustar, minimo), ErrorEjecucion) << v;
+          } else {
+            EXPECT_EQ(RedondearEspesor(v, ajustar, minimo), esperado)
+                << std::setprecision(17) << v << " ajustar " << ajustar;
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
