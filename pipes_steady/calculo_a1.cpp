@@ -58,13 +58,18 @@ ResultadoEspesor CalcularEspesorA1(CalculosTuberias& clc, const EntradaA1& e, bo
     // surface gives off at the required temperature.
     const double dTI = e.TemperaturaI - e.TemperaturaA;
     const double dTS = e.TemperaturaS - e.TemperaturaA;
-    const Balance balance = [&](double De) -> std::optional<ValorBalance> {
+    // The slope per millimetre, its factors scaled beforehand so that no
+    // division waits on each pass.
+    const double pendienteI = -dTI / 1000;
+    const double pendienteS = kPi * dTS / 1000;
+    // Inlined into the search: it is its innermost step.
+    const auto balance = [&](double De) __attribute__((always_inline)) {
       const std::optional<ResistenciaTuberia> r = ResistenciaEn(clc, Di, De);
-      if (!r) return std::nullopt;
+      if (!r) return std::optional<ValorBalance>();
       const double DeM = De / 1000;
       const double f = Comprobado::Dividir(dTI, r->R) - kPi * r->He * DeM * dTS;
-      const double df = (-dTI * r->dR / (r->R * r->R) - kPi * r->He * dTS) / 1000;
-      return ValorBalance{f, df};
+      const double df = pendienteI * r->dR / (r->R * r->R) - pendienteS * r->He;
+      return std::make_optional(ValorBalance{f, df});
     };
     const ResultadoBusqueda b = BuscarDiametroExterior(balance, Di, clc.De);
     if (FalloDeBusqueda(b, r)) return r;

@@ -67,13 +67,15 @@ ResultadoEspesor CalcularEspesorA2(CalculosTuberias& clc, const EntradaA2& e, bo
     clc.Espesor(kEspesorInicial);
 
     const double dT = e.TemperaturaI - e.TemperaturaA;
+    const double pendiente = -dT / 1000;  // per millimetre, scaled once for every pass
     const double Ql = clc.Ql;
-    const Balance balance = [&](double De) -> std::optional<ValorBalance> {
+    // Inlined into the search: it is its innermost step.
+    const auto balance = [&](double De) __attribute__((always_inline)) {
       const std::optional<ResistenciaTuberia> r = ResistenciaEn(clc, Di, De);
-      if (!r) return std::nullopt;
+      if (!r) return std::optional<ValorBalance>();
       const double f = Comprobado::Dividir(dT, r->R) - Ql;
-      const double df = -dT * r->dR / (r->R * r->R) / 1000;
-      return ValorBalance{f, df};
+      const double df = pendiente * r->dR / (r->R * r->R);
+      return std::make_optional(ValorBalance{f, df});
     };
     const ResultadoBusqueda b = BuscarDiametroExterior(balance, Di, clc.De);
     if (FalloDeBusqueda(b, r)) return r;

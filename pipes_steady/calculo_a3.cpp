@@ -54,8 +54,11 @@ ResultadoTemperatura CalcularTemperaturaSuperficialA3(CalculosTuberias& clc, con
         return p;
       }
       clc.He = He;
+      // Worked out while the heat flow, which waits on the conductivity, is
+      // still under way: the pass then ends in a product, not a division.
+      const double porSuperficie = 1 / (He * kPi * clc.De);
       clc.Ql = clc.CalcularQl(false);
-      p.siguiente = clc.Ql / (clc.He * kPi * clc.De) + e.TemperaturaA;
+      p.siguiente = clc.Ql * porSuperficie + e.TemperaturaA;
       if (!std::isfinite(p.siguiente)) p.estado = Pasada::NoFinito;
       return p;
     };

@@ -5,6 +5,7 @@
 // the wording of their failures. Plain code: the window shows the messages,
 // fills the labels and moves the focus.
 #include <QString>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -124,9 +125,83 @@ inline constexpr int kMaxPasadasBiseccion = 200;
 inline constexpr double kMaxCrecimientoDiametro = 32768;
 
 // f > 0 means the insulation must be thicker. ErrorEjecucion raised by the
-// balance passes through.
-ResultadoBusqueda BuscarDiametroExterior(const Balance& balance, double Di, double DeInicial,
-                                         double tolerancia = kToleranciaEspesor);
+// balance passes through. The balance is any callable with the signature of
+// Balance; the rows hand their own lambda, which the search inlines.
+template <class F>
+ResultadoBusqueda BuscarDiametroExterior(const F& balance, double Di, double DeInicial,
+                                         double tolerancia = kToleranciaEspesor) {
+  ResultadoBusqueda r;
+  auto evaluar = [&](double De) __attribute__((always_inline)) {
+    ++r.Pasadas;
+    return balance(De);
+  };
+  auto terminar = [&](EstadoBusqueda e, double De = 0) {
+    r.Estado = e;
+    r.De = De;
+    return r;
+  };
+
+  // Newton's method as the calculation has always done it.
+  double De = DeInicial;
+  double cambio = 100;
+  bool primera = true;
+  bool porBiseccion = false;
+  for (int pasada = 1; cambio > tolerancia; ++pasada) {
+    if (pasada > kMaxPasadasNewton) {
+      porBiseccion = true;
+      break;
+    }
+    const std::optional<ValorBalance> v = evaluar(De);
+    if (!v) return terminar(EstadoBusqueda::FalloMotor);
+    const double candidato = De - v->f / v->df;
+    if (!std::isfinite(v->f) || !std::isfinite(candidato) || candidato <= Di ||
+        candidato > Di + kMaxCrecimientoDiametro) {
+      porBiseccion = true;
+      break;
+    }
+    if (!primera) cambio = std::fabs((candidato - De) / candidato) * 100;
+    primera = false;
+    if (cambio > tolerancia) De = candidato;
+  }
+  if (!porBiseccion) return terminar(EstadoBusqueda::Encontrado, De);
+
+  // Bisection. Just outside the pipe the balance says whether any insulation
+  // is needed at all; then the diameter grows until the balance turns.
+  double bajo = Di * (1 + 1e-9);
+  std::optional<ValorBalance> v = evaluar(bajo);
+  if (!v) return terminar(EstadoBusqueda::FalloMotor);
+  if (!std::isfinite(v->f)) return terminar(EstadoBusqueda::SinSolucion);
+  if (v->f <= 0) return terminar(EstadoBusqueda::SinAislamiento, Di);
+
+  double alto = 0;
+  for (double crecimiento = 1; crecimiento <= kMaxCrecimientoDiametro; crecimiento *= 2) {
+    const double x = Di + crecimiento;
+    v = evaluar(x);
+    if (!v) return terminar(EstadoBusqueda::FalloMotor);
+    if (!std::isfinite(v->f)) return terminar(EstadoBusqueda::SinSolucion);
+    if (v->f == 0) return terminar(EstadoBusqueda::Encontrado, x);
+    if (v->f < 0) {
+      alto = x;
+      break;
+    }
+    bajo = x;
+  }
+  if (alto == 0) return terminar(EstadoBusqueda::SinSolucion);
+
+  for (int pasada = 0; (alto - bajo) / alto * 100 > tolerancia; ++pasada) {
+    if (pasada > kMaxPasadasBiseccion) return terminar(EstadoBusqueda::SinSolucion);
+    const double medio = (bajo + alto) / 2;
+    v = evaluar(medio);
+    if (!v) return terminar(EstadoBusqueda::FalloMotor);
+    if (!std::isfinite(v->f)) return terminar(EstadoBusqueda::SinSolucion);
+    if (v->f > 0) {
+      bajo = medio;
+    } else {
+      alto = medio;
+    }
+  }
+  return terminar(EstadoBusqueda::Encontrado, (bajo + alto) / 2);
+}
 
 // A failed search as the row's failure; false when the search gave a diameter.
 bool FalloDeBusqueda(const ResultadoBusqueda& b, ResultadoFila& r);
@@ -136,10 +211,37 @@ bool FalloDeBusqueda(const ResultadoBusqueda& b, ResultadoFila& r);
 // is not 0), the insulation and the outer surface, whose coefficient the
 // engine works out at De and keeps in He. dR is the slope of R with respect to
 // the outer diameter in metres, He held. Nothing when the engine's surface
-// coefficient failed.
+// coefficient failed. Always inlined: it is the innermost step of the
+// thickness searches.
 struct ResistenciaTuberia {
   double He = 0;
   double R = 0;
   double dR = 0;
 };
-std::optional<ResistenciaTuberia> ResistenciaEn(CalculosTuberias& clc, double Di, double De);
+[[gnu::always_inline]] inline std::optional<ResistenciaTuberia> ResistenciaEn(CalculosTuberias& clc,
+                                                                              double Di,
+                                                                              double De) {
+  constexpr double kPi = 3.1415926;
+  constexpr double kDosPi = 6.2831852;
+  // The logarithm is started before the surface coefficient so that the two
+  // run side by side; its checks stay after the coefficient, where the
+  // formula has them.
+  const double relacion = std::fabs(De / Di);
+  const double ln = relacion > 0 ? std::log(relacion) : 0;  // the checks below refuse <= 0
+  clc.De = De;
+  const double He = clc.CalcularHe(false);
+  if (He == -1) return std::nullopt;
+  clc.He = He;
+  const double DiM = Di / 1000;
+  const double DeM = De / 1000;
+  const double U = kDosPi * clc.Lambda;
+  // He comes last in the products: what does not wait for it is ready first.
+  const double piDeM = kPi * DeM;
+  ResistenciaTuberia r;
+  r.He = He;
+  r.R = Comprobado::Dividir(Comprobado::Logaritmo(std::fabs(Comprobado::Dividir(De, Di)), ln), U) +
+        Comprobado::Dividir(1, He * piDeM);
+  if (clc.Hi != 0) r.R += Comprobado::Dividir(1, kPi * clc.Hi * DiM);
+  r.dR = 1 / (U * DeM) - 1 / (He * (piDeM * DeM));
+  return r;
+}

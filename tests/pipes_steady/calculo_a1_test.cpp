@@ -176,4 +176,42 @@ INSTANTIATE_TEST_SUITE_P(
         CasoComprobacion{"fluido_que_no_es_numero", 40, "-", FalloFila::Ejecucion, ""}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+// The thickness is that of the very sequence of Newton passes, not just any
+// within the tolerance: these were worked out with the formulas as written
+// (plain powers and divisions), so a quicker form that strays shows here.
+TEST(EspesorA1, ValoresDeReferencia) {
+  struct Caso {
+    double calibre;
+    const char* unidad;
+    double ti, ts;
+    bool exterior;
+    double velocidad;
+    bool vertical;
+    double hi;
+    double exacto[2];  // rows 1 and 2
+    int estandar[2];
+  };
+  const Caso casos[] = {
+      {100, "mm", 200, 40, false, 0, false, 0, {30.9633137744059, 34.0176870128983}, {30, 40}},
+      {4, "''", 350, 50, true, 5, true, 0, {11.015625, 12.9879282463078}, {30, 30}},
+      {500, "mm", 600, 60, false, 0, true, 40, {89.9890453939127, 115.767995887933}, {90, 120}},
+  };
+  for (const Caso& c : casos) {
+    EntradaA1 e = Entrada(c.calibre, c.ti, c.ts);
+    e.Unidad = c.unidad;
+    e.Exterior = c.exterior;
+    e.Velocidad = c.velocidad;
+    e.Vertical = c.vertical;
+    e.Hi = c.hi;
+    CalculosTuberias clc;
+    for (int fila = 0; fila < 2; ++fila) {
+      const ResultadoEspesor r = Fila(clc, e, fila == 1);
+      ASSERT_TRUE(r.Exito()) << c.calibre << " fila " << fila;
+      EXPECT_NEAR(r.Exacto, c.exacto[fila], c.exacto[fila] * 1e-12)
+          << c.calibre << " fila " << fila;
+      EXPECT_EQ(r.Estandar, c.estandar[fila]) << c.calibre << " fila " << fila;
+    }
+  }
+}
+
 }  // namespace

@@ -217,4 +217,43 @@ TEST(EspesorA2, PintaLaConductividadDeLaFila) {
   EXPECT_TRUE(landa.Textos[0].endsWith(" ºC en la superficie exterior"));
 }
 
+// The thickness is that of the very sequence of Newton passes, not just any
+// within the tolerance: these were worked out with the formulas as written
+// (plain powers and divisions), so a quicker form that strays shows here.
+TEST(EspesorA2, ValoresDeReferencia) {
+  struct Caso {
+    double calibre;
+    const char* unidad;
+    double ti, perdidas;
+    bool exterior;
+    double velocidad;
+    bool vertical;
+    double hi;
+    double exacto[2];  // rows 1 and 2
+    int estandar[2];
+  };
+  const Caso casos[] = {
+      {100, "mm", 200, 60, false, 0, false, 0, {73.4764980654818, 87.078802380743}, {80, 90}},
+      {10, "''", 400, 150, true, 3, false, 0, {261.807884057973, 372.901491569567}, {270, 380}},
+      {250, "mm", 120, 40, false, 0, true, 40, {114.893628919025, 125.778990592132}, {120, 130}},
+  };
+  for (const Caso& c : casos) {
+    EntradaA2 e = Entrada(c.calibre, c.perdidas);
+    e.Unidad = c.unidad;
+    e.TemperaturaI = c.ti;
+    e.Exterior = c.exterior;
+    e.Velocidad = c.velocidad;
+    e.Vertical = c.vertical;
+    e.Hi = c.hi;
+    CalculosTuberias clc;
+    for (int fila = 0; fila < 2; ++fila) {
+      const ResultadoEspesor r = Fila(clc, e, fila == 1);
+      ASSERT_TRUE(r.Exito()) << c.calibre << " fila " << fila;
+      EXPECT_NEAR(r.Exacto, c.exacto[fila], c.exacto[fila] * 1e-12)
+          << c.calibre << " fila " << fila;
+      EXPECT_EQ(r.Estandar, c.estandar[fila]) << c.calibre << " fila " << fila;
+    }
+  }
+}
+
 }  // namespace

@@ -136,4 +136,45 @@ TEST(LeerEspesorA3, AceptaElPuntoComoSeparadorDecimal) {
   EXPECT_DOUBLE_EQ(LeerEspesorA3("12.5"), 12.5);
 }
 
+// The temperature is that of the very sequence of passes, not just any
+// within the tolerance: these were worked out with the formulas as written
+// (plain powers and divisions), so a quicker form that strays shows here.
+TEST(TemperaturaA3, ValoresDeReferencia) {
+  struct Caso {
+    double calibre;
+    const char* unidad;
+    double ti, espesor;
+    bool exterior;
+    double velocidad;
+    bool vertical;
+    double hi;
+    double epsilon;
+    double temperatura[2];  // rows 1 and 2
+    int pasadas[2];
+  };
+  const Caso casos[] = {
+      {100, "mm", 200, 40, false, 0, false, 0, 0.9, {35.7958067596891, 37.2234802323877}, {4, 4}},
+      // Still air where the coefficient changes form: bisection settles row 1.
+      {300, "mm", 480, 5, false, 0, false, 0, 0.05, {355.666388102071, 373.41002159641}, {12, 4}},
+      {2, "''", 600, 50, true, 10, false, 40, 0.9, {26.5941336389209, 28.5690126905674}, {3, 3}},
+  };
+  for (const Caso& c : casos) {
+    EntradaA3 e = Entrada(c.calibre, c.ti, c.espesor);
+    e.Unidad = c.unidad;
+    e.Exterior = c.exterior;
+    e.Velocidad = c.velocidad;
+    e.Vertical = c.vertical;
+    e.Hi = c.hi;
+    e.Epsilon = c.epsilon;
+    CalculosTuberias clc;
+    for (int fila = 0; fila < 2; ++fila) {
+      const ResultadoTemperatura r = Fila(clc, e, fila == 1);
+      ASSERT_TRUE(r.Exito()) << c.calibre << " fila " << fila;
+      EXPECT_NEAR(r.Temperatura, c.temperatura[fila], c.temperatura[fila] * 1e-12)
+          << c.calibre << " fila " << fila;
+      EXPECT_EQ(r.Pasadas, c.pasadas[fila]) << c.calibre << " fila " << fila;
+    }
+  }
+}
+
 }  // namespace
