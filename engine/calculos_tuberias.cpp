@@ -83,7 +83,9 @@ double CalculosTuberias::CalcularHe(bool Metros) {
       if (v * d > 1e-3 * 8.55) {
         hcv = ConveccionForzada(v, d);
       } else {
-        hcv = Dividir(8.1e-3, d) + 3.14 * Raiz(Dividir(v, d));
+        // Left to right, as written, so that the error raised is the formula's first.
+        const double calma = Dividir(8.1e-3, d);
+        hcv = calma + 3.14 * Raiz(Dividir(v, d));
       }
     } else {
       const double dt = std::abs(temperaturaSE_ - temperaturaA_);

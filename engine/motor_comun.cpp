@@ -22,8 +22,10 @@ namespace Conductividad {
 
 double Ley(double A, double B, double Tm) {
   // The coefficients are scaled, not the sum: the scaling then waits for no power.
-  return Comprobado::Finito(A / 1000 * Comprobado::Potencia(Tm, 0.81) +
-                            B / 1000 * Comprobado::Cubo(Tm));
+  // The power 0.81 is taken first, as the law is written, so that a negative Tm
+  // raises 5 even where its cube would also overflow.
+  const double potencia = Comprobado::Potencia(Tm, 0.81);
+  return Comprobado::Finito(A / 1000 * potencia + B / 1000 * Comprobado::Cubo(Tm));
 }
 
 QString Texto(double lambda, double temperaturaSE, double temperaturaI, bool TempLambdaSE) {

@@ -132,6 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         // v x H = 10 > 8: 5.76 x 2^0.8 / 5^0.2.
         CasoConveccion{"outdoor long wall", 1, 0, 5, 2, 60, 7.268629, 2},
         CasoConveccion{"outdoor short wall", 1, 0, 2, 2, 60, 3.96, 2},
+        // v x H = 8 exactly is still a short wall.
+        CasoConveccion{"outdoor at the bound", 1, 0, 4, 2, 60, 2.800143, 2},
         // The wind is raised to 2 m/s and stays raised.
         CasoConveccion{"outdoor calm raised to 2", -1, 0, 5, 0.5, 60, 7.268629, 2},
         CasoConveccion{"outdoor strong wind", 1, 1, 5, 3, 60, 10.053690, 3},
@@ -141,7 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoConveccion{"indoor vertical cold", 0, 1, 2, 0, -20, 2.791460, 0},
         CasoConveccion{"indoor horizontal turbulent", 0, 0, 2, 0, 60, 4.138142, 0},
         CasoConveccion{"indoor horizontal cold", 0, -1, 2, 0, -20, 2.643428, 0},
-        CasoConveccion{"indoor horizontal small difference", 0, 0, 1, 0, 25, 1.869186, 0}),
+        CasoConveccion{"indoor horizontal small difference", 0, 0, 1, 0, 25, 1.869186, 0},
+        // H³ x d = 10 exactly is still laminar.
+        CasoConveccion{"indoor vertical at the bound", 0, 1, 1, 0, 30, 2.347329, 0}),
     [](const auto& info) { return "caso" + std::to_string(info.index); });
 
 TEST(CalcularHeEquipo, WithRadiationAddsTheRadiantTerm) {

@@ -239,7 +239,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoHe{"outdoor wind, millimetres", -1, 0, 160, false, 5, 60, 20, 0.9, 51.797918},
         CasoHe{"outdoor wind, metres", 1, 0, 0.16, true, 5, 60, 20, 0.9, 51.797918},
         // No wind: only 8.1e-3 / D.
-        CasoHe{"outdoor calm", 1, 1, 160, false, 0, 60, 20, 0.9, 6.344393}),
+        CasoHe{"outdoor calm", 1, 1, 160, false, 0, 60, 20, 0.9, 6.344393},
+        // v x D = 8.55e-3 exactly still takes the small-product formula (forced: 128.80).
+        CasoHe{"outdoor at the wind bound", 1, 0, 1, false, 8.55, 60, 20, 0.9, 304.737667}),
     [](const auto& info) { return "caso" + std::to_string(info.index); });
 
 struct CasoFalloHe {
@@ -297,7 +299,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFalloHe{"radiation overflows", 0, 0.1, 0, 1e80, 20, QStringLiteral("Desbordamiento")},
         // Wind and diameter both negative: their product passes the bound of forced convection.
         CasoFalloHe{"negative wind on a negative diameter", 1, -0.16, -5, 60, 20,
-                    QStringLiteral("Llamada a procedimiento o argumento no válidos")}),
+                    QStringLiteral("Llamada a procedimiento o argumento no válidos")},
+        // 8.1e-3 / D overflows before the square root of the negative v / D is reached.
+        CasoFalloHe{"calm term overflows before the wind term", 1, 1e-320, -1e-300, 60, 20,
+                    QStringLiteral("Desbordamiento")}),
     [](const auto& info) { return "caso" + std::to_string(info.index); });
 
 // The coefficient is worked with quick powers (products, square roots, one
@@ -391,17 +396,20 @@ TEST(CalcularLambda, WithoutPaintingLeavesTheLabelAlone) {
 }
 
 TEST(CalcularLambda, MeanBelowAbsoluteZeroIsAnInvalidArgument) {
-  CalculosTuberias c;
-  c.TemperaturaSE(-600);
-  c.TemperaturaI(-100);
-  EtiquetaDePrueba etiqueta;
-  try {
-    c.CalcularLambda(0.25, 5e-10, false, &etiqueta, true, true);
-    FAIL() << "no error";
-  } catch (const ErrorEjecucion& e) {
-    EXPECT_EQ(e.Numero, 5);
+  // So far below that its cube overflows too: the power 0.81 comes first and names the error.
+  for (const double tse : {-600.0, -1e104}) {
+    CalculosTuberias c;
+    c.TemperaturaSE(tse);
+    c.TemperaturaI(-100);
+    EtiquetaDePrueba etiqueta;
+    try {
+      c.CalcularLambda(0.25, 5e-10, false, &etiqueta, true, true);
+      ADD_FAILURE() << "no error for " << tse;
+    } catch (const ErrorEjecucion& e) {
+      EXPECT_EQ(e.Numero, 5) << tse;
+    }
+    EXPECT_EQ(etiqueta.Escrituras, 0);
   }
-  EXPECT_EQ(etiqueta.Escrituras, 0);
 }
 
 // ---------------------------------------------------------------- heat flow
