@@ -226,6 +226,10 @@ struct ResistenciaTuberia {
   // The logarithm is started before the surface coefficient so that the two
   // run side by side; its checks stay after the coefficient, where the
   // formula has them.
+  const double DeM = De / 1000;
+  // He comes last in the products: what does not wait for it is ready first.
+  const double piDeM = kPi * DeM;
+  const double piDeM2 = piDeM * DeM;
   const double relacion = std::fabs(De / Di);
   const double ln = relacion > 0 ? std::log(relacion) : 0;  // the checks below refuse <= 0
   clc.De = De;
@@ -233,15 +237,12 @@ struct ResistenciaTuberia {
   if (He == -1) return std::nullopt;
   clc.He = He;
   const double DiM = Di / 1000;
-  const double DeM = De / 1000;
   const double U = kDosPi * clc.Lambda;
-  // He comes last in the products: what does not wait for it is ready first.
-  const double piDeM = kPi * DeM;
   ResistenciaTuberia r;
   r.He = He;
   r.R = Comprobado::Dividir(Comprobado::Logaritmo(std::fabs(Comprobado::Dividir(De, Di)), ln), U) +
         Comprobado::Dividir(1, He * piDeM);
   if (clc.Hi != 0) r.R += Comprobado::Dividir(1, kPi * clc.Hi * DiM);
-  r.dR = 1 / (U * DeM) - 1 / (He * (piDeM * DeM));
+  r.dR = 1 / (U * DeM) - 1 / (He * piDeM2);
   return r;
 }
