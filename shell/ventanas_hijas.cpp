@@ -82,18 +82,7 @@ void MostrarVentanaHija(QWidget* ventana, bool maximizada, bool bordeNativo) {
     exterior->show();
 }
 
-void ActivarVentanaHija(QWidget* ventana) {
-  if (!ventana) return;
-  QWidget* exterior = VentanaExterior(ventana);
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(exterior)) {
-    if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
-    sub->raise();
-  } else if (exterior) {
-    exterior->raise();
-    exterior->activateWindow();
-  }
-  ventana->setFocus(Qt::OtherFocusReason);
-}
+void ActivarVentanaHija(QWidget* ventana) { ActivarVentana(ventana); }
 
 void TraerAlFrenteVentanaHija(QWidget* ventana) {
   if (QWidget* exterior = ventana ? VentanaExterior(ventana) : nullptr) exterior->raise();

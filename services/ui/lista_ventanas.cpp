@@ -104,9 +104,8 @@ QList<QWidget*> VentanasAbiertas() {
   return salida;
 }
 
-void ElegirVentana(QWidget* formulario) {
-  if (!formulario || !VentanasAbiertas().contains(formulario)) return;
-  if (MinimizadaPorMarco(formulario)) return;
+void ActivarVentana(QWidget* formulario) {
+  if (!formulario) return;
   QWidget* exterior = VentanaExterior(formulario);
   if (auto* sub = qobject_cast<QMdiSubWindow*>(exterior)) {
     if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
@@ -116,6 +115,12 @@ void ElegirVentana(QWidget* formulario) {
     exterior->activateWindow();
   }
   formulario->setFocus(Qt::OtherFocusReason);
+}
+
+void ElegirVentana(QWidget* formulario) {
+  if (!formulario || !VentanasAbiertas().contains(formulario)) return;
+  if (MinimizadaPorMarco(formulario)) return;
+  ActivarVentana(formulario);
 }
 
 namespace modNorvik {

@@ -47,6 +47,9 @@ QList<QWidget*> VentanasAbiertas();
 // Choosing an item: the window comes forward when it is still open and not
 // minimised through its title bar; otherwise nothing happens.
 void ElegirVentana(QWidget* formulario);
+// Brings a window forward (its sub-window in the work area, or the window
+// itself) and gives it the focus.
+void ActivarVentana(QWidget* formulario);
 
 namespace modNorvik {
 void CentrarFormulario(QWidget* formulario);
