@@ -365,6 +365,7 @@ std::int32_t RedondearEspesor(double ValorEspesor, const Valor& Ajustar, const V
         if (*minimo > std::numeric_limits<std::int32_t>::max()) {
           throw ErrorEjecucion::Desbordamiento();
         }
+        // Up, not to even: a fractional minimum must not give a thinner layer.
         resultado = static_cast<std::int64_t>(std::ceil(*minimo));
       }
     }
