@@ -2,7 +2,7 @@
 // frmCalculoA1: the insulation thickness for a required surface temperature.
 #include <memory>
 
-#include "pipes_steady/frm_calculo.h"
+#include "pipes_steady/frm_calculo_tuberia.h"
 
 namespace Ui {
 class frmCalculoA1;

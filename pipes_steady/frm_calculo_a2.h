@@ -2,7 +2,7 @@
 // frmCalculoA2: the insulation thickness for required heat losses per metre.
 #include <memory>
 
-#include "pipes_steady/frm_calculo.h"
+#include "pipes_steady/frm_calculo_tuberia.h"
 
 namespace Ui {
 class frmCalculoA2;

@@ -5,7 +5,7 @@
 // product's minimum.
 #include <memory>
 
-#include "pipes_steady/frm_calculo.h"
+#include "pipes_steady/frm_calculo_tuberia.h"
 
 namespace Ui {
 class frmCalculoA3;

@@ -67,9 +67,3 @@ Comprobacion FueraDeRangoSiDado(const QString& control, double minimo, double ma
 // windows make this check only when blanks are not admitted.
 Comprobacion HiSupuestoNoValido(bool soloSinBlancos);
 }  // namespace comprobar
-
-// The checks of the pipe windows, each in its window's order.
-const TablaComprobaciones& ComprobacionesA1();
-const TablaComprobaciones& ComprobacionesA2();
-// A3's table, which the losses-for-a-given-thickness window runs unchanged.
-const TablaComprobaciones& ComprobacionesA3();

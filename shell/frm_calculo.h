@@ -23,21 +23,18 @@
 #include <vector>
 
 #include "engine/motor_comun.h"
-#include "pipes_steady/calculo_fila.h"
-#include "pipes_steady/comprobaciones.h"
 #include "services/core/catalogo.h"
+#include "services/core/iteracion.h"
 #include "services/ui/servicios_ventana.h"
 #include "services/ui/ventana_calculo.h"
+#include "shell/comprobaciones.h"
+#include "shell/resultado_fila.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
-
-// Set True by some calculations before an iteration and tested on every pass;
-// nothing sets it False.
-extern bool ContinuarIteracion;
 
 // What a window sets of the frame.
 struct ConfiguracionVentana {
@@ -241,29 +238,4 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   bool construyendo_ = false;
   bool cerrandoConLimpieza_ = false;
   QPointer<QLabel> panelEstado_;
-};
-
-// The frame with a pipe engine: the pipe windows' preview and narrowing.
-class FrmCalculoTuberia : public FrmCalculo {
-  Q_OBJECT
-
- public:
-  MotorCalculo Motor() override { return &clc_; }
-  void LimpiarMotor(bool LimpiarPerdidas) override { clc_.Limpiar(LimpiarPerdidas); }
-  std::vector<double> PerdidasMotor() override;
-  CalculosTuberias& Clc() { return clc_; }
-
- protected:
-  using FrmCalculo::FrmCalculo;
-  // The inputs every pipe row reads: diameter and unit, temperatures, wind,
-  // situation, orientation and the inner coefficient.
-  void LeerEntrada(EntradaTuberia& e) const;
-  // The chosen product's coefficients and minimum and the cladding's
-  // emissivity (by name, or by position in the list); raises ErrorEjecucion 5
-  // when either is missing.
-  void CompletarCatalogo(EntradaTuberia& e, bool revestimientoPorPosicion) const;
-  void VistaPreviaConductividad(const Producto& p) override;
-  void BuscarRecomendadosVentana() override;
-
-  CalculosTuberias clc_;
 };
