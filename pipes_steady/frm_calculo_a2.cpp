@@ -32,7 +32,8 @@ void frmCalculoA2::ConstruirDiseno() {
   ui->setupUi(this);
 }
 
-bool frmCalculoA2::CalcularFila(bool fila2) {
+bool frmCalculoA2::CalcularFila(int fila) {
+  const bool fila2 = fila == 1;
   if (!ComprobarEntradas(false)) return false;
   EntradaA2 e;
   LeerEntrada(e);
@@ -64,6 +65,6 @@ void frmCalculoA2::AlAbrir() {
   // The opened calculation is shown without resetting the engine, whose
   // losses settings just came from the file.
   EscribirResultados(QStringLiteral("0 mm "));
-  if (CalcularFila(false)) CalcularFila(true);
+  if (CalcularFila(0)) CalcularFila(1);
   if (QWidget* b = Control(QStringLiteral("cmdEliminar"))) b->setEnabled(true);
 }

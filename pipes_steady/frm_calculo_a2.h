@@ -21,7 +21,7 @@ class frmCalculoA2 : public FrmCalculoTuberia {
   void ConstruirDiseno() override;
   const TablaComprobaciones& Comprobaciones() const override { return ComprobacionesA2(); }
   // CalcularEspesor: one row.
-  bool CalcularFila(bool fila2) override;
+  bool CalcularFila(int fila) override;
   void AlAbrir() override;
   void AlIniciar() override { FrmCalculo::AlAbrir(); }
 

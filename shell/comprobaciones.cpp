@@ -17,6 +17,7 @@ ResultadoComprobacion Comprobar(const TablaComprobaciones& tabla, const CamposFo
     r.Valido = false;
     r.Mensaje = c.Mensaje;
     r.Control = c.Control;
+    r.DejarTexto = c.DejarTexto;
     if (c.Informacion) r.Icono = kIconoInformacion;
   }
   return r;
@@ -49,6 +50,11 @@ Comprobacion FueraDeRangoSiDado(const QString& control, double minimo, double ma
             const double v = c.Numero(control);
             return v < minimo || v > maximo;
           }};
+}
+
+Comprobacion Condicion(const QString& control, const QString& mensaje,
+                       std::function<bool(const CamposFormulario&)> falla, bool informacion) {
+  return {control, mensaje, informacion, false, std::move(falla)};
 }
 
 Comprobacion HiSupuestoNoValido(bool soloSinBlancos) {

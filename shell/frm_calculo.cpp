@@ -61,8 +61,8 @@ void Bloquear(QLineEdit* caja, bool bloquear, const QColor& colorVentana) {
 
 // ------------------------------------------------------------------ pointer
 
-FrmCalculo::RelojDeArena::RelojDeArena() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+FrmCalculo::RelojDeArena::RelojDeArena(bool mostrar) : activo_(mostrar) {
+  if (activo_) QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 FrmCalculo::RelojDeArena::~RelojDeArena() {
@@ -320,10 +320,13 @@ void FrmCalculo::Eliminar() {
 }
 
 void FrmCalculo::Imprimir() {
-  if (Cambios()) {
+  // Results computed from other inputs than those shown would be printed
+  // beside them: recalculate unless they still belong together.
+  if (Cambios() || !ResultadosAlDia()) {
     if (config_.ImprimirFilasDirectas) {
       LimpiarMotor(false);
-      if (!CalcularFila(false) || !CalcularFila(true)) return;
+      if (!EjecutarFilas()) return;
+      resultadosDe_ = TomarInstantanea();
     } else {
       Calcular();
       QCoreApplication::processEvents();
@@ -335,9 +338,36 @@ void FrmCalculo::Imprimir() {
 
 void FrmCalculo::Calcular() {
   bCalculado = false;
+  resultadosDe_.reset();
+  if (config_.ValidarAntesDeLimpiar && !ComprobarEntradas(false)) return;
   LimpiarMotor(false);
   if (!config_.ResultadosAlCalcular.isEmpty()) EscribirResultados(config_.ResultadosAlCalcular);
-  if (CalcularFila(false) && CalcularFila(true)) bCalculado = true;
+  for (const auto& [etiqueta, texto] : config_.TextosAntesDeFilas)
+    EscribirEtiqueta(etiqueta, texto);
+  if (EjecutarFilas()) {
+    bCalculado = true;
+    resultadosDe_ = TomarInstantanea();
+  }
+}
+
+bool FrmCalculo::EjecutarFilas() {
+  for (int fila = 0; fila < config_.Filas; ++fila) {
+    if (!FilaSolicitada(fila)) {
+      if (fila < config_.ResultadosFila.size())
+        for (const QString& etiqueta : config_.ResultadosFila[fila]) EscribirEtiqueta(etiqueta, {});
+      continue;
+    }
+    if (!CalcularFila(fila)) return false;
+  }
+  return true;
+}
+
+FrmCalculo::Instantanea FrmCalculo::TomarInstantanea() {
+  return {LeerCampos(), PerdidasMotor()};
+}
+
+bool FrmCalculo::ResultadosAlDia() {
+  return resultadosDe_ && *resultadosDe_ == TomarInstantanea();
 }
 
 void FrmCalculo::Cerrar() {
@@ -468,6 +498,11 @@ CamposFormulario FrmCalculo::LeerCampos() {
         if (static_cast<QAbstractButton*>(c.Control)->isChecked())
           campos.Opciones.insert(c.Nombre, std::max(c.Indice, 0));
         break;
+      case TipoControl::Casilla:
+        campos.Casillas.insert(
+            c.Indice >= 0 ? c.Nombre + QLatin1Char('_') + QString::number(c.Indice) : c.Nombre,
+            static_cast<QAbstractButton*>(c.Control)->isChecked() ? 1 : 0);
+        break;
       default: break;
     }
   }
@@ -488,7 +523,7 @@ bool FrmCalculo::ComprobarEntradas(bool AdmitirBlancos) {
   modNorvik::MostrarMensaje(r.Mensaje, kBotonAceptar, config_.TituloAviso, r.Icono);
   if (control) {
     PintarFondo(control, QColor(255, 255, 255));
-    if (auto* caja = qobject_cast<QLineEdit*>(control.data())) caja->clear();
+    if (auto* caja = qobject_cast<QLineEdit*>(control.data()); caja && !r.DejarTexto) caja->clear();
     control->setFocus(Qt::OtherFocusReason);
   }
   bValidando = false;
@@ -565,7 +600,20 @@ void FrmCalculo::SeleccionarUnidadGuardada() {
   modFunciones::SeleccionarPorItemData(l, modFunciones::ValorEntero(guardada, 0));
 }
 
-void FrmCalculo::MostrarFallo(const ResultadoFila& r, bool guionesSiMotor) {
+void FrmCalculo::VaciarFilasDesde(int fila) {
+  for (int f = std::max(fila, 0); f < config_.ResultadosFila.size(); ++f)
+    for (const QString& etiqueta : config_.ResultadosFila[f]) EscribirEtiqueta(etiqueta, {});
+}
+
+void FrmCalculo::MostrarFallo(const ResultadoFila& r, bool guionesSiMotor, int fila) {
+  const bool vaciar = config_.VaciarFilasAlFallar && fila >= 0;
+  auto sinResultado = [&] {
+    if (vaciar) {
+      VaciarFilasDesde(fila);
+    } else {
+      EscribirResultados(kSinResultado);
+    }
+  };
   switch (r.Fallo) {
     case FalloFila::Ninguno: return;
     case FalloFila::Datos:
@@ -573,12 +621,12 @@ void FrmCalculo::MostrarFallo(const ResultadoFila& r, bool guionesSiMotor) {
       if (QWidget* c = Control(r.Control)) c->setFocus(Qt::OtherFocusReason);
       return;
     case FalloFila::Motor:
-      if (guionesSiMotor) EscribirResultados(kSinResultado);
+      if (guionesSiMotor || vaciar) sinResultado();
       return;
     case FalloFila::Ejecucion:
     case FalloFila::SinSolucion:
       MostrarFalloFila(r);
-      EscribirResultados(kSinResultado);
+      sinResultado();
       return;
   }
 }

@@ -55,6 +55,21 @@ struct ConfiguracionVentana {
   QStringList Resultados;
   // What "&Calcular" writes into every result label before the rows; empty: nothing.
   QString ResultadosAlCalcular;
+  // Texts written into single labels before the rows, after ResultadosAlCalcular.
+  QList<QPair<QString, QString>> TextosAntesDeFilas;
+
+  // Rows. "&Calcular" runs CalcularFila(0) .. CalcularFila(Filas - 1) and stops
+  // at the first that fails; a row the window does not request (FilaSolicitada)
+  // has its labels emptied and is passed over.
+  int Filas = 2;
+  // The result labels of each row, for the windows whose failed row empties
+  // its labels and those of the rows after it (VaciarFilasAlFallar).
+  QList<QStringList> ResultadosFila;
+  bool VaciarFilasAlFallar = false;  // otherwise a failed row writes " -- " into every result
+  // The inputs are checked once, before the engine is reset, rather than by each row.
+  bool ValidarAntesDeLimpiar = false;
+  // The hourglass pointer while a row computes.
+  bool RelojAlCalcular = true;
 
   // The user's accessory losses (optIncluyen, cmdPerdidas).
   bool PerdidasUsuario = false;
@@ -115,6 +130,9 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   void Cerrar();
 
   bool Calculado() const { return bCalculado; }
+  // The results shown belong to the inputs shown: set by a successful
+  // "&Calcular", false as soon as any input or the user's losses differ.
+  bool ResultadosAlDia();
   const ConfiguracionVentana& Configuracion() const { return config_; }
 
  protected:
@@ -128,8 +146,12 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   // After each build: the window's own connections.
   virtual void ConectarPropios() {}
   virtual const TablaComprobaciones& Comprobaciones() const = 0;
-  // One result row (false: row 1, true: row 2); true when it was shown.
-  virtual bool CalcularFila(bool fila2) = 0;
+  // One result row (0 first); true when it was shown.
+  virtual bool CalcularFila(int fila) = 0;
+  // Whether the row is wanted (the user's losses row may not be).
+  virtual bool FilaSolicitada(int /*fila*/) const { return true; }
+  // Runs the rows in order; true when every requested row was shown.
+  bool EjecutarFilas();
   // What a successful "&Abrir" does; by default: calculate, then enable "&Eliminar".
   virtual void AlAbrir();
   // What a successful Inicia does; by default as AlAbrir.
@@ -179,8 +201,11 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
 
   // Shows a failed row: its message, then the focus (own checks), or " -- "
   // in the result labels (run-time errors, no solution; an engine failure when
-  // guionesSiMotor).
-  void MostrarFallo(const ResultadoFila& r, bool guionesSiMotor);
+  // guionesSiMotor). With VaciarFilasAlFallar and a row given, the labels of
+  // that row and the rows after it are emptied instead of " -- ".
+  void MostrarFallo(const ResultadoFila& r, bool guionesSiMotor, int fila = -1);
+  // Empties the labels of the row and the rows after it.
+  void VaciarFilasDesde(int fila);
 
   // The product list's click handler and the narrowing, for the windows.
   void AlElegirProducto();
@@ -189,7 +214,7 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   // Runs a row with the hourglass pointer shown.
   class RelojDeArena {
    public:
-    RelojDeArena();
+    explicit RelojDeArena(bool mostrar = true);
     ~RelojDeArena();
     void Fin();
 
@@ -201,7 +226,7 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   // raised while the product or cladding is looked up fails the row.
   template <class R, class F>
   R EjecutarFila(F&& calcular) {
-    RelojDeArena reloj;
+    RelojDeArena reloj(config_.RelojAlCalcular);
     try {
       return calcular();
     } catch (const ErrorEjecucion& e) {
@@ -231,6 +256,15 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   void AlElegirUnidad();
   void AbrirPerdidas();
   void Marcar();
+
+  // The inputs (and the user's losses) the results on show were computed from.
+  struct Instantanea {
+    CamposFormulario Campos;
+    std::vector<double> Perdidas;
+    bool operator==(const Instantanea&) const = default;
+  };
+  Instantanea TomarInstantanea();
+  std::optional<Instantanea> resultadosDe_;
 
   ConfiguracionVentana config_;
   bool cargada_ = false;

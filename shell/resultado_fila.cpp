@@ -9,7 +9,8 @@ QString TextoErrorCalculo(int numero, const QString& descripcion) {
 void MostrarFalloFila(const ResultadoFila& r) {
   switch (r.Fallo) {
     case FalloFila::Datos:
-      modNorvik::MostrarMensaje(r.Mensaje, kBotonAceptar, kTituloDatosNoValidos, r.Icono);
+      modNorvik::MostrarMensaje(r.Mensaje, kBotonAceptar,
+                                r.Titulo.isEmpty() ? kTituloDatosNoValidos : r.Titulo, r.Icono);
       break;
     case FalloFila::Ejecucion:
       modNorvik::MostrarError(TextoErrorCalculo(r.Numero, r.Descripcion));

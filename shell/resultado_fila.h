@@ -18,6 +18,7 @@ enum class FalloFila {
 struct ResultadoFila {
   FalloFila Fallo = FalloFila::Ninguno;
   QString Mensaje;  // Datos
+  QString Titulo;   // Datos: the row's own title; empty: "Datos no válidos"
   QString Control;  // Datos: the control that takes the focus
   int Icono = kIconoInformacion;
   int Numero = 0;       // Ejecucion
@@ -25,11 +26,13 @@ struct ResultadoFila {
 
   bool Exito() const { return Fallo == FalloFila::Ninguno; }
 
-  static ResultadoFila DatosNoValidos(const QString& mensaje, const QString& control) {
+  static ResultadoFila DatosNoValidos(const QString& mensaje, const QString& control,
+                                      const QString& titulo = QString()) {
     ResultadoFila r;
     r.Fallo = FalloFila::Datos;
     r.Mensaje = mensaje;
     r.Control = control;
+    r.Titulo = titulo;
     return r;
   }
   static ResultadoFila DeError(const ErrorEjecucion& e) {
