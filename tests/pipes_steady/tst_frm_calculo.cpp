@@ -20,7 +20,7 @@
 #include "services/ui/marco.h"
 #include "services/ui/ventanas.h"
 #include "shell/estado_aplicacion.h"
-#include "tests/pipes_steady/support_ventanas.h"
+#include "tests/support/support_ventanas.h"
 
 namespace {
 
