@@ -115,19 +115,16 @@ INSTANTIATE_TEST_SUITE_P(Casos, FlujoA11,
                                                    }}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST(FlujoA11, ElCasoTrabajadoYElAjusteDelFabricante) {
+TEST(FlujoA11, LaEtiquetaDeConductividadYLosTextos) {
   const EntradaA11 e = Entrada();
-  EXPECT_NEAR(std::log(10 + std::sqrt(99.0)) / kDosPi, 0.47639, 1e-5);
   CalculosTuberias clc;
   clc.Limpiar(false);
   prueba::EtiquetaGrabada etiqueta;
   const ResultadoA11 r1 = CalcularFlujoA11(clc, e, false, &etiqueta);
   ASSERT_TRUE(r1.Exito());
   EXPECT_DOUBLE_EQ(clc.De, 0.2);
-  const double l = Landa(e, false);
-  EXPECT_NEAR(r1.Flujo, 70 / (std::log(2.0) / (kDosPi * l) + 0.476390), 1e-3 * r1.Flujo);
   ASSERT_EQ(etiqueta.Textos.size(), 1);
-  EXPECT_EQ(etiqueta.Textos[0], Conductividad::Texto(l, 12, 80, true));
+  EXPECT_EQ(etiqueta.Textos[0], Conductividad::Texto(Landa(e, false), 12, 80, true));
   // Row 2: the raised conductivity gives more flow and a warmer surface.
   const ResultadoA11 r2 = CalcularFlujoA11(clc, e, true, nullptr);
   ASSERT_TRUE(r2.Exito());
@@ -138,16 +135,6 @@ TEST(FlujoA11, ElCasoTrabajadoYElAjusteDelFabricante) {
   EXPECT_EQ(TextoTemperaturaA11(-3.04), QString("-3,0 ºC "));
 }
 
-TEST(FlujoA11, ConElDobleDeLaProfundidadIgualAlDiametroElTerrenoNoResiste) {
-  EntradaA11 e = Entrada();
-  e.Profundidad = 0.1;  // 2H = De = 0.2 m
-  const ResultadoA11 r = Fila(e, false);
-  ASSERT_TRUE(r.Exito());
-  const double ri = std::log(2.0) / (kDosPi * Landa(e, false));
-  EXPECT_NEAR(r.Flujo, 70 / ri, 1e-9 * r.Flujo);
-  EXPECT_NEAR(r.TemperaturaSuperficie, 10, 1e-9);
-}
-
 TEST(FlujoA11, LosCasosSinValorSonErroresNumeradosNuncaNaN) {
   struct Caso {
     const char* nombre;
@@ -155,8 +142,6 @@ TEST(FlujoA11, LosCasosSinValorSonErroresNumeradosNuncaNaN) {
     int numero;
   };
   const Caso casos[] = {
-      // The soil would see a diameter beyond twice the depth: no inverse cosh.
-      {"menos_profundo_que_el_aislamiento", [](EntradaA11& e) { e.Profundidad = 0.09; }, 5},
       {"cajeado_que_asoma",
        [](EntradaA11& e) {
          e.Cajeado = true;

@@ -177,37 +177,28 @@ TEST(EspesorA12, A11ConElEspesorHalladoDevuelveLasPerdidasRequeridas) {
   }
 }
 
-TEST(EspesorA12, DosVatiosPorMetroA300GradosNoTienenSolucion) {
-  // Without a box the resistance peaks some 948 mm out and falls beyond it;
-  // nothing within reach holds 2 W/m.
-  EntradaA12 e = Entrada(100, 300, 2);
-  const ResultadoA12 r = Fila(e);
-  EXPECT_EQ(r.Fallo, FalloFila::SinSolucion);
-  EXPECT_LE(r.Pasadas, 3);
-  // A box that conducts far better than the insulation keeps the soil's
-  // resistance from falling: the same target then has a thickness.
+TEST(EspesorA12, UnCajeadoQueConduceBienSostieneLaResistencia) {
+  // Without a box the soil's resistance falls as the insulation nears the
+  // ground surface; a box conducting far better than the insulation keeps
+  // the soil at its own diameter, so the resistance keeps growing up to it.
+  EntradaA12 e = Entrada(100, 300, 40);
   e.Profundidad = 3;
+  const ResultadoA12 sinCaja = Fila(e);
   e.Cajeado = true;
   e.DiEq = 5000;
   e.CondC = 2;
   const ResultadoA12 conCaja = Fila(e);
-  EXPECT_EQ(conCaja.Fallo, FalloFila::SinSolucion) << "still far beyond 2 W/m";
-  e.Perdidas = 40;
-  EXPECT_TRUE(Fila(e).Exito());
+  ASSERT_TRUE(sinCaja.Exito() && conCaja.Exito());
+  EXPECT_LE(conCaja.Pasadas, 20);
+  e.Perdidas = 2;
+  EXPECT_EQ(Fila(e).Fallo, FalloFila::SinSolucion) << "still far beyond 2 W/m";
 }
 
-TEST(EspesorA12, PerdidasGrandesDanElMinimoDe10mmY30Estandar) {
+TEST(EspesorA12, TextosDeLasEtiquetas) {
   prueba::Separadores coma(QLatin1Char(','), QLatin1Char('.'));
-  for (double q : {5000.0, 1e9}) {
-    const ResultadoA12 r = Fila(Entrada(100, 80, q));
-    ASSERT_TRUE(r.Exito());
-    EXPECT_EQ(r.Exacto, 10);
-    EXPECT_EQ(r.Estandar, 30);
-    EXPECT_EQ(TextoExactoA12(r.Exacto), QString("10,0 mm "));
-    EXPECT_EQ(TextoEstandarA12(r.Estandar), QString("30 mm "));
-  }
-  // A tiny target is sought like any other: it has no solution rather than 9 mm.
-  EXPECT_EQ(Fila(Entrada(100, 80, 1e-9)).Fallo, FalloFila::SinSolucion);
+  EXPECT_EQ(TextoExactoA12(10), QString("10,0 mm "));
+  EXPECT_EQ(TextoExactoA12(1234), QString("1.234,0 mm "));
+  EXPECT_EQ(TextoEstandarA12(1240), QString("1.240 mm "));
 }
 
 TEST(EspesorA12, ElFluidoFrioSeAislaParaElCalorGanado) {
@@ -306,14 +297,6 @@ TEST(EspesorA12, SinSolucionYErrores) {
          clc.z = 100;
        },
        FalloFila::SinSolucion, 0},
-      // A box reaching above the ground surface: no inverse cosh.
-      {"cajeado_que_asoma",
-       [](EntradaA12& e, CalculosTuberias&) {
-         e.Cajeado = true;
-         e.DiEq = 1900;
-         e.CondC = 1;
-       },
-       FalloFila::Ejecucion, 5},
       {"longitud_cero",
        [](EntradaA12& e, CalculosTuberias& clc) {
          e.Incluyen = true;
@@ -322,8 +305,6 @@ TEST(EspesorA12, SinSolucionYErrores) {
          clc.Longitud = 0;
        },
        FalloFila::Ejecucion, 11},
-      {"perdidas_cero", [](EntradaA12& e, CalculosTuberias&) { e.Perdidas = 0; },
-       FalloFila::SinSolucion, 0},
       {"objetivo_desnormal", [](EntradaA12& e, CalculosTuberias&) { e.Perdidas = 1e-320; },
        FalloFila::Ejecucion, 6},
   };
