@@ -5,7 +5,7 @@
 #include "ui_frm_calculo_a11.h"
 
 ConfiguracionVentana frmCalculoA11::Configuracion() {
-  ConfiguracionVentana c;
+  ConfiguracionVentana c = ConfiguracionEnterrada();
   c.Codigo = QStringLiteral("A11");
   c.Titulo = QStringLiteral(
       "TUBERÍAS: Flujo de calor y temperatura superficial de una tubería enterrada con un "
@@ -13,16 +13,14 @@ ConfiguracionVentana frmCalculoA11::Configuracion() {
   c.TituloMarco =
       QStringLiteral("TUBERÍAS - Flujo y temp. superficial con un espesor dado (tub. enterrada)");
   c.Capitulo = QStringLiteral("tuberias\\A11.pdf");
-  c.TituloAviso = kTituloDatosNoValidos;
-  c.ObviarHiAlCargar = false;
-  c.PrimerProductoAlCargar = true;
   c.Resultados = {QStringLiteral("lblResultado1"), QStringLiteral("lblResultado2"),
                   QStringLiteral("lblResultado3"), QStringLiteral("lblResultado4")};
   c.RelojAlCalcular = false;
+  c.VistaPreviaMedia = true;
   return c;
 }
 
-frmCalculoA11::frmCalculoA11(QWidget* parent) : FrmCalculoEnterrada(Configuracion(), true, parent) {
+frmCalculoA11::frmCalculoA11(QWidget* parent) : FrmCalculoEnterrada(Configuracion(), parent) {
   Montar();
 }
 

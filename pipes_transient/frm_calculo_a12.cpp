@@ -5,7 +5,7 @@
 #include "ui_frm_calculo_a12.h"
 
 ConfiguracionVentana frmCalculoA12::Configuracion() {
-  ConfiguracionVentana c;
+  ConfiguracionVentana c = ConfiguracionEnterrada();
   c.Codigo = QStringLiteral("A12");
   c.Titulo = QStringLiteral(
       "Espesor de aslamiento requerido para obtener unas pérdidas determinadas en una tubería "
@@ -13,9 +13,6 @@ ConfiguracionVentana frmCalculoA12::Configuracion() {
   c.TituloMarco =
       QStringLiteral("TUBERÍAS - Espesor para obtener una perdida determinada (tub. enterrada)");
   c.Capitulo = QStringLiteral("tuberias\\A12.pdf");
-  c.TituloAviso = kTituloDatosNoValidos;
-  c.ObviarHiAlCargar = false;
-  c.PrimerProductoAlCargar = true;
   c.Resultados = {QStringLiteral("lblResultado1"), QStringLiteral("lblResultado2"),
                   QStringLiteral("lblResultado3"), QStringLiteral("lblResultado4"),
                   QStringLiteral("lblResultado5"), QStringLiteral("lblResultado6")};
@@ -27,8 +24,7 @@ ConfiguracionVentana frmCalculoA12::Configuracion() {
   return c;
 }
 
-frmCalculoA12::frmCalculoA12(QWidget* parent)
-    : FrmCalculoEnterrada(Configuracion(), false, parent) {
+frmCalculoA12::frmCalculoA12(QWidget* parent) : FrmCalculoEnterrada(Configuracion(), parent) {
   Montar();
 }
 

@@ -81,6 +81,9 @@ class TstFrmCalculoA12 : public QObject {
     QCOMPARE(TextoDe(w, "lblResultado5"), QString("0 "));
     QCOMPARE(TextoDe(w, "lblResultado6"), QString("0 "));
     QVERIFY(TextoDe(w, "lblLanda").endsWith(" ºC en la superficie exterior"));
+    // The diameter's tooltip stays as designed whatever the unit.
+    QCOMPARE(BuscarControl(w, "txtCalibre")->toolTip(),
+             QString("Diámetro exterior de la tubería (pulgadas)"));
   }
 
   void perdidasDelUsuarioConSusUnidades() {
