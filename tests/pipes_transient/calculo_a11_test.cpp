@@ -5,7 +5,7 @@
 #include <cmath>
 #include <functional>
 
-#include "tests/pipes_steady/support_calculo.h"
+#include "tests/pipes_transient/support_enterradas.h"
 
 namespace {
 
@@ -14,16 +14,8 @@ constexpr double kDosPi = 6.2831852;
 // The worked case: 100 mm pipe, 50 mm of insulation, fluid at 80 ºC, soil
 // surface at 10 ºC, soil 1 W/(m·K), buried 1 m deep, no box.
 EntradaA11 Entrada() {
-  EntradaA11 e;
-  e.Calibre = 100;
-  e.Unidad = "mm";
+  EntradaA11 e = prueba::Enterrada<EntradaA11>();
   e.Espesor = 50;
-  e.TemperaturaI = 80;
-  e.TemperaturaST = 10;
-  e.Conductividad = 1;
-  e.Profundidad = 1;
-  e.A = prueba::kA;
-  e.B = prueba::kB;
   return e;
 }
 

@@ -6,23 +6,17 @@
 #include <cmath>
 
 #include "pipes_transient/calculo_a11.h"
-#include "tests/pipes_steady/support_calculo.h"
+#include "tests/pipes_transient/support_enterradas.h"
 
 namespace {
 
 constexpr double kDosPi = 6.2831852;
 
 EntradaA12 Entrada(double calibre = 100, double temperaturaI = 80, double perdidas = 30) {
-  EntradaA12 e;
+  EntradaA12 e = prueba::Enterrada<EntradaA12>();
   e.Calibre = calibre;
-  e.Unidad = "mm";
   e.TemperaturaI = temperaturaI;
-  e.TemperaturaST = 10;
-  e.Conductividad = 1;
-  e.Profundidad = 1;
   e.Perdidas = perdidas;
-  e.A = prueba::kA;
-  e.B = prueba::kB;
   return e;
 }
 

@@ -1,5 +1,6 @@
 // The worked cases of the buried pipes, A11 and A12 in one table: each row
-// states what one row of the calculation gives.
+// states what one row of the calculation gives for the base pipe of the tests
+// (50 mm of insulation in A11, 30 W/m required in A12) with a change or two.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,27 +8,11 @@
 
 #include "pipes_transient/calculo_a11.h"
 #include "pipes_transient/calculo_a12.h"
-#include "tests/pipes_steady/support_calculo.h"
+#include "tests/pipes_transient/support_enterradas.h"
 
 namespace {
 
 constexpr double kDosPi = 6.2831852;
-
-// A 100 mm pipe at 80 ºC under a soil surface at 10 ºC, soil of 1 W/(m·K),
-// 1 m deep; 50 mm of insulation (A11), 30 W/m required (A12).
-template <class E>
-E Base() {
-  E e;
-  e.Calibre = 100;
-  e.Unidad = "mm";
-  e.TemperaturaI = 80;
-  e.TemperaturaST = 10;
-  e.Conductividad = 1;
-  e.Profundidad = 1;
-  e.A = prueba::kA;
-  e.B = prueba::kB;
-  return e;
-}
 
 // The insulation's conductivity at a mean temperature in ºC.
 double Landa(double media) {
@@ -42,8 +27,8 @@ double Suelo(double x) {
 struct CasoTrabajado {
   const char* nombre;
   bool esA11;
-  std::function<void(EntradaA11&)> a11;  // changes to Base of an A11 row
-  std::function<void(EntradaA12&)> a12;  // changes to Base of an A12 row
+  std::function<void(EntradaA11&)> a11;  // changes to the base pipe of an A11 row
+  std::function<void(EntradaA12&)> a12;  // changes to the base pipe of an A12 row
   int fila = 1;
   double flujo = 0;   // A11: W/m
   double exacto = 0;  // A12: mm
@@ -60,14 +45,14 @@ TEST_P(CasosTrabajados, DanLoEsperado) {
   clc.Limpiar(true);
   ResultadoFila r;
   if (c.esA11) {
-    EntradaA11 e = Base<EntradaA11>();
+    EntradaA11 e = prueba::Enterrada<EntradaA11>();
     e.Espesor = 50;
     if (c.a11) c.a11(e);
     const ResultadoA11 q = CalcularFlujoA11(clc, e, c.fila == 2, nullptr);
     r = q;
     if (q.Exito()) EXPECT_NEAR(q.Flujo, c.flujo, 1e-9 * c.flujo);
   } else {
-    EntradaA12 e = Base<EntradaA12>();
+    EntradaA12 e = prueba::Enterrada<EntradaA12>();
     e.Perdidas = 30;
     if (c.a12) c.a12(e);
     const ResultadoA12 t = CalcularEspesorA12(clc, e, c.fila, nullptr);

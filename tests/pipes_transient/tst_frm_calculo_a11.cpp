@@ -9,28 +9,23 @@
 #include "pipes_transient/frm_calculo_a11.h"
 #include "services/core/catalogo.h"
 #include "services/ui/ventanas.h"
+#include "tests/pipes_transient/support_enterradas.h"
 #include "tests/support/support_ventanas.h"
 
 namespace {
 
 // What the window should show for a row, worked out on an engine of its own.
 ResultadoA11 Esperado(bool fila2, bool cajeado) {
-  EntradaA11 e;
+  const Producto& p = Productos.Item("Lana de prueba");
+  EntradaA11 e = prueba::Enterrada<EntradaA11>(p.A, p.B);
   e.Calibre = 4;
   e.Unidad = "''";
   e.Espesor = 50;
-  e.TemperaturaI = 80;
-  e.TemperaturaST = 10;
-  e.Conductividad = 1;
-  e.Profundidad = 1;
   if (cajeado) {
     e.Cajeado = true;
     e.DiEq = 400;
     e.CondC = 0.5;
   }
-  const Producto& p = Productos.Item("Lana de prueba");
-  e.A = p.A;
-  e.B = p.B;
   CalculosTuberias clc;
   clc.Limpiar(false);
   return CalcularFlujoA11(clc, e, fila2, nullptr);

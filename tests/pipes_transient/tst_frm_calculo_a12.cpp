@@ -10,23 +10,16 @@
 #include "pipes_transient/frm_calculo_a12.h"
 #include "services/core/catalogo.h"
 #include "services/ui/ventanas.h"
+#include "tests/pipes_transient/support_enterradas.h"
 #include "tests/support/support_ventanas.h"
 
 namespace {
 
 // What the window should show for a row, worked out on an engine of its own.
 ResultadoA12 Esperado(double perdidas, int fila) {
-  EntradaA12 e;
-  e.Calibre = 100;
-  e.Unidad = "mm";
-  e.TemperaturaI = 80;
-  e.TemperaturaST = 10;
-  e.Conductividad = 1;
-  e.Profundidad = 1;
-  e.Perdidas = perdidas;
   const Producto& p = Productos.Item("Lana de prueba");
-  e.A = p.A;
-  e.B = p.B;
+  EntradaA12 e = prueba::Enterrada<EntradaA12>(p.A, p.B);
+  e.Perdidas = perdidas;
   CalculosTuberias clc;
   clc.Limpiar(true);
   return CalcularEspesorA12(clc, e, fila, nullptr);
