@@ -67,13 +67,15 @@ struct Caso {
   int caja;  // 0 none, 1 conducting better than the insulation, 2 worse
 };
 
+// Among them 2 W/m for a 100 mm pipe at 300 ºC, 1 m deep in soil of 1 W/(m·K):
+// without a box no thickness holds it.
 std::vector<Caso> Rejilla() {
   std::vector<Caso> casos;
   for (double calibre : {25.0, 100.0, 300.0})
     for (double ti : {80.0, 300.0, -10.0})
       for (double q : {2.0, 8.0, 30.0, 150.0})
         for (double h : {0.6, 1.0, 3.0})
-          for (double suelo : {0.5, 1.5})
+          for (double suelo : {0.5, 1.0, 1.5})
             for (int caja : {0, 1, 2}) casos.push_back({calibre, ti, q, h, suelo, caja});
   return casos;
 }
