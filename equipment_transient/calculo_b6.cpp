@@ -11,9 +11,6 @@ using namespace Comprobado;
 
 namespace {
 
-constexpr double kSuperficieInicial = 60;  // ºC
-constexpr double kSuperficieMaxima = 60;   // ºC: a warmer settled surface is taken at 60
-constexpr double kVientoMinimo = 2.5;      // m/s, whatever the situation
 constexpr double kToleranciaPrisma = 1e-7;
 constexpr double kToleranciaOtras = 1e-5;
 constexpr double kBaseCilindro = 10.9955741;  // W per metre of diameter, for a base on the floor
@@ -59,44 +56,10 @@ Resistencias ResistenciasEn(const CalculosEquipos& clc, const Vasija& v, double 
   return r;
 }
 
-std::optional<double> HeDeForma(CalculosEquipos& clc, const Vasija& v, double* area) {
-  switch (v.forma) {
-    case Forma::Prisma: return HePrisma(clc, v, area);
-    case Forma::Cilindro: return HeCilindro(clc, v);
-    case Forma::Esfera: return HeEsfera(clc, v);
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 QString TextoCaidaB6(double caida) {
   return Formato(caida, QStringLiteral("##0.#0")) + QStringLiteral(" ºC ");
-}
-
-void CargarMotorVasija(CalculosEquipos& clc, const EntradaB6& e) {
-  clc.TemperaturaI(e.TemperaturaI);
-  clc.TemperaturaA(e.TemperaturaA);
-  clc.Velocidad = e.Velocidad > kVientoMinimo ? e.Velocidad : kVientoMinimo;
-  clc.Espesor(e.Espesor / 1000);
-  clc.Situacion = e.Exterior ? 1 : 0;
-  const Vasija& v = e.vasija;
-  switch (v.forma) {
-    case Forma::Prisma:
-      clc.Altura = v.Altura;
-      clc.Lado1 = v.Lado1;
-      clc.Lado2 = v.Lado2;
-      break;
-    case Forma::Cilindro:
-      clc.Orientacion = v.Vertical ? 1 : 0;
-      clc.Altura = v.Altura;
-      clc.Di(v.Diametro);
-      break;
-    case Forma::Esfera: break;  // its diameter stays with the vessel
-  }
-  clc.Epsilon(e.Epsilon);
-  clc.Hi = e.Hi;
-  clc.TemperaturaSE(kSuperficieInicial);
 }
 
 ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
@@ -108,14 +71,14 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
 
   auto pasar = [&](double T) {
     clc.TemperaturaSE(T);
-    const std::optional<double> He = HeDeForma(clc, v, &area);
+    const std::optional<double> He = HeVasija(clc, v, &area);
     if (!He) return PasoSuperficie::FalloMotor();
     clc.He = *He;
     const Resistencias res = ResistenciasEn(clc, v, *He);
     return PasoSuperficie::De(TA + (TI - TA) * Dividir(res.Rf, res.R));
   };
   OpcionesSuperficie o;
-  o.Inicial = kSuperficieInicial;
+  o.Inicial = kSuperficieInicialVasija;
   o.Tolerancia = v.forma == Forma::Prisma ? kToleranciaPrisma : kToleranciaOtras;
   o.TemperaturaA = TA;
   o.TemperaturaI = TI;
@@ -127,9 +90,9 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
   }
 
   // The flow is taken at the settled surface, or at 60 ºC when it settled warmer.
-  const double T = std::min(s.Temperatura, kSuperficieMaxima);
+  const double T = std::min(s.Temperatura, kSuperficieMaximaVasija);
   clc.TemperaturaSE(T);
-  const std::optional<double> He = HeDeForma(clc, v, &area);
+  const std::optional<double> He = HeVasija(clc, v, &area);
   if (!He) {
     r.Fallo = FalloFila::Motor;
     return r;

@@ -10,29 +10,8 @@
 #include "equipment_transient/vasija.h"
 #include "shell/resultado_fila.h"
 
-struct EntradaB6 {
-  Vasija vasija;
-  double TemperaturaI = 0;  // ºC
-  double TemperaturaA = 0;  // ºC
-  double Densidad = 0;      // kg/m³
-  double Calor = 0;         // specific heat, kJ/(kg·K)
-  double Tiempo = 0;        // h
-  double Espesor = 0;       // mm
-  bool Exterior = false;
-  double Velocidad = 0;  // m/s as typed
-  double Epsilon = 0;    // of the cladding
-  double Hi = 0;         // W/(m²·K); 0 leaves the inner film out
-  double A = 0;          // the product's conductivity coefficients
-  double B = 0;
-};
-
-// What one row of a vessel calculation leaves besides its figure.
-struct EstadoVasija {
-  double FlujoCalor = 0;             // W/m² (prism) or W (cylinder, sphere), with the row's losses
-  double AreaIntercambio = 0;        // m², prism
-  double UA = 0;                     // W/K
-  double TemperaturaSuperficie = 0;  // ºC, as the row ends
-  int Pasadas = 0;
+struct EntradaB6 : EntradaVasija {
+  double Tiempo = 0;  // h
 };
 
 struct ResultadoCaida : ResultadoFila {
@@ -40,18 +19,8 @@ struct ResultadoCaida : ResultadoFila {
   EstadoVasija Estado;
 };
 
-// The surface coefficient failed because the surface reached the ambient
-// temperature: shown as "Temperatura no válida" under this title.
-inline const QString kTituloErrorHe = QStringLiteral("Error calculando He");
-inline const QString kTextoTemperaturaNoValida = QStringLiteral("Temperatura no válida");
-
 // The drop's label: "##0.#0" and " ºC ".
 QString TextoCaidaB6(double caida);
-
-// Loads the engine for a row as the vessel windows do: temperatures, wind
-// (at least 2.5 m/s), thickness in metres, situation, sizes, emissivity and
-// the inner coefficient; the surface starts at 60 ºC.
-void CargarMotorVasija(CalculosEquipos& clc, const EntradaB6& e);
 
 // The overall conductance of the vessel, W/K, at the surface temperature the
 // solver settles, with the row's losses percentage. The engine must be loaded

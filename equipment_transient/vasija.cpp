@@ -10,7 +10,8 @@ using namespace Comprobado;
 namespace {
 
 constexpr double kStefanBoltzmann = 5.67e-8;
-constexpr double kVientoMinimo = 2;  // m/s, outdoors
+constexpr double kVientoMinimo = 2;         // m/s, outdoors
+constexpr double kVientoMinimoCarga = 2.5;  // m/s, as the windows load the engine
 
 const QString kCilindro = QStringLiteral("Cilindro");
 const QString kHorizontal = QStringLiteral("Horizontal");
@@ -67,12 +68,11 @@ std::optional<double> HePrisma(CalculosEquipos& clc, const Vasija& v, double* ar
   const double hh = ConveccionVasija(clc, H, kParHorizontal);
   const double S = 2 * (H * v.Lado1 + H * v.Lado2);
   const double At = v.Lado1 * v.Lado2;
-  const double e = clc.Espesor();
   // Base on the floor: only the top face is exposed.
   const double caras = v.BaseApoyada() ? 1 : 2;
   const double total = S + caras * At;
   const double hc = hv * Dividir(S, total) + hh * Dividir(caras * At, total);
-  if (area) *area = total + (v.BaseApoyada() ? 20 : 24) * e;
+  if (area) *area = AreaPrisma(v, clc.Espesor());
   return *hr + hc;
 }
 
@@ -88,6 +88,25 @@ std::optional<double> HeEsfera(CalculosEquipos& clc, const Vasija& v) {
   if (clc.Situacion != 0) return *hr + ConveccionVasija(clc, v.Diametro, kParVertical);
   // Indoors a sphere has one form, whatever its size.
   return *hr + 1.74 * Potencia(std::fabs(DiferenciaSuperficie(clc)), 1.0 / 3);
+}
+
+double AreaPrisma(const Vasija& v, double e) {
+  const double S = 2 * (v.Altura * v.Lado1 + v.Altura * v.Lado2);
+  const double At = v.Lado1 * v.Lado2;
+  // The thickness counts only through these terms; no other correction is made.
+  return v.BaseApoyada() ? S + At + 20 * e : S + 2 * At + 24 * e;
+}
+
+double AreaVasija(const Vasija& v, double e) {
+  switch (v.forma) {
+    case Forma::Prisma: return AreaPrisma(v, e);
+    case Forma::Cilindro: return AreaCilindro(v, v.Diametro + 2 * e);
+    case Forma::Esfera: {
+      const double Ds = v.Diametro + 2 * e;
+      return kPiVasija * Ds * Ds;
+    }
+  }
+  return 0;
 }
 
 double AreaCilindro(const Vasija& v, double De) {
@@ -122,4 +141,38 @@ ReglaBase AlCambiarOrientacion(bool marcada, const QString& textoForma,
 ReglaBase AlSalirDeTemperatura(bool marcada, const QString& textoTemperatura) {
   if (modFunciones::ValorDoble(textoTemperatura, 0) < 40) return {true, {}};
   return {marcada, {}};
+}
+
+std::optional<double> HeVasija(CalculosEquipos& clc, const Vasija& v, double* area) {
+  switch (v.forma) {
+    case Forma::Prisma: return HePrisma(clc, v, area);
+    case Forma::Cilindro: return HeCilindro(clc, v);
+    case Forma::Esfera: return HeEsfera(clc, v);
+  }
+  return std::nullopt;
+}
+
+void CargarMotorVasija(CalculosEquipos& clc, const EntradaVasija& e) {
+  clc.TemperaturaI(e.TemperaturaI);
+  clc.TemperaturaA(e.TemperaturaA);
+  clc.Velocidad = e.Velocidad > kVientoMinimoCarga ? e.Velocidad : kVientoMinimoCarga;
+  clc.Espesor(e.Espesor / 1000);
+  clc.Situacion = e.Exterior ? 1 : 0;
+  const Vasija& v = e.vasija;
+  switch (v.forma) {
+    case Forma::Prisma:
+      clc.Altura = v.Altura;
+      clc.Lado1 = v.Lado1;
+      clc.Lado2 = v.Lado2;
+      break;
+    case Forma::Cilindro:
+      clc.Orientacion = v.Vertical ? 1 : 0;
+      clc.Altura = v.Altura;
+      clc.Di(v.Diametro);
+      break;
+    case Forma::Esfera: break;  // its diameter stays with the vessel
+  }
+  clc.Epsilon(e.Epsilon);
+  clc.Hi = e.Hi;
+  clc.TemperaturaSE(kSuperficieInicialVasija);
 }

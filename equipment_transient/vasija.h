@@ -63,6 +63,56 @@ std::optional<double> HeEsfera(CalculosEquipos& clc, const Vasija& v);
 // The exchange area of an insulated cylinder of outer diameter De (m): the
 // side and one end with its base on the floor, the side and both ends otherwise.
 double AreaCilindro(const Vasija& v, double De);
+// The exchange area of a prism with e metres of insulation: its walls and one
+// or two faces, plus 20 or 24 times the thickness.
+double AreaPrisma(const Vasija& v, double e);
+// The exchange area of the shape with e metres of insulation (the sphere's
+// outer surface).
+double AreaVasija(const Vasija& v, double e);
+
+// The coefficient of the vessel's shape; the prism also gives its area.
+std::optional<double> HeVasija(CalculosEquipos& clc, const Vasija& v, double* area);
+
+// The surface coefficient failed because the surface reached the ambient
+// temperature: shown as "Temperatura no válida" under this title.
+inline const QString kTituloErrorHe = QStringLiteral("Error calculando He");
+inline const QString kTextoTemperaturaNoValida = QStringLiteral("Temperatura no válida");
+
+// ---------------------------------------------------------------------------
+// What the vessel calculations read from their window.
+struct EntradaVasija {
+  Vasija vasija;
+  double TemperaturaI = 0;  // ºC
+  double TemperaturaA = 0;  // ºC
+  double Densidad = 0;      // kg/m³
+  double Calor = 0;         // specific heat, kJ/(kg·K)
+  double Espesor = 0;       // mm
+  bool Exterior = false;
+  double Velocidad = 0;  // m/s as typed
+  double Epsilon = 0;    // of the cladding
+  double Hi = 0;         // W/(m²·K); 0 leaves the inner film out
+  double A = 0;          // the product's conductivity coefficients
+  double B = 0;
+};
+
+// Loads the engine for a row as the vessel windows do: temperatures, wind
+// (at least 2.5 m/s, inside or out), thickness in metres, situation, sizes,
+// emissivity and the inner coefficient; the surface starts at 60 ºC.
+void CargarMotorVasija(CalculosEquipos& clc, const EntradaVasija& e);
+
+// What one row of a vessel calculation leaves besides its figure.
+struct EstadoVasija {
+  double FlujoCalor = 0;             // W/m² (prism) or W (cylinder, sphere), with the row's losses
+  double AreaIntercambio = 0;        // m²
+  double UA = 0;                     // W/K
+  double Espesor = 0;                // m
+  double TemperaturaSuperficie = 0;  // ºC, as the row ends
+  int Pasadas = 0;
+};
+
+inline constexpr double kSuperficieInicialVasija = 60;  // ºC
+// A surface settled warmer than this is taken at it.
+inline constexpr double kSuperficieMaximaVasija = 60;  // ºC
 
 // ---------------------------------------------------------------------------
 // The base box's rules. Each says the state the box must take and the
