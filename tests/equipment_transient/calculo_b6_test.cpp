@@ -5,30 +5,20 @@
 #include <cmath>
 
 #include "services/core/numeros.h"
+#include "tests/equipment_transient/support_vasija.h"
 
 namespace {
 
-// Rock wool of some 100 kg/m³ and a painted cladding.
-constexpr double kA = 0.2744;
-constexpr double kB = 2.224e-7;
+using namespace prueba_vasija;
 
 EntradaB6 Entrada(Forma forma) {
-  EntradaB6 e;
-  e.vasija.forma = forma;
-  e.vasija.Altura = 3;
-  e.vasija.Lado1 = 1;
-  e.vasija.Lado2 = 2;
-  e.vasija.Diametro = 1;
-  e.vasija.Vertical = true;
-  e.TemperaturaI = 80;
-  e.TemperaturaA = 20;
-  e.Densidad = 1000;
-  e.Calor = 4.18;
+  Vasija v = Prisma(1, 2, 3);
+  v.forma = forma;
+  v.Diametro = 1;
+  v.Vertical = true;
+  EntradaB6 e = Agua<EntradaB6>(v);
   e.Tiempo = 10;
   e.Espesor = 50;
-  e.Epsilon = 0.9;
-  e.A = kA;
-  e.B = kB;
   return e;
 }
 
@@ -148,7 +138,7 @@ TEST(CaidaB6, ElPrismaQueCiclabaAsienta) {
   e.Espesor = 20;
   e.Epsilon = 0.05;
   e.vasija.Altura = 1;
-  e.A = 0.04 * 1000 / std::pow(285.65, 0.81);  // λ ≈ 0.04 at the start's mean
+  e.A = CoeficienteA(0.04, 42.5);  // λ 0.04 at the start's mean
   e.B = 0;
   CalculosEquipos clc;
   const ResultadoCaida r = CalcularCaidaB6(clc, e, 0, 0, nullptr);

@@ -6,39 +6,16 @@
 #include "equipment_transient/calculo_b7.h"
 #include "equipment_transient/calculo_b8.h"
 #include "services/core/numeros.h"
+#include "tests/equipment_transient/support_vasija.h"
 
 namespace {
 
-constexpr double kA = 0.2744;  // rock wool of some 100 kg/m³
-constexpr double kB = 2.224e-7;
-
-// Coefficients that give the conductivity lambda at the mean temperature tm (ºC).
-double CoeficienteA(double lambda, double tm) {
-  return lambda * 1000 / std::pow(tm + 273.15, 0.81);
-}
-
-Vasija Prisma(double L1, double L2, double H, bool base = false) {
-  Vasija v;
-  v.forma = Forma::Prisma;
-  v.Lado1 = L1;
-  v.Lado2 = L2;
-  v.Altura = H;
-  v.Base = base;
-  return v;
-}
+using namespace prueba_vasija;
 
 EntradaB7 EntradaSiete(Vasija v) {
-  EntradaB7 e;
-  e.vasija = v;
-  e.TemperaturaI = 80;
-  e.TemperaturaA = 20;
-  e.Densidad = 1000;
-  e.Calor = 4.18;
+  EntradaB7 e = Agua<EntradaB7>(v);
   e.Tiempo = 10;
   e.Caida = 10;
-  e.Epsilon = 0.9;
-  e.A = kA;
-  e.B = kB;
   return e;
 }
 

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "tests/equipment_transient/support_vasija.h"
+
 namespace {
 
 CalculosEquipos Motor(double TSE, double TA, bool exterior = false, double viento = 0) {
@@ -15,15 +17,7 @@ CalculosEquipos Motor(double TSE, double TA, bool exterior = false, double vient
   return clc;
 }
 
-Vasija Prisma(double L1, double L2, double H, bool base) {
-  Vasija v;
-  v.forma = Forma::Prisma;
-  v.Lado1 = L1;
-  v.Lado2 = L2;
-  v.Altura = H;
-  v.Base = base;
-  return v;
-}
+using prueba_vasija::Prisma;
 
 TEST(ConveccionVasija, FormasInterioresYExteriores) {
   struct Caso {
