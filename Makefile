@@ -44,7 +44,8 @@ test-asan: deps
 
 # Each fuzz target runs FUZZ_SECONDS from its seed corpus (clang and libFuzzer).
 # Findings land in $(FUZZ_BUILD)/hallazgos; the seeds in the repository are not touched.
-fuzz: deps
+fuzz:
+	@bash scripts/install-deps.sh fuzz
 	@if [ ! -f $(FUZZ_BUILD)/build.ninja ]; then \
 	  CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DKELVANE_FUZZ=ON -DKELVANE_BENCH=OFF; fi

@@ -72,22 +72,36 @@ std::string Describir(const EntradaTuberia& e) {
   return s.str();
 }
 
-// A thickness row: a finite thickness of no more than the search allows, its
+// A thickness row as its window runs it: the row's own check, then the row.
+// It gives a finite thickness of no more than the search allows, its
 // standard size not thinner than the product's minimum nor the whole
 // millimetres found.
-void Espesor(const ResultadoEspesor& r, const EntradaTuberia& e, FilaBarrido& f,
-             const QString& texto) {
+template <typename Entrada>
+FilaBarrido FilaEspesor(const Entrada& e, bool fila2, FilaBarrido f,
+                        ResultadoFila (*comprobar)(const Entrada&),
+                        ResultadoEspesor (*calcular)(CalculosTuberias&, const Entrada&, bool,
+                                                     EtiquetaLanda*),
+                        QString (*exacto)(double), QString (*estandar)(int)) {
+  const ResultadoFila comprobada = comprobar(e);
+  if (!comprobada.Exito()) {
+    MostrarFalloFila(comprobada);  // as the window does
+    return f;
+  }
+  CalculosTuberias clc;
+  clc.Limpiar(false);
+  const ResultadoEspesor r = calcular(clc, e, fila2, nullptr);
   f.Pasadas = r.Pasadas;
   f.Exito = r.Exito();
   if (!f.Exito) {
-    MostrarFalloFila(r);  // as the window does
-    return;
+    MostrarFalloFila(r);
+    return f;
   }
   f.Valor = r.Exacto;
-  f.Texto = texto;
+  f.Texto = exacto(r.Exacto) + estandar(r.Estandar);
   f.EnRango = std::isfinite(r.Exacto) && r.Exacto >= 0 &&
               r.Exacto <= kMaxCrecimientoDiametro / 2 + 1 && r.Estandar >= e.EspesorMinimo &&
               r.Estandar >= std::floor(r.Exacto);
+  return f;
 }
 
 FilaBarrido FilaA1(Generador& g) {
@@ -102,16 +116,8 @@ FilaBarrido FilaA1(Generador& g) {
   FilaBarrido f;
   f.Entradas = Describir(e) + ", ts " + std::to_string(e.TemperaturaS) +
                (conPerdidas ? ", row 2" : ", row 1");
-  const ResultadoFila comprobada = ComprobarA1(e);
-  if (!comprobada.Exito()) {
-    MostrarFalloFila(comprobada);
-    return f;
-  }
-  CalculosTuberias clc;
-  clc.Limpiar(false);
-  const ResultadoEspesor r = CalcularEspesorA1(clc, e, conPerdidas, nullptr);
-  Espesor(r, e, f, TextoExactoA1(r.Exacto) + TextoEstandarA1(r.Estandar));
-  return f;
+  return FilaEspesor<EntradaA1>(e, conPerdidas, f, ComprobarA1, CalcularEspesorA1, TextoExactoA1,
+                                TextoEstandarA1);
 }
 
 FilaBarrido FilaA2(Generador& g) {
@@ -123,16 +129,8 @@ FilaBarrido FilaA2(Generador& g) {
   FilaBarrido f;
   f.Entradas =
       Describir(e) + ", losses " + std::to_string(e.Perdidas) + (fila2 ? ", row 2" : ", row 1");
-  const ResultadoFila comprobada = ComprobarA2(e);
-  if (!comprobada.Exito()) {
-    MostrarFalloFila(comprobada);
-    return f;
-  }
-  CalculosTuberias clc;
-  clc.Limpiar(false);
-  const ResultadoEspesor r = CalcularEspesorA2(clc, e, fila2, nullptr);
-  Espesor(r, e, f, TextoExactoA2(r.Exacto) + TextoEstandarA2(r.Estandar));
-  return f;
+  return FilaEspesor<EntradaA2>(e, fila2, f, ComprobarA2, CalcularEspesorA2, TextoExactoA2,
+                                TextoEstandarA2);
 }
 
 // A surface temperature lies between the ambient and the fluid's.

@@ -4,7 +4,9 @@
 // Every row must give a finite result inside its physical range, or fail with
 // a message for the user; no row may take more passes than its bound. The
 // draws are seeded, so a failing row is named by its number and comes back
-// the same on every run. The slowest row is printed for the record.
+// the same on every run. The slowest row (by the processor time of the
+// thread, which other load on the machine hardly changes) and the row of most
+// passes are printed for the record.
 //
 // A kind joins with a function that draws one input set from a Generador and
 // computes it, returning a FilaBarrido (see tests/pipes_steady/barrido_test.cpp).
@@ -12,9 +14,9 @@
 
 #include <QString>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <iostream>
 #include <random>
@@ -69,8 +71,21 @@ class MensajesContados : public MensajesGrabados {
 struct Informe {
   int Filas = 0, Exitos = 0, Fallos = 0, MaxPasadas = 0;
   double PeorMilisegundos = 0;
-  std::string PeorCaso;
+  std::string PeorCaso;    // the slowest row
+  std::string MasPasadas;  // the row of most passes
 };
+
+inline double MilisegundosDeHilo() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+inline std::string Caso(int fila, const FilaBarrido& f) {
+  std::ostringstream s;
+  s << "row " << fila << ", " << f.Pasadas << " passes: " << f.Entradas;
+  return s.str();
+}
 
 // Runs `filas` rows of a kind. `calcular` draws one row's inputs from the
 // generator it is handed and computes it; a failed row must have shown a
@@ -81,11 +96,9 @@ inline Informe Barrer(const std::string& tipo, int filas, std::uint64_t semilla,
   for (int i = 0; i < filas; ++i) {
     Generador g(semilla * 1000003u + static_cast<std::uint64_t>(i));
     MensajesContados mensajes;
-    const auto inicio = std::chrono::steady_clock::now();
+    const double inicio = MilisegundosDeHilo();
     const FilaBarrido f = calcular(g);
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio)
-            .count();
+    const double ms = MilisegundosDeHilo() - inicio;
     const std::string nombre = tipo + " row " + std::to_string(i) + ": " + f.Entradas;
     ++informe.Filas;
     if (f.Exito) {
@@ -99,18 +112,20 @@ inline Informe Barrer(const std::string& tipo, int filas, std::uint64_t semilla,
     EXPECT_TRUE(texto.find("nan") == std::string::npos && texto.find("inf") == std::string::npos)
         << nombre << " shows \"" << texto << "\"";
     EXPECT_LE(f.Pasadas, maxPasadas) << nombre;
-    informe.MaxPasadas = std::max(informe.MaxPasadas, f.Pasadas);
+    if (f.Pasadas > informe.MaxPasadas || informe.MasPasadas.empty()) {
+      informe.MaxPasadas = f.Pasadas;
+      informe.MasPasadas = Caso(i, f);
+    }
     if (ms > informe.PeorMilisegundos) {
       informe.PeorMilisegundos = ms;
-      std::ostringstream s;
-      s << "row " << i << ", " << f.Pasadas << " passes: " << f.Entradas;
-      informe.PeorCaso = s.str();
+      informe.PeorCaso = Caso(i, f);
     }
   }
   std::cout << "[sweep " << tipo << "] " << informe.Filas << " rows, " << informe.Exitos
-            << " results, " << informe.Fallos << " failures with a message, at most "
-            << informe.MaxPasadas << " passes (bound " << maxPasadas << "); slowest "
-            << informe.PeorMilisegundos << " ms (" << informe.PeorCaso << ")" << std::endl;
+            << " results, " << informe.Fallos << " failures with a message; slowest "
+            << informe.PeorMilisegundos << " ms (" << informe.PeorCaso << "); most passes "
+            << informe.MaxPasadas << " of " << maxPasadas << " (" << informe.MasPasadas << ")"
+            << std::endl;
   ::testing::Test::RecordProperty("peor_" + tipo, informe.PeorCaso);
   return informe;
 }
