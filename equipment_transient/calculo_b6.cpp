@@ -142,6 +142,10 @@ ResultadoCaida CalcularCaidaB6(CalculosEquipos& clc, const EntradaB6& e, int fil
     if (fila < 2) {
       porcentajePerdidas = 0;
       clc.CalcularLambda(e.A, e.B, fila == 1, landa, true);
+    } else {
+      // The conductivity of row 2, worked out again rather than trusted to
+      // be left in the engine; the label already shows it.
+      clc.CalcularLambda(e.A, e.B, true, nullptr, true);
     }
     const double dT = e.TemperaturaI - e.TemperaturaA;
     // A fluid not warmer than the air does not cool: nothing to iterate.
