@@ -1,0 +1,157 @@
+#include "pipes_transient/frm_calculo_a10.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "services/core/configuracion.h"
+#include "services/core/formato.h"
+#include "services/core/numeros.h"
+#include "services/core/recomendacion.h"
+#include "services/ui/lista_combo.h"
+#include "ui_frm_calculo_a10.h"
+
+namespace {
+
+const QString kCeroHoras = QStringLiteral("0 h ");
+
+QString Resultado(int n) {
+  return QStringLiteral("lblResultado") + QString::number(n);
+}
+
+}  // namespace
+
+ConfiguracionVentana frmCalculoA10::Configuracion() {
+  ConfiguracionVentana c;
+  c.Codigo = QStringLiteral("A10");
+  c.Titulo = QStringLiteral("Tiempo de enfriamiento y congelación");
+  c.Capitulo = QStringLiteral("tuberias\\A10.pdf");
+  c.ObviarHiAlCargar = false;
+  c.PrimerProductoAlCargar = true;
+  for (int n = 1; n <= 6; ++n) c.Resultados << Resultado(n);
+  c.Filas = 3;
+  // Each row fills its cooling time and its freezing time.
+  c.ResultadosFila = {
+      {Resultado(1), Resultado(4)}, {Resultado(2), Resultado(5)}, {Resultado(3), Resultado(6)}};
+  c.ValidarAntesDeLimpiar = true;
+  c.RelojAlCalcular = false;
+  c.PerdidasUsuario = true;
+  c.SoloPorcentaje = true;
+  c.PedirLongitud = true;
+  c.MotorAlAbrir = true;
+  return c;
+}
+
+frmCalculoA10::frmCalculoA10(QWidget* parent) : FrmCalculoTuberia(Configuracion(), parent) {
+  Montar();
+}
+
+frmCalculoA10::~frmCalculoA10() = default;
+
+void frmCalculoA10::ConstruirDiseno() {
+  ui = std::make_unique<Ui::frmCalculoA10>();
+  ui->setupUi(this);
+}
+
+void frmCalculoA10::ConectarPropios() {
+  ui->cboUnidadE->setItemData(0, 0);
+  ui->cboUnidadE->setItemData(1, 1);
+  ui->cboUnidadE->setCurrentIndex(-1);
+  connect(ui->cboUnidad, &QComboBox::currentIndexChanged, this,
+          &frmCalculoA10::AlElegirUnidadInterior);
+  // The wind box is disabled, not locked, while the pipe is indoors; what the
+  // frame locked at its build is given back before the style is applied.
+  ui->txtVelocidad->setReadOnly(false);
+  ui->txtVelocidad->setFocusPolicy(Qt::StrongFocus);
+  ui->txtVelocidad->setPalette(QPalette());
+  AplicarSituacion(ui->optSituacion_1->isChecked() ? 1 : 0);
+}
+
+void frmCalculoA10::AlCargar() {
+  // The outer diameter opens in the unit last calculated with, as the inner one does.
+  ListaDeCombo l(ui->cboUnidadE);
+  modFunciones::SeleccionarPorItemData(
+      l, modFunciones::ValorEntero(LeerConfiguracion(kAplicacionNorvik, kSeccionConfig,
+                                                     kClaveCalibre, QStringLiteral("0")),
+                                   0));
+}
+
+void frmCalculoA10::AplicarSituacion(int indice) {
+  const bool exterior = indice == 1;
+  QPalette p = ui->txtVelocidad->palette();
+  p.setColor(QPalette::Base, exterior ? QColor(Qt::white) : palette().color(QPalette::Window));
+  ui->txtVelocidad->setPalette(p);
+  ui->lblVel->setEnabled(exterior);
+  ui->lblMs->setEnabled(exterior);
+  ui->txtVelocidad->setEnabled(exterior);
+}
+
+void frmCalculoA10::AlElegirUnidadInterior() {
+  ui->txtCalibre->setToolTip(TextoUnidad() == QLatin1String("mm")
+                                 ? QStringLiteral("Diámetro interior de la tubería (milímetros)")
+                                 : QStringLiteral("Diámetro interior de la tubería (pulgadas)"));
+}
+
+void frmCalculoA10::VistaPreviaConductividad(const Producto& p) {
+  clc_.TemperaturaI(Numero(QStringLiteral("txtTemperaturaI")));
+  clc_.TemperaturaSE(60);
+  clc_.CalcularLambda(p.A, p.B, false, this, false, true);
+}
+
+bool frmCalculoA10::FilaSolicitada(int fila) const {
+  return fila < 2 || Elegida(QStringLiteral("optIncluyen"), 0);
+}
+
+EntradaA10 frmCalculoA10::LeerEntradaA10() const {
+  EntradaA10 e;
+  LeerEntrada(e);
+  e.CalibreE = Numero(QStringLiteral("txtCalibreE"));
+  e.UnidadE = ui->cboUnidadE->currentIndex() >= 0 ? ui->cboUnidadE->currentText() : QString();
+  e.Espesor = Numero(QStringLiteral("txtEspesor"));
+  e.TemperaturaCon = Numero(QStringLiteral("txtTemperaturaCon"));
+  e.Densidad = Numero(QStringLiteral("txtDensidad"));
+  e.Calor = Numero(QStringLiteral("txtCalor"));
+  e.Porcentaje = Numero(QStringLiteral("txtPorcentaje"));
+  e.DensidadSolido = Numero(QStringLiteral("txtDensidadFluido"));
+  e.Latente = Numero(QStringLiteral("txtLatente"));
+  e.Longitud = Numero(QStringLiteral("txtLongitud"));
+  return e;
+}
+
+bool frmCalculoA10::PrepararFilas() {
+  if (Texto(QStringLiteral("cboAislamiento")).trimmed().isEmpty()) {
+    MostrarFallo(ResultadoFila::DatosNoValidos(QStringLiteral("Debe indicar un aislamiento."),
+                                               QStringLiteral("cboAislamiento"),
+                                               QStringLiteral("Faltan valores")),
+                 false);
+    return false;
+  }
+  GuardarUnidad();
+  ui->ssTab->setTabEnabled(1, Numero(QStringLiteral("txtPorcentaje")) != 0);
+  EscribirResultados(kCeroHoras);
+  return true;
+}
+
+bool frmCalculoA10::CalcularFila(int fila) {
+  if (fila == 0 && !PrepararFilas()) return false;
+  EntradaA10 e = LeerEntradaA10();
+  const ResultadoTiempos r = EjecutarFila<ResultadoTiempos>([&] {
+    CompletarCatalogo(e, false);
+    return CalcularTiemposA10(clc_, e, static_cast<FilaA10>(fila + 1));
+  });
+  if (!r.Exito()) {
+    // A row refused for its own data shows no time.
+    if (r.Fallo == FalloFila::Datos)
+      for (const QString& etiqueta : FrmCalculo::Configuracion().ResultadosFila.value(fila))
+        EscribirEtiqueta(etiqueta, kSinResultado);
+    // An engine failure dashes every time in the first row; later rows keep what earlier ones
+    // showed.
+    MostrarFallo(r, fila == 0);
+    return false;
+  }
+  EscribirEtiqueta(Resultado(fila + 1), TextoTiempoA10(r.Enfriamiento));
+  EscribirEtiqueta(Resultado(fila + 4), TextoTiempoA10(r.Congelacion));
+  if (fila == 0) PintarLandaA10(clc_, e, this);
+  return true;
+}
