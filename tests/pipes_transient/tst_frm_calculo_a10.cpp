@@ -170,6 +170,14 @@ class TstFrmCalculoA10 : public QObject {
     QCOMPARE(TextoDe(w, "lblResultado4"), antes);
   }
 
+  void imprimirCalculaAntesConLasPerdidasEnNo() {
+    Rellenar();
+    Pulsar(w, "cmdImprimir");
+    QVERIFY(w->Calculado());
+    QCOMPARE(entorno->Impresiones, 1);
+    QVERIFY(TextoDe(w, "lblResultado5").endsWith(" h "));
+  }
+
   void unaComprobacionQueFallaDejaLaCajaYLosResultados() {
     Rellenar();
     Pulsar(w, "cmdCalcular");
