@@ -1,15 +1,9 @@
 #include "pipes_transient/frm_calculo_a10.h"
 
 #include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QTabWidget>
 
-#include "services/core/configuracion.h"
 #include "services/core/formato.h"
-#include "services/core/numeros.h"
-#include "services/core/recomendacion.h"
-#include "services/ui/lista_combo.h"
 #include "ui_frm_calculo_a10.h"
 
 namespace {
@@ -29,6 +23,10 @@ ConfiguracionVentana frmCalculoA10::Configuracion() {
   c.Capitulo = QStringLiteral("tuberias\\A10.pdf");
   c.ObviarHiAlCargar = false;
   c.PrimerProductoAlCargar = true;
+  c.Viento = EstiloViento::Habilitacion;
+  c.ColorViento = ColorTextoViento::Nunca;
+  c.Unidad = AyudaUnidad::Interior;
+  c.VistaPreviaMedia = true;
   for (int n = 1; n <= 6; ++n) c.Resultados << Resultado(n);
   c.Filas = 3;
   // Each row fills its cooling time and its freezing time.
@@ -52,51 +50,6 @@ frmCalculoA10::~frmCalculoA10() = default;
 void frmCalculoA10::ConstruirDiseno() {
   ui = std::make_unique<Ui::frmCalculoA10>();
   ui->setupUi(this);
-}
-
-void frmCalculoA10::ConectarPropios() {
-  ui->cboUnidadE->setItemData(0, 0);
-  ui->cboUnidadE->setItemData(1, 1);
-  ui->cboUnidadE->setCurrentIndex(-1);
-  connect(ui->cboUnidad, &QComboBox::currentIndexChanged, this,
-          &frmCalculoA10::AlElegirUnidadInterior);
-  // The wind box is disabled, not locked, while the pipe is indoors; what the
-  // frame locked at its build is given back before the style is applied.
-  ui->txtVelocidad->setReadOnly(false);
-  ui->txtVelocidad->setFocusPolicy(Qt::StrongFocus);
-  ui->txtVelocidad->setPalette(QPalette());
-  AplicarSituacion(ui->optSituacion_1->isChecked() ? 1 : 0);
-}
-
-void frmCalculoA10::AlCargar() {
-  // The outer diameter opens in the unit last calculated with, as the inner one does.
-  ListaDeCombo l(ui->cboUnidadE);
-  modFunciones::SeleccionarPorItemData(
-      l, modFunciones::ValorEntero(LeerConfiguracion(kAplicacionNorvik, kSeccionConfig,
-                                                     kClaveCalibre, QStringLiteral("0")),
-                                   0));
-}
-
-void frmCalculoA10::AplicarSituacion(int indice) {
-  const bool exterior = indice == 1;
-  QPalette p = ui->txtVelocidad->palette();
-  p.setColor(QPalette::Base, exterior ? QColor(Qt::white) : palette().color(QPalette::Window));
-  ui->txtVelocidad->setPalette(p);
-  ui->lblVel->setEnabled(exterior);
-  ui->lblMs->setEnabled(exterior);
-  ui->txtVelocidad->setEnabled(exterior);
-}
-
-void frmCalculoA10::AlElegirUnidadInterior() {
-  ui->txtCalibre->setToolTip(TextoUnidad() == QLatin1String("mm")
-                                 ? QStringLiteral("Diámetro interior de la tubería (milímetros)")
-                                 : QStringLiteral("Diámetro interior de la tubería (pulgadas)"));
-}
-
-void frmCalculoA10::VistaPreviaConductividad(const Producto& p) {
-  clc_.TemperaturaI(Numero(QStringLiteral("txtTemperaturaI")));
-  clc_.TemperaturaSE(60);
-  clc_.CalcularLambda(p.A, p.B, false, this, false, true);
 }
 
 bool frmCalculoA10::FilaSolicitada(int fila) const {

@@ -23,20 +23,15 @@ class frmCalculoA10 : public FrmCalculoTuberia {
 
  protected:
   void ConstruirDiseno() override;
-  void ConectarPropios() override;
   const TablaComprobaciones& Comprobaciones() const override { return ComprobacionesA10(); }
   // CalcularTiempos: one row; the first also checks the product and sets the tabs.
   bool CalcularFila(int fila) override;
   bool FilaSolicitada(int fila) const override;
-  void VistaPreviaConductividad(const Producto& p) override;
-  void AlCargar() override;
-  void AplicarSituacion(int indice) override;
 
  private:
   // What "&Calcular" does once the inputs passed their checks, before the rows.
   bool PrepararFilas();
   EntradaA10 LeerEntradaA10() const;
-  void AlElegirUnidadInterior();
 
   std::unique_ptr<Ui::frmCalculoA10> ui;
 };
