@@ -149,6 +149,19 @@ class TstFrmCalculoA10 : public QObject {
     QCOMPARE(TextoDe(w, "lblResultado6"), TextoTiempoA10(tres.Congelacion));
   }
 
+  void guardaSusControlesEnSuOrden() {
+    QStringList guardados;
+    for (const ControlVentana& c : ControlesVentana(w))
+      if (c.Guardar() && !guardados.contains(c.Nombre)) guardados << c.Nombre;
+    const QStringList orden = {
+        "cboUnidad",         "txtCalibre",        "cboUnidadE",  "txtCalibreE",     "txtEspesor",
+        "txtTemperaturaI",   "txtTemperaturaCon", "txtDensidad", "txtCalor",        "txtPorcentaje",
+        "txtDensidadFluido", "txtLatente",        "txtLongitud", "txtTemperaturaA", "optSituacion",
+        "txtVelocidad",      "optOrientacion",    "optHi",       "txtHi",           "cboRev",
+        "cboAislamiento",    "optIncluyen"};
+    QCOMPARE(guardados, orden);
+  }
+
   void guardaYAbreLoQueSeGuarda() {
     Rellenar();
     Elegir(w, "cboUnidadE", "''");
