@@ -149,6 +149,36 @@ class TstFrmCalculoA10 : public QObject {
     QCOMPARE(TextoDe(w, "lblResultado6"), TextoTiempoA10(tres.Congelacion));
   }
 
+  // The second tab opens exactly when the percentage does not read 0, and
+  // keeps its state through a calculation that stops at the checks.
+  void laSegundaPestanaSigueAlPorcentaje_data() {
+    QTest::addColumn<QString>("porcentaje");
+    QTest::addColumn<bool>("habilitada");
+    QTest::newRow("0") << "0" << false;
+    QTest::newRow("vacio") << "" << false;
+    QTest::newRow("0,0") << "0,0" << false;
+    QTest::newRow("0,5") << "0,5" << true;
+    QTest::newRow("100") << "100" << true;
+  }
+  void laSegundaPestanaSigueAlPorcentaje() {
+    QFETCH(QString, porcentaje);
+    QFETCH(bool, habilitada);
+    Rellenar();
+    Escribir(w, "txtPorcentaje", porcentaje);
+    Pulsar(w, "cmdCalcular");
+    QVERIFY(w->Calculado());
+    QCOMPARE(Panel()->isTabEnabled(1), habilitada);
+    Escribir(w, "txtPorcentaje", habilitada ? "0" : "50");
+    // Leaving the box tells at once, and "&Calcular" tells again.
+    entorno->Mensajes.Responder(kRespuestaAceptar);
+    entorno->Mensajes.Responder(kRespuestaAceptar);
+    Escribir(w, "txtLongitud", "0");
+    Pulsar(w, "cmdCalcular");
+    QCOMPARE(entorno->Mensajes.Grabados().size(), size_t(2));
+    QCOMPARE(entorno->Mensajes.Ultimo()->Texto, QString("La longitud de la tubería no es válida."));
+    QCOMPARE(Panel()->isTabEnabled(1), habilitada);
+  }
+
   void guardaSusControlesEnSuOrden() {
     QStringList guardados;
     for (const ControlVentana& c : ControlesVentana(w))
