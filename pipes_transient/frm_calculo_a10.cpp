@@ -74,10 +74,19 @@ EntradaA10 frmCalculoA10::LeerEntradaA10() const {
 
 bool frmCalculoA10::PrepararFilas() {
   if (Texto(QStringLiteral("cboAislamiento")).trimmed().isEmpty()) {
+    // The list shows red while the message is up, as a refused box does.
+    auto pintar = [this](const QColor& color) {
+      QPalette p = ui->cboAislamiento->palette();
+      p.setColor(QPalette::Base, color);
+      p.setColor(QPalette::Button, color);
+      ui->cboAislamiento->setPalette(p);
+    };
+    pintar(QColor(255, 0, 0));
     MostrarFallo(ResultadoFila::DatosNoValidos(QStringLiteral("Debe indicar un aislamiento."),
                                                QStringLiteral("cboAislamiento"),
                                                QStringLiteral("Faltan valores")),
                  false);
+    pintar(QColor(255, 255, 255));
     return false;
   }
   GuardarUnidad();

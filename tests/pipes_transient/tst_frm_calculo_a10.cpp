@@ -253,9 +253,15 @@ class TstFrmCalculoA10 : public QObject {
     Escribir(w, "txtTemperaturaI", "700");
     QCOMPARE(TextoDe(w, "cboAislamiento"), QString());
     Escribir(w, "txtPorcentaje", "0");
-    entorno->Mensajes.Responder(kRespuestaAceptar);
+    QWidget* lista = BuscarControl(w, "cboAislamiento");
+    QColor mientras;
+    entorno->Mensajes.AlInesperado = [&](const MensajeGrabado&) {
+      mientras = lista->palette().color(QPalette::Base);
+    };
     Pulsar(w, "cmdCalcular");
     QVERIFY(!w->Calculado());
+    QCOMPARE(mientras, QColor(255, 0, 0));
+    QCOMPARE(lista->palette().color(QPalette::Base), QColor(255, 255, 255));
     QCOMPARE(entorno->Mensajes.Ultimo()->Texto, QString("Debe indicar un aislamiento."));
     QCOMPARE(entorno->Mensajes.Ultimo()->Titulo, QString("Faltan valores"));
     QCOMPARE(entorno->Mensajes.Ultimo()->Icono, kIconoInformacion);
