@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFontDatabase>
 
+#include "equipment_steady/registro.h"
 #include "pipes_steady/registro.h"
 #include "services/ui/frm_dlg.h"
 #include "services/ui/frm_mensajes.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   InstalarDialogosInforme();
 
   RegistrarVentanasTuberiasEstacionarias();
+  RegistrarVentanasEquiposEstacionarios();
 
   MenuPrincipal principal;
   principal.Arrancar();
