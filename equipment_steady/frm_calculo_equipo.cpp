@@ -152,6 +152,7 @@ void FrmCalculoEquipo::AplicarSituacion(int indice) {
     if (QWidget* w = Control(QLatin1String(nombre))) w->setEnabled(exterior);
   auto* caja = qobject_cast<QLineEdit*>(Control(QStringLiteral("txtVelocidad")));
   if (!caja) return;
+  if (!exterior && Configuracion().InteriorVaciaVelocidad) caja->clear();
   caja->setReadOnly(false);
   caja->setFocusPolicy(Qt::StrongFocus);
   ColorFondo(caja, exterior ? QColor(255, 255, 255) : palette().color(QPalette::Window));

@@ -22,7 +22,8 @@
 //     at least 0 and below 100;
 //   - a failed row empties its labels and those of the rows after it, then
 //     shows why (its own message, or "Solución no encontrada...");
-//   - the common inputs: "El interior" greys the wind box, "Suponer hi ="
+//   - the common inputs: "El interior" greys the wind box (and empties it
+//     with InteriorVaciaVelocidad, B6), "Suponer hi ="
 //     puts "2000" back (B3 and B4 also focus it), the orientation swaps the
 //     height box for the two side boxes, the claddings and products with the
 //     product list narrowed to the equipment rule ("E") of the fluid
