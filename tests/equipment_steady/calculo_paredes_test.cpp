@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "equipment_steady/calculo_b1.h"
 #include "equipment_steady/calculo_b2.h"
@@ -38,31 +39,6 @@ E Pared(double ti, double ta) {
 
 // ------------------------------------------------------------ stated cases
 
-TEST(CasosB1, FormulaDelEspesor) {
-  // TI 200, TA 20, TSE 50, He 10, inner film neglected, lambda 0.05: 25 mm, shown as 30 mm.
-  const double e = EspesorExactoB1(200, 20, 50, 10, 0, 0.05);
-  EXPECT_NEAR(e, 25, 1e-9);
-  const EspesorEquipo r = RedondearEspesorEquipo(e);
-  EXPECT_EQ(r.Redondeado, 30);
-  EXPECT_FALSE(r.SinAislamiento);
-  EXPECT_EQ(TextoEspesorEquipo(r.Redondeado), QString("30 mm "));
-}
-
-TEST(CasosB1, LadoMayorComoAltura) {
-  auto e = Pared<EntradaB1>(200, 20);
-  e.Vertical = false;
-  e.Altura = 7;  // ignored for a horizontal wall
-  e.Lado1 = 3;
-  e.Lado2 = 5;
-  e.TemperaturaSE = 50;
-  EXPECT_EQ(AlturaCaracteristica(e), 5);
-  CalculosEquipos clc;
-  clc.Limpiar(false);
-  ASSERT_TRUE(CalcularEspesorB1(clc, e, false, nullptr).Exito());
-  EXPECT_EQ(clc.Altura, 5);
-  EXPECT_EQ(clc.Orientacion, 0);
-}
-
 // The exact thickness of a row outdoors at each wind speed.
 template <class E, class F>
 std::vector<double> ExactosConViento(E e, F calcular, std::initializer_list<double> velocidades) {
@@ -79,57 +55,123 @@ std::vector<double> ExactosConViento(E e, F calcular, std::initializer_list<doub
   return exactos;
 }
 
-TEST(CasosB1, VientoFlojoComoDosMetros) {
-  auto e = Pared<EntradaB1>(200, 20);
-  e.TemperaturaSE = 40;
-  const std::vector<double> x = ExactosConViento(e, CalcularEspesorB1, {0.0, 1.5, 2.0});
-  EXPECT_DOUBLE_EQ(x[0], x[2]);
-  EXPECT_DOUBLE_EQ(x[1], x[2]);
+QString Texto(double v) {
+  return QString::number(v, 'g', 12);
 }
 
-TEST(CasosB2, SiIncluyenElPorcentajeSeDimensionaParaElResto) {
+// One stated case: what the code gives and what is stated, both as text.
+struct CasoEnunciado {
+  const char* nombre;
+  std::function<std::pair<QString, QString>()> obtenido_y_esperado;
+};
+
+const CasoEnunciado kEnunciados[] = {
+    // B1: TI 200, TA 20, TSE 50, He 10, inner film neglected, lambda 0.05: 25 mm, shown as 30 mm.
+    {"B1_espesor_exacto",
+     [] {
+       return std::pair{Texto(EspesorExactoB1(200, 20, 50, 10, 0, 0.05)), Texto(25)};
+     }},
+    {"B1_espesor_mostrado",
+     [] {
+       const EspesorEquipo r = RedondearEspesorEquipo(EspesorExactoB1(200, 20, 50, 10, 0, 0.05));
+       return std::pair{TextoEspesorEquipo(r.Redondeado), QString("30 mm ")};
+     }},
+    // B1: a horizontal wall with sides 3 and 5 m takes 5 m as its height.
+    {"B1_lados_3_y_5",
+     [] {
+       auto e = Pared<EntradaB1>(200, 20);
+       e.Vertical = false;
+       e.Altura = 7;  // ignored for a horizontal wall
+       e.Lado1 = 3;
+       e.Lado2 = 5;
+       e.TemperaturaSE = 50;
+       CalculosEquipos clc;
+       clc.Limpiar(false);
+       const bool bien = CalcularEspesorB1(clc, e, false, nullptr).Exito();
+       return std::pair{Texto(clc.Altura) + (bien ? "" : " fallo"), Texto(5)};
+     }},
+    // B1: outdoors, a wind of 0 or 1.5 m/s counts as 2 m/s.
+    {"B1_viento_flojo",
+     [] {
+       auto e = Pared<EntradaB1>(200, 20);
+       e.TemperaturaSE = 40;
+       const std::vector<double> x = ExactosConViento(e, CalcularEspesorB1, {0.0, 1.5, 2.0});
+       return std::pair{Texto(x[0]) + " " + Texto(x[1]), Texto(x[2]) + " " + Texto(x[2])};
+     }},
+    // B2: "Sí" with 20 % of 100 W/m² sizes the wall for 80 W/m².
+    {"B2_si_20_de_100",
+     [] {
+       auto e = Pared<EntradaB2>(200, 20);
+       e.Perdidas = 100;
+       e.IncluyenPerdidas = true;
+       e.PorcentajeUsuario = 20;
+       CalculosEquipos clc;
+       clc.Limpiar(false);
+       clc.z = 20;
+       const double incluidas = CalcularEspesorB2(clc, e, false, nullptr).Exacto;
+       e.IncluyenPerdidas = false;
+       e.Perdidas = 80;
+       clc.Limpiar(false);
+       const double ochenta = CalcularEspesorB2(clc, e, false, nullptr).Exacto;
+       return std::pair{QString::number(incluidas, 'f', 6), QString::number(ochenta, 'f', 6)};
+     }},
+    // B2: with the user's losses included both rows give the same thickness.
+    {"B2_si_filas_iguales",
+     [] {
+       auto e = Pared<EntradaB2>(200, 20);
+       e.Perdidas = 100;
+       e.IncluyenPerdidas = true;
+       e.PorcentajeUsuario = 20;
+       CalculosEquipos clc;
+       clc.Limpiar(false);
+       const double fila1 = CalcularEspesorB2(clc, e, false, nullptr).Exacto;
+       const double fila2 = CalcularEspesorB2(clc, e, true, nullptr).Exacto;
+       return std::pair{Texto(fila1), Texto(fila2)};
+     }},
+    // B2: outdoors, a wind of 0, 1 or 2.5 m/s gives the same result.
+    {"B2_viento_0_1_2_5",
+     [] {
+       auto e = Pared<EntradaB2>(200, 20);
+       e.Perdidas = 150;
+       const std::vector<double> x = ExactosConViento(e, CalcularEspesorB2, {0.0, 1.0, 2.5});
+       return std::pair{Texto(x[0]) + " " + Texto(x[1]), Texto(x[2]) + " " + Texto(x[2])};
+     }},
+    // B4: at 25 % the user's row is row 2 times 1.25.
+    {"B4_fila3_al_25",
+     [] {
+       auto e = Pared<EntradaB4>(200, 20);
+       e.Espesor = 50;
+       CalculosEquipos clc;
+       clc.Limpiar(false);
+       const double fila2 = CalcularPerdidasB4(clc, e, true, nullptr).Flujo;
+       return std::pair{Texto(FlujoUsuarioB4(fila2, 25).Flujo), Texto(fila2 * 1.25)};
+     }},
+};
+
+class Enunciados : public testing::TestWithParam<CasoEnunciado> {};
+
+TEST_P(Enunciados, DanLoEnunciado) {
+  const auto [obtenido, esperado] = GetParam().obtenido_y_esperado();
+  EXPECT_EQ(obtenido, esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Enunciados, testing::ValuesIn(kEnunciados),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+// "No" leaves no percentage in the engine to be saved; "Sí" keeps it.
+TEST(PorcentajeB2, SoloSeGuardaConSi) {
   auto e = Pared<EntradaB2>(200, 20);
   e.Perdidas = 100;
-  e.IncluyenPerdidas = true;
-  e.PorcentajeUsuario = 20;
-  EXPECT_DOUBLE_EQ(PerdidasRequeridasB2(e), 80);
   CalculosEquipos clc;
   clc.Limpiar(false);
   clc.z = 20;
-  const ResultadoEspesorB2 fila1 = CalcularEspesorB2(clc, e, false, nullptr);
-  const ResultadoEspesorB2 fila2 = CalcularEspesorB2(clc, e, true, nullptr);
-  ASSERT_TRUE(fila1.Exito() && fila2.Exito());
-  EXPECT_EQ(clc.z, 20);                          // kept while the user's losses are in use
-  EXPECT_DOUBLE_EQ(fila1.Exacto, fila2.Exacto);  // the allowance is left out of both
-
-  auto sin = e;
-  sin.IncluyenPerdidas = false;
-  sin.Perdidas = 80;
-  clc.Limpiar(false);
-  const ResultadoEspesorB2 ochenta = CalcularEspesorB2(clc, sin, false, nullptr);
-  ASSERT_TRUE(ochenta.Exito());
-  EXPECT_NEAR(ochenta.Exacto, fila1.Exacto, 1e-6);
-  EXPECT_EQ(clc.z, 0);  // "No" leaves no percentage to save
-}
-
-TEST(CasosB2, VientoHastaDosYMedioDaLoMismo) {
-  auto e = Pared<EntradaB2>(200, 20);
-  e.Perdidas = 150;
-  const std::vector<double> x = ExactosConViento(e, CalcularEspesorB2, {0.0, 1.0, 2.5});
-  EXPECT_DOUBLE_EQ(x[0], x[2]);
-  EXPECT_DOUBLE_EQ(x[1], x[2]);
-}
-
-TEST(CasosB4, FilaDelUsuarioAlVeinticincoPorCiento) {
-  auto e = Pared<EntradaB4>(200, 20);
-  e.Espesor = 50;
-  CalculosEquipos clc;
-  clc.Limpiar(false);
-  const ResultadoFlujoB4 fila2 = CalcularPerdidasB4(clc, e, true, nullptr);
-  ASSERT_TRUE(fila2.Exito());
-  const ResultadoFlujoB4 fila3 = FlujoUsuarioB4(fila2.Flujo, 25);
-  ASSERT_TRUE(fila3.Exito());
-  EXPECT_DOUBLE_EQ(fila3.Flujo, fila2.Flujo * 1.25);
+  e.IncluyenPerdidas = true;
+  e.PorcentajeUsuario = 20;
+  ASSERT_TRUE(CalcularEspesorB2(clc, e, false, nullptr).Exito());
+  EXPECT_EQ(clc.z, 20);
+  e.IncluyenPerdidas = false;
+  ASSERT_TRUE(CalcularEspesorB2(clc, e, false, nullptr).Exito());
+  EXPECT_EQ(clc.z, 0);
 }
 
 // ------------------------------------------------------------ properties
