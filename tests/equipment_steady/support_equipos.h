@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "engine/calculos_equipos.h"
+#include "services/core/catalogo.h"
 #include "services/core/tablas.h"
 #include "tests/support/support_ventanas.h"
 
@@ -26,4 +27,19 @@ inline void PorcentajeDelDialogo(EntornoVentanas& entorno, const double* porcent
     clc->Tipo = 1;
     clc->z = soloPorcentaje ? *porcentaje : -1;
   };
+}
+
+// The wall the window tests type in: fluid ti, air 20 ºC, 2 m high,
+// "Lana de prueba" under "Chapa pintada", indoors, hi neglected.
+template <class E>
+E ParedDePrueba(double ti) {
+  const Producto& p = Productos.Item(QStringLiteral("Lana de prueba"));
+  E e;
+  e.TemperaturaI = ti;
+  e.TemperaturaA = 20;
+  e.Altura = 2;
+  e.Epsilon = 0.9;
+  e.A = p.A;
+  e.B = p.B;
+  return e;
 }

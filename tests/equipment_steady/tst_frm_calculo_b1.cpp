@@ -62,17 +62,11 @@ class TstFrmCalculoB1 : public QObject {
     QVERIFY(w->Calculado());
     QVERIFY(entorno->Mensajes.Grabados().empty());
 
-    const Producto& p = Productos.Item("Lana de prueba");
-    EntradaB1 e;
-    e.TemperaturaI = 200;
-    e.TemperaturaA = 20;
+    auto e = ParedDePrueba<EntradaB1>(200);
     e.TemperaturaSE = 50;
-    e.Altura = 2;
     e.Exterior = true;
     e.Velocidad = 1;
     e.Epsilon = 0.05;
-    e.A = p.A;
-    e.B = p.B;
     for (int fila : {0, 1}) {
       CalculosEquipos clc;
       clc.Limpiar(false);

@@ -26,15 +26,8 @@ class TstFrmCalculoB2 : public QObject {
   }
 
   QString Esperado(double perdidas, bool conAjuste) {
-    const Producto& p = Productos.Item("Lana de prueba");
-    EntradaB2 e;
-    e.TemperaturaI = 200;
-    e.TemperaturaA = 20;
-    e.Altura = 2;
+    auto e = ParedDePrueba<EntradaB2>(200);
     e.Perdidas = perdidas;
-    e.Epsilon = 0.9;
-    e.A = p.A;
-    e.B = p.B;
     CalculosEquipos clc;
     clc.Limpiar(false);
     const ResultadoEspesorB2 r = CalcularEspesorB2(clc, e, conAjuste, nullptr);

@@ -26,15 +26,8 @@ class TstFrmCalculoB4 : public QObject {
   }
 
   double Flujo(bool conAjuste) {
-    const Producto& p = Productos.Item("Lana de prueba");
-    EntradaB4 e;
-    e.TemperaturaI = 200;
-    e.TemperaturaA = 20;
-    e.Altura = 2;
+    auto e = ParedDePrueba<EntradaB4>(200);
     e.Espesor = 50;
-    e.Epsilon = 0.9;
-    e.A = p.A;
-    e.B = p.B;
     CalculosEquipos clc;
     clc.Limpiar(false);
     return CalcularPerdidasB4(clc, e, conAjuste, nullptr).Flujo;
