@@ -78,6 +78,7 @@ ResultadoEspesor CalcularEspesorA2(CalculosTuberias& clc, const EntradaA2& e, bo
       return std::make_optional(ValorBalance{f, df});
     };
     const ResultadoBusqueda b = BuscarDiametroExterior(balance, Di, clc.De);
+    r.Pasadas = b.Pasadas;
     if (FalloDeBusqueda(b, r)) return r;
     clc.De = b.De;
     double exacto = (b.De - Di) / 2;
