@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFontDatabase>
 
+#include "equipment_steady/registro.h"
 #include "pipes_steady/registro.h"
 #include "pipes_transient/registro_a10.h"
 #include "services/ui/frm_dlg.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
 
   RegistrarVentanasTuberiasEstacionarias();
   RegistrarVentanaA10();
+  RegistrarVentanasEquiposEstacionarios();
 
   MenuPrincipal principal;
   principal.Arrancar();
