@@ -70,7 +70,7 @@ QString TextoFlujoEquipo(double flujo);
 // 60 ºC, two successive values agreeing within 0.00001 ºC.
 inline constexpr double kTemperaturaInicialPared = 60;  // ºC
 inline constexpr double kToleranciaPared = 0.00001;     // ºC
-inline constexpr int kMaxPasadasPared = 200;
+inline constexpr int kMaxPasadasPared = 80;
 OpcionesSuperficie OpcionesPared(double temperaturaA, double extremo);
 // The surface coefficient with the surface at ts and the ambient at ta: the
 // ambient is set again first, so that a pass through the ambient temperature

@@ -2,35 +2,45 @@
 // The calculation frame with a wall engine: what every equipment window
 // (B1 to B4, B6 to B8) shares on top of the generic frame.
 //
-// A window derives from FrmCalculoEquipo, gives its settings through
-// ConfiguracionEquipo(...) (then adjusts what differs), and brings:
-//   - its layout (.ui, ConstruirDiseno) and its check table (Comprobaciones);
-//   - CalcularFilaEquipo(fila): one result row; it writes its labels and
-//     returns nothing but success, or the row's failure as a ResultadoFila;
+// A window derives from FrmCalculoEquipo, starts its settings from
+// ConfiguracionEquipo(code, title, result labels, with user's losses) and
+// adjusts what differs (TituloMarco; RelojAlCalcular for B3 and B7's long
+// runs; ValidarDatosPublico false for B6 and B8; InteriorVaciaVelocidad for
+// B6; ResultadosFila when a row has several labels, as in B8), picks its
+// OpcionesEquipo, and brings:
+//   - its layout (.ui, ConstruirDiseno) and its check table (Comprobaciones,
+//     built from the blocks in comprobaciones_equipos.h);
+//   - CalcularFilaEquipo(fila): one result row; it writes its labels
+//     (EtiquetaFila) and returns success, or the row's failure as a
+//     ResultadoFila; a thickness that came out negative calls
+//     AvisarSinAislamiento (one notice per calculation);
 //   - optionally AntesDeLasFilas() for a branch taken before row 1 (it may
 //     end the calculation without a failure), FilaUsaPorcentaje(fila) for the
-//     rows that read the user's percentage, and TemperaturaSEVistaPrevia() for
-//     the surface temperature of the conductivity preview (60 ºC by default).
+//     rows that read the user's percentage, TemperaturaSEVistaPrevia() for
+//     the surface temperature of the conductivity preview (60 ºC by default)
+//     and ConectarEquipo() for its own connections.
 //
 // What the frame does for them:
 //   - the inputs are checked once, before the engine is reset, each failing
-//     check with its own icon; there is no unit list;
+//     check with its own icon; there is no unit list; no hourglass unless set;
 //   - with OpcionesEquipo::ComprobarHiAlCalcular (the vessel windows), an
 //     assumed inner coefficient of 0 stops the calculation before row 1 with
 //     "Faltan valores";
 //   - a row that reads the user's percentage (engine z) gets it checked first:
-//     at least 0 and below 100;
+//     at least 0 and below 100; with OpcionesEquipo::FilaDelUsuario the last
+//     row is run only with "Sí" and emptied otherwise;
 //   - a failed row empties its labels and those of the rows after it, then
 //     shows why (its own message, or "Solución no encontrada...");
 //   - the common inputs: "El interior" greys the wind box (and empties it
-//     with InteriorVaciaVelocidad, B6), "Suponer hi ="
-//     puts "2000" back (B3 and B4 also focus it), the orientation swaps the
-//     height box for the two side boxes, the claddings and products with the
-//     product list narrowed to the equipment rule ("E") of the fluid
+//     with InteriorVaciaVelocidad), "Suponer hi =" puts "2000" back (and
+//     focuses it with EnfocarHiAlSuponer, B3 and B4), the orientation swaps
+//     the height box for the two side boxes, the claddings and products with
+//     the product list narrowed to the equipment rule ("E") of the fluid
 //     temperature on leaving txtTemperaturaI; choosing an option or a
 //     cladding does not mark the window changed, a product or an edit does;
 //   - the engine goes to the losses dialog (percentage only), to printing,
-//     and to the file dialog and collector only where PerdidasUsuario is set.
+//     and to the file dialog and collector only where the window has the
+//     user's losses.
 //
 // The plain helpers of the rows are in calculo_pared.h, the check blocks in
 // comprobaciones_equipos.h.
@@ -54,9 +64,10 @@ class FrmCalculoEquipo : public FrmCalculo {
   std::vector<double> PerdidasMotor() override;
   CalculosEquipos& Clc() { return clc_; }
 
-  // The frame's settings every equipment window starts from: code, titles,
-  // chapter "superficies\<code>.pdf", result labels one per row (the last
-  // row optional when the window has the user's losses).
+  // The frame's settings every equipment window starts from: code, title,
+  // chapter "superficies\<code>.pdf", one result label per row, and whether
+  // the window has the user's losses (optIncluyen, the losses dialog, the
+  // engine lent to the file dialog and collector).
   static ConfiguracionVentana ConfiguracionEquipo(const QString& codigo, const QString& titulo,
                                                   const QStringList& resultados,
                                                   bool perdidasUsuario);

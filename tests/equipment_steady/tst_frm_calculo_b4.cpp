@@ -65,6 +65,12 @@ class TstFrmCalculoB4 : public QObject {
     QCOMPARE(TextoDe(w, "txtHi"), QString("2000"));
     Pulsar(w, "cmdCalcular");
     QVERIFY(w->Clc().Hi == 2000);
+
+    // Printing after an edit recalculates first, then prints.
+    Escribir(w, "txtEspesor", "80");
+    Pulsar(w, "cmdImprimir");
+    QCOMPARE(entorno->Impresiones, 1);
+    QCOMPARE(w->Clc().Espesor(), 0.08);
   }
 
   void fluidoALaTemperaturaAmbienteNoPierde() {
