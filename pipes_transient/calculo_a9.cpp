@@ -1,0 +1,64 @@
+#include "pipes_transient/calculo_a9.h"
+
+#include <algorithm>
+
+#include "services/core/formato.h"
+#include "services/core/numeros.h"
+
+namespace {
+
+constexpr double kDosPi = 6.2831852;
+constexpr double kHoraKilojulio = 3.6;
+
+}  // namespace
+
+QString TextoEspesorA9(double espesor) {
+  return Formato(espesor, QStringLiteral("###,##0")) + QStringLiteral(" mm ");
+}
+
+QString TextoMasaA9(double masa) {
+  return Formato(masa, QStringLiteral("##0.##0"));
+}
+
+ResultadoEspesorTransitorio CalcularEspesorA9(CalculosTuberias& clc, const EntradaA9& e, int fila,
+                                              EtiquetaLanda* landa) {
+  using namespace Comprobado;
+  ResultadoEspesorTransitorio r;
+  try {
+    clc.Longitud = e.Longitud;
+    clc.TemperaturaI(e.TemperaturaI);
+    clc.TemperaturaF(e.TemperaturaF);
+    clc.TemperaturaA(e.TemperaturaA);
+    // The conductivity at the mean of the ambient and the fluid.
+    clc.TemperaturaSE(e.TemperaturaA);
+    clc.Di(DiametroEnMilimetros(e.Calibre, e.Unidad) / 1000);
+    const double Dp = DiametroEnMilimetros(e.CalibreE, e.UnidadE) / 1000;
+    clc.Situacion = e.Exterior ? 1 : 0;
+    clc.Velocidad = e.Velocidad;
+    clc.Orientacion = e.Vertical ? 1 : 0;
+    clc.Epsilon(e.Epsilon);
+    clc.Hi = e.Hi;
+
+    const double z = fila == 3 ? clc.z : 0;
+    clc.CalcularLambda(e.A, e.B, fila != 1, landa, true, true);
+
+    if (!TemperaturaFinalEntre(e.TemperaturaI, e.TemperaturaF, e.TemperaturaA)) {
+      static_cast<ResultadoFila&>(r) = FalloTemperaturaFinal();
+      return r;
+    }
+    const double lnRelacion = LogaritmoRelacion(e.TemperaturaI, e.TemperaturaF, e.TemperaturaA);
+    const double X = Dividir(Finito(kDosPi * clc.Lambda * kHoraKilojulio * e.Tiempo * e.Longitud),
+                             Finito(e.Masa * e.Calor * lnRelacion));
+    const double De = Finito(Exponencial(X) * Dp * (z / 100 + 1));
+    clc.De = De;
+    r.De = De;
+    // A layer thinner than nothing means the bare pipe already keeps the
+    // drop within what is asked: no insulation beyond the standard minimum.
+    r.Exacto = std::max(0.0, Finito((De - Dp) / 2 * 1000));
+    clc.Espesor(r.Exacto / 1000);
+    r.Estandar = modFunciones::RedondearEspesor(r.Exacto, true, kEspesorMinimoTransitorio);
+  } catch (const ErrorEjecucion& error) {
+    static_cast<ResultadoFila&>(r) = ResultadoFila::DeError(error);
+  }
+  return r;
+}
