@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 
 #include "pipes_steady/registro.h"
+#include "pipes_transient/registro_a7_a9.h"
 #include "services/ui/frm_dlg.h"
 #include "services/ui/frm_mensajes.h"
 #include "shell/informe.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   InstalarDialogosInforme();
 
   RegistrarVentanasTuberiasEstacionarias();
+  RegistrarVentanasA7A9();
 
   MenuPrincipal principal;
   principal.Arrancar();
