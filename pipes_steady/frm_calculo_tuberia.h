@@ -25,6 +25,11 @@ class FrmCalculoTuberia : public FrmCalculo {
   // when either is missing.
   void CompletarCatalogo(EntradaTuberia& e, bool revestimientoPorPosicion) const;
   void VistaPreviaConductividad(const Producto& p) override;
+  // The surface temperature the preview takes (the window's setting).
+  double SuperficieProvisional() const;
+  // The box options of the buried pipes (chkCajeado), wherever a window has them.
+  void ConectarComunes() override;
+  void AplicarCajeado(bool marcada);
   void BuscarRecomendadosVentana() override;
 
   CalculosTuberias clc_;

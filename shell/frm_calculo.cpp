@@ -109,13 +109,17 @@ void FrmCalculo::Construir() {
     for (int i = 0; i < u->count(); ++i) u->setItemData(i, i);
     u->setCurrentIndex(-1);
   }
+  if (QComboBox* u = qobject_cast<QComboBox*>(Control(QStringLiteral("cboUnidadE")))) {
+    for (int i = 0; i < u->count(); ++i) u->setItemData(i, i);
+    u->setCurrentIndex(-1);
+  }
   if (QWidget* b = Control(QStringLiteral("cmdPerdidas"))) b->hide();
-  const QColor colorVentana = palette().color(QPalette::Window);
-  Bloquear(qobject_cast<QLineEdit*>(Control(QStringLiteral("txtVelocidad"))),
-           !Elegida(QStringLiteral("optSituacion"), 1), colorVentana);
+  // The wind box starts in the look of the situation chosen in the design.
+  PintarViento(!Elegida(QStringLiteral("optSituacion"), 1));
 
   FijarOrdenDiseno(this);
   Conectar();
+  ConectarComunes();
   ConectarPropios();
   construyendo_ = false;
 }
@@ -215,7 +219,12 @@ void FrmCalculo::Cargar() {
       ListaDeCombo(aislamiento).Seleccionar(0);
     }
   }
+  if (config_.SinProductoAlCargar && aislamiento) aislamiento->setCurrentIndex(-1);
   SeleccionarUnidadGuardada();
+  // A second unit list (an outer diameter beside an inner one) opens on the
+  // same unit; "&Nuevo cálculo" leaves it on its first item.
+  if (auto* u = qobject_cast<QComboBox*>(Control(QStringLiteral("cboUnidadE"))))
+    SeleccionarUnidadGuardadaEn(u);
   AlCargar();
   EstablecerCambios(false);
 }
@@ -260,6 +269,7 @@ bool FrmCalculo::eventFilter(QObject* o, QEvent* e) {
       if (config_.EstrecharAlSalir.contains(nombre))
         EstrecharAislamientos(nombre == QLatin1String("txtCalibre") &&
                               config_.EstrecharCalibreConProducto);
+      if (config_.RefrescarVistaAlSalir.contains(nombre)) AlElegirProducto();
       AlSalirDeCaja(nombre);
     }
   }
@@ -384,11 +394,31 @@ void FrmCalculo::Marcar() {
 
 void FrmCalculo::AplicarSituacion(int indice) {
   const bool interior = indice == 0;
+  auto* caja = qobject_cast<QLineEdit*>(Control(QStringLiteral("txtVelocidad")));
+  if (caja && interior && config_.InteriorVaciaVelocidad) caja->clear();
+  PintarViento(interior);
+}
+
+void FrmCalculo::PintarViento(bool interior) {
   for (const char* etiqueta : {"lblVel", "lblMs"})
     if (QWidget* w = Control(QLatin1String(etiqueta))) w->setEnabled(!interior);
   auto* caja = qobject_cast<QLineEdit*>(Control(QStringLiteral("txtVelocidad")));
-  if (caja && interior && config_.InteriorVaciaVelocidad) caja->clear();
-  Bloquear(caja, interior, palette().color(QPalette::Window));
+  const QColor colorVentana = palette().color(QPalette::Window);
+  if (config_.Viento == EstiloViento::Bloqueo) {
+    Bloquear(caja, interior, colorVentana);
+    return;
+  }
+  // Disabled rather than locked: the value typed stays, greyed.
+  if (!caja) return;
+  QPalette p = caja->palette();
+  p.setColor(QPalette::Base, interior ? colorVentana : QColor(Qt::white));
+  const bool texto = config_.ColorViento == ColorTextoViento::Siempre ||
+                     (config_.ColorViento == ColorTextoViento::AlExterior && !interior);
+  if (texto) p.setColor(QPalette::Text, interior ? colorVentana : QColor(Qt::black));
+  caja->setPalette(p);
+  caja->setReadOnly(false);
+  caja->setFocusPolicy(Qt::StrongFocus);
+  caja->setEnabled(!interior);
 }
 
 void FrmCalculo::AplicarHi(int indice) {
@@ -412,10 +442,15 @@ void FrmCalculo::AbrirPerdidas() {
 }
 
 void FrmCalculo::AlElegirUnidad() {
-  if (QWidget* calibre = Control(QStringLiteral("txtCalibre")))
-    calibre->setToolTip(TextoUnidad() == QLatin1String("mm")
-                            ? QStringLiteral("Diámetro exterior de la tubería (milímetros)")
-                            : QStringLiteral("Diámetro exterior de la tubería (pulgadas)"));
+  QWidget* calibre = Control(QStringLiteral("txtCalibre"));
+  if (calibre && config_.Unidad != AyudaUnidad::Ninguna) {
+    const bool mm = TextoUnidad() == QLatin1String("mm");
+    const QString diametro = config_.Unidad == AyudaUnidad::Interior
+                                 ? QStringLiteral("Diámetro interior de la tubería")
+                                 : QStringLiteral("Diámetro exterior de la tubería");
+    calibre->setToolTip(diametro +
+                        (mm ? QStringLiteral(" (milímetros)") : QStringLiteral(" (pulgadas)")));
+  }
   Marcar();
 }
 
@@ -592,8 +627,10 @@ void FrmCalculo::GuardarUnidad() {
 }
 
 void FrmCalculo::SeleccionarUnidadGuardada() {
-  QComboBox* u = ListaUnidad();
-  if (!u) return;
+  if (QComboBox* u = ListaUnidad()) SeleccionarUnidadGuardadaEn(u);
+}
+
+void FrmCalculo::SeleccionarUnidadGuardadaEn(QComboBox* u) {
   const QString guardada =
       LeerConfiguracion(kAplicacionNorvik, kSeccionConfig, kClaveCalibre, QStringLiteral("0"));
   ListaDeCombo l(u);

@@ -36,6 +36,18 @@ class QLineEdit;
 class QPushButton;
 class QStatusBar;
 
+// How the wind box follows the situation options: locked (its value hidden
+// in the window's colour) or disabled under "El interior".
+enum class EstiloViento { Bloqueo, Habilitacion };
+// Under the disabling style, when the wind box's text colour is set.
+enum class ColorTextoViento { Nunca, AlExterior, Siempre };
+// What the unit list says of the diameter box: an outer or an inner
+// diameter, or nothing (the box keeps its design tooltip).
+enum class AyudaUnidad { Exterior, Interior, Ninguna };
+// The surface temperature the conductivity preview takes: 60 ºC, the ambient
+// temperature (60 ºC while it reads 0), or the soil surface's plus 2 ºC.
+enum class SuperficieVistaPrevia { Fija, Ambiente, Suelo };
+
 // What a window sets of the frame.
 struct ConfiguracionVentana {
   QString Codigo;       // "A2"
@@ -50,6 +62,7 @@ struct ConfiguracionVentana {
   bool HiAntesDeListas = false;         // the inner coefficient is applied before the lists load
   bool EstrecharAlCargar = false;       // narrow the product list as on leaving txtCalibre
   bool PrimerProductoAlCargar = false;  // select the first product when the list is not empty
+  bool SinProductoAlCargar = false;     // the window opens with no product chosen
 
   // Result labels, in the order "&Nuevo cálculo" and the error path use them.
   QStringList Resultados;
@@ -84,6 +97,15 @@ struct ConfiguracionVentana {
   bool CambiosEnOpciones = true;
   bool ProductoRecortado = false;       // products compared trimmed for the change mark
   bool InteriorVaciaVelocidad = false;  // "El interior" empties the wind box
+
+  // The shared input controls.
+  EstiloViento Viento = EstiloViento::Bloqueo;
+  ColorTextoViento ColorViento = ColorTextoViento::Nunca;  // disabling style only
+  AyudaUnidad Unidad = AyudaUnidad::Exterior;
+  SuperficieVistaPrevia Superficie = SuperficieVistaPrevia::Fija;
+  bool VistaPreviaMedia = false;  // the preview names the mean temperature, not the surface
+  // Boxes whose leaving shows the preview again (the soil temperature).
+  QStringList RefrescarVistaAlSalir;
 
   // Boxes whose leaving narrows the product list.
   QStringList EstrecharAlSalir{QStringLiteral("txtCalibre"), QStringLiteral("txtTemperaturaI")};
@@ -143,7 +165,9 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
 
   // Builds the window's layout on the window (uic's setupUi).
   virtual void ConstruirDiseno() = 0;
-  // After each build: the window's own connections.
+  // After each build: the connections of a kind of window (pipes, walls),
+  // then the window's own.
+  virtual void ConectarComunes() {}
   virtual void ConectarPropios() {}
   virtual const TablaComprobaciones& Comprobaciones() const = 0;
   // One result row (0 first); true when it was shown.
@@ -152,6 +176,9 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   virtual bool FilaSolicitada(int /*fila*/) const { return true; }
   // Runs the rows in order; true when every requested row was shown.
   bool EjecutarFilas();
+  // The results on show now belong to the inputs shown (a window that runs
+  // its rows itself, as on opening a file, says so when they all succeeded).
+  void MarcarResultadosAlDia() { resultadosDe_ = TomarInstantanea(); }
   // What a successful "&Abrir" does; by default: calculate, then enable "&Eliminar".
   virtual void AlAbrir();
   // What a successful Inicia does; by default as AlAbrir.
@@ -198,6 +225,7 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   void GuardarUnidad();
   // Selects the unit last used (setting "Calibre").
   void SeleccionarUnidadGuardada();
+  void SeleccionarUnidadGuardadaEn(QComboBox* lista);
 
   // Shows a failed row: its message, then the focus (own checks), or " -- "
   // in the result labels (run-time errors, no solution; an engine failure when
@@ -206,6 +234,10 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   void MostrarFallo(const ResultadoFila& r, bool guionesSiMotor, int fila = -1);
   // Empties the labels of the row and the rows after it.
   void VaciarFilasDesde(int fila);
+
+  // A change of a saved option or box state marks the window changed (as
+  // the window's setting says).
+  void MarcarCambio() { Marcar(); }
 
   // The product list's click handler and the narrowing, for the windows.
   void AlElegirProducto();
@@ -253,6 +285,7 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   void Cargar();
   void Activar();
   void AplicarIncluyen(int indice);
+  void PintarViento(bool interior);
   void AlElegirUnidad();
   void AbrirPerdidas();
   void Marcar();

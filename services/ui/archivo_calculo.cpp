@@ -12,7 +12,6 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QStatusBar>
-
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -228,8 +227,11 @@ bool AbrirCalculo(QWidget* ventana, const QString& codigo, const QString& ruta,
       if (hayMotor) valido = AplicarPerdida(bloque, nombre, valor, tuberia && *tuberia);
       continue;
     }
-    const auto it = std::find_if(controles.begin(), controles.end(),
-                                 [&](const ControlVentana& x) { return x.Nombre == nombre; });
+    // Only what the window saves is restored: a file cannot write into a
+    // result label or any other control it never held.
+    const auto it = std::find_if(controles.begin(), controles.end(), [&](const ControlVentana& x) {
+      return x.Nombre == nombre && x.Guardar();
+    });
     if (it == controles.end()) continue;
     const QString numero = AjustarSeparadorNumero(valor, decimal);
     QWidget* w = it->Control;
@@ -256,7 +258,8 @@ bool AbrirCalculo(QWidget* ventana, const QString& codigo, const QString& ruta,
           const double v = modFunciones::ValorDoble(numero, -1);
           for (const ControlVentana& x : controles)
             // A lone option (no array) is written as element 0.
-            if (x.Nombre == nombre && x.Tipo == TipoControl::Opcion && std::max(x.Indice, 0) == v) {
+            if (x.Nombre == nombre && x.Tipo == TipoControl::Opcion && x.Guardar() &&
+                std::max(x.Indice, 0) == v) {
               elegido = static_cast<QAbstractButton*>(x.Control);
               break;
             }
