@@ -20,6 +20,8 @@ ConfiguracionVentana frmCalculoA7::Configuracion() {
   c.TituloMarco =
       QStringLiteral("TUBERÍAS - Espesor para obtener un cambio de temperatura longitudinal");
   c.Capitulo = QStringLiteral("tuberias\\A7.pdf");
+  // The row takes the surface at the ambient: so does the preview.
+  c.Superficie = SuperficieVistaPrevia::Ambiente;
   c.Resultados = kResultados;
   c.Filas = 3;
   c.ResultadosFila = {kResultados.mid(0, 2), kResultados.mid(2, 2), kResultados.mid(4, 2)};

@@ -1,11 +1,8 @@
 #include "pipes_transient/frm_calculo_a8.h"
 
-#include <QComboBox>
-
 #include "pipes_transient/calculo_a8.h"
 #include "pipes_transient/calculo_transitorio.h"
 #include "pipes_transient/comprobaciones_a7_a9.h"
-#include "services/ui/ventanas.h"
 #include "ui_frm_calculo_a8.h"
 
 namespace {
@@ -21,6 +18,9 @@ ConfiguracionVentana frmCalculoA8::Configuracion() {
   c.Capitulo = QStringLiteral("tuberias\\A8.pdf");
   // "Obviar resistencia superficial interior" as designed, the box left as it is.
   c.ObviarHiAlCargar = false;
+  c.SinProductoAlCargar = true;
+  c.Viento = EstiloViento::Habilitacion;
+  c.ColorViento = ColorTextoViento::AlExterior;
   c.Resultados = {QStringLiteral("lblResultado1"), QStringLiteral("lblResultado2")};
   c.ResultadosFila = {{QStringLiteral("lblResultado1")}, {QStringLiteral("lblResultado2")}};
   c.VaciarFilasAlFallar = true;
@@ -46,12 +46,6 @@ QString frmCalculoA8::TextoMasa(double masa) const {
 
 const TablaComprobaciones& frmCalculoA8::Comprobaciones() const {
   return ComprobacionesA8();
-}
-
-void frmCalculoA8::AlCargar() {
-  // The window opens with no product chosen.
-  if (auto* lista = qobject_cast<QComboBox*>(Control(QStringLiteral("cboAislamiento"))))
-    lista->setCurrentIndex(-1);
 }
 
 bool frmCalculoA8::CalcularFila(int fila) {

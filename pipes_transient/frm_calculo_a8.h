@@ -24,7 +24,6 @@ class frmCalculoA8 : public FrmCalculoReposo {
   const TablaComprobaciones& Comprobaciones() const override;
   // CalcularCaida: one row.
   bool CalcularFila(int fila) override;
-  void AlCargar() override;
 
  private:
   std::unique_ptr<Ui::frmCalculoA8> ui;

@@ -5,11 +5,6 @@
 #include "pipes_transient/calculo_a9.h"
 #include "pipes_transient/calculo_transitorio.h"
 #include "pipes_transient/comprobaciones_a7_a9.h"
-#include "services/core/configuracion.h"
-#include "services/core/numeros.h"
-#include "services/core/recomendacion.h"
-#include "services/ui/lista_combo.h"
-#include "services/ui/ventanas.h"
 #include "ui_frm_calculo_a9.h"
 
 namespace {
@@ -29,6 +24,9 @@ ConfiguracionVentana frmCalculoA9::Configuracion() {
   c.Capitulo = QStringLiteral("tuberias\\A9.pdf");
   // "Suponer hi =" with 2000 as designed.
   c.ObviarHiAlCargar = false;
+  c.Viento = EstiloViento::Habilitacion;
+  c.ColorViento = ColorTextoViento::Siempre;
+  c.Unidad = AyudaUnidad::Interior;
   c.Resultados = kResultados;
   c.ResultadosAlCalcular = QStringLiteral("0 mm ");
   c.Filas = 3;
@@ -48,11 +46,6 @@ frmCalculoA9::~frmCalculoA9() = default;
 void frmCalculoA9::ConstruirDiseno() {
   ui = std::make_unique<Ui::frmCalculoA9>();
   ui->setupUi(this);
-}
-
-void frmCalculoA9::ConectarPropios() {
-  FrmCalculoReposo::ConectarPropios();
-  for (int i = 0; i < ui->cboUnidadE->count(); ++i) ui->cboUnidadE->setItemData(i, i);
 }
 
 QString frmCalculoA9::TextoMasa(double masa) const {
@@ -92,13 +85,4 @@ bool frmCalculoA9::CalcularFila(int fila) {
   EscribirEtiqueta(etiquetas[0], TextoEspesorA9(r.Exacto));
   EscribirEtiqueta(etiquetas[1], TextoEspesorA9(r.Estandar));
   return true;
-}
-
-void frmCalculoA9::AlCargar() {
-  // Both diameters start in the unit last used.
-  ListaDeCombo l(ui->cboUnidadE);
-  modFunciones::SeleccionarPorItemData(
-      l, modFunciones::ValorEntero(LeerConfiguracion(kAplicacionNorvik, kSeccionConfig,
-                                                     kClaveCalibre, QStringLiteral("0")),
-                                   0));
 }

@@ -20,14 +20,12 @@ class frmCalculoA9 : public FrmCalculoReposo {
 
  protected:
   void ConstruirDiseno() override;
-  void ConectarPropios() override;
   QString TextoMasa(double masa) const override;
   const TablaComprobaciones& Comprobaciones() const override;
   // CalcularEspesor: one row.
   bool CalcularFila(int fila) override;
   // The user's row only with "Sí".
   bool FilaSolicitada(int fila) const override;
-  void AlCargar() override;
 
  private:
   std::unique_ptr<Ui::frmCalculoA9> ui;

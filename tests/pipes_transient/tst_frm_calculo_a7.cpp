@@ -84,6 +84,14 @@ class TstFrmCalculoA7 : public QObject {
     QCOMPARE(TextoDe(w, "lblResultado1"), exacto);
   }
 
+  void laVistaPreviaTomaElAmbienteComoSuperficie() {
+    // 60 ºC while the ambient reads 0 or nothing.
+    QVERIFY(TextoDe(w, "lblLanda").contains(" para 60,0 ºC"));
+    Escribir(w, "txtTemperaturaA", "15");
+    Escribir(w, "txtTemperaturaI", "80");  // leaving it shows the preview again
+    QVERIFY(TextoDe(w, "lblLanda").contains(" para 15,0 ºC"));
+  }
+
   void laFilaDelUsuarioConSuPorcentaje() {
     Rellenar();
     entorno->AlPedirPerdidas = [](MotorCalculo m, bool soloPorcentaje, bool pedirLongitud) {

@@ -45,6 +45,11 @@ class TstFrmCalculoA8 : public QObject {
     QCOMPARE(TextoDe(w, "cboAislamiento"), QString());
     QCOMPARE(TextoDe(w, "lblLanda"), QString("= 0"));
     QCOMPARE(TextoDe(w, "txtEspesor"), QString("0"));
+    // The wind box is disabled indoors, enabled outdoors.
+    QVERIFY(!BuscarControl(w, "txtVelocidad")->isEnabled());
+    Pulsar(w, "optSituacion", 1);
+    QVERIFY(BuscarControl(w, "txtVelocidad")->isEnabled());
+    Pulsar(w, "optSituacion", 0);
     Rellenar("40", "10");
     QCOMPARE(TextoDe(w, "txtMasa"), QString("81,1"));
     QVERIFY(w->Cambios());

@@ -96,6 +96,22 @@ class TstFrmCalculoA9 : public QObject {
     QCOMPARE(TextoDe(w, "lblResultado6"), QString());
   }
 
+  void ambasUnidadesAbrenEnLaUltimaUsada() {
+    Rellenar();
+    QCOMPARE(BuscarControl(w, "txtCalibre")->toolTip(),
+             QString("Diámetro interior de la tubería (pulgadas)"));
+    Pulsar(w, "cmdCalcular");  // stores the inner diameter's unit
+    QVERIFY(w->Calculado());
+    frmCalculoA9* otra = AbrirVentana<frmCalculoA9>();
+    QCOMPARE(TextoDe(otra, "cboUnidad"), QString("''"));
+    QCOMPARE(TextoDe(otra, "cboUnidadE"), QString("''"));
+    // A new calculation leaves the outer diameter's unit on "mm".
+    otra->Nuevo();
+    QCOMPARE(TextoDe(otra, "cboUnidad"), QString("''"));
+    QCOMPARE(TextoDe(otra, "cboUnidadE"), QString("mm"));
+    delete otra;
+  }
+
   void unaMasaEnBlancoSeRechaza() {
     Rellenar();
     Escribir(w, "txtMasa", "");
