@@ -1,6 +1,7 @@
 #include "pipes_transient/calculo_transitorio.h"
 
 #include <cmath>
+#include <limits>
 
 #include "pipes_steady/calculo_fila.h"
 #include "services/core/error_ejecucion.h"
@@ -31,5 +32,6 @@ ResultadoFila FalloTemperaturaFinal() {
 double MasaTuberiaLlena(double calibre, const QString& unidad, double longitud, double densidad) {
   constexpr double kPi = 3.1415926;
   const double Di = DiametroEnMilimetros(calibre, unidad) / 1000;
-  return Comprobado::Finito(kPi * (Di / 2) * (Di / 2) * longitud * densidad);
+  const double masa = kPi * (Di / 2) * (Di / 2) * longitud * densidad;
+  return std::isnan(masa) ? std::numeric_limits<double>::infinity() : masa;
 }

@@ -35,5 +35,6 @@ ResultadoFila FalloTemperaturaFinal();
 
 // The mass in kg of fluid that fills a pipe: the diameter typed (mm, or
 // inches when the unit text is not "mm") taken as that of the fluid column,
-// the length in m and the density in kg/m³.
+// the length in m and the density in kg/m³. Infinite when the boxes hold
+// numbers too large for it: the callers tell that apart.
 double MasaTuberiaLlena(double calibre, const QString& unidad, double longitud, double densidad);

@@ -1,5 +1,6 @@
 #include "pipes_transient/comprobaciones_a7_a9.h"
 
+#include <cmath>
 #include <limits>
 
 #include "pipes_transient/calculo_a8.h"
@@ -91,8 +92,10 @@ double MasaLlena(const CamposFormulario& c) {
       c.Numero(QStringLiteral("txtLongitud")), c.Numero(QStringLiteral("txtDensidad")));
 }
 
+// A pipe too large to work out holds any mass.
 bool MasaExcesiva(const CamposFormulario& c) {
-  return c.Numero(QStringLiteral("txtMasa")) > MasaRedondeadaA8(MasaLlena(c));
+  const double llena = MasaLlena(c);
+  return std::isfinite(llena) && c.Numero(QStringLiteral("txtMasa")) > MasaRedondeadaA8(llena);
 }
 
 }  // namespace
@@ -138,8 +141,9 @@ const TablaComprobaciones& ComprobacionesA8() {
         masa, QStringLiteral("La masa indicada supera la capacidad de la tubería."), MasaExcesiva));
     t.push_back(Condicion(masa, QStringLiteral("La masa indicada es excesivamente pequeña."),
                           [masa](const CamposFormulario& c) {
-                            return !MasaExcesiva(c) && !c.Vacio(masa) &&
-                                   c.Numero(masa) < MasaLlena(c) / 100;
+                            const double llena = MasaLlena(c);
+                            return std::isfinite(llena) && !MasaExcesiva(c) && !c.Vacio(masa) &&
+                                   c.Numero(masa) < llena / 100;
                           }));
     Comprobacion faltaMasa = Falta(masa, QStringLiteral("Debe indicar la masa del fluido."));
     faltaMasa.Falla = [masa](const CamposFormulario& c) {

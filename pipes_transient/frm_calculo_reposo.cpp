@@ -1,6 +1,7 @@
 #include "pipes_transient/frm_calculo_reposo.h"
 
 #include <QAbstractButton>
+#include <cmath>
 
 #include "pipes_transient/calculo_transitorio.h"
 #include "services/ui/ventanas.h"
@@ -14,5 +15,7 @@ void FrmCalculoReposo::CalcularMasa() {
   const double masa = MasaTuberiaLlena(Numero(QStringLiteral("txtCalibre")), TextoUnidad(),
                                        Numero(QStringLiteral("txtLongitud")),
                                        Numero(QStringLiteral("txtDensidad")));
-  FijarTextoControl(Control(QStringLiteral("txtMasa")), TextoMasa(masa));
+  // A pipe too large to work out leaves the box for the user to fill.
+  FijarTextoControl(Control(QStringLiteral("txtMasa")),
+                    std::isfinite(masa) ? TextoMasa(masa) : QString());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "pipes_transient/calculo_transitorio.h"
 #include "tests/pipes_steady/support_calculo.h"
@@ -152,6 +153,7 @@ TEST(CaidaA8, TextosDeLaCaidaYDeLaMasa) {
   EXPECT_EQ(TextoMasaA8(masa), "81.1");
   EXPECT_DOUBLE_EQ(MasaRedondeadaA8(masa), 81.1);
   EXPECT_DOUBLE_EQ(MasaRedondeadaA8(0.05), 0.1);  // half away from zero, as written
+  EXPECT_EQ(MasaTuberiaLlena(1e200, "mm", 1e200, 1000), std::numeric_limits<double>::infinity());
 }
 
 }  // namespace

@@ -142,6 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
              "El diámetro indicado no es válido.",
              kIconoError,
              "txtCalibre"},
+        // Too large a pipe to work out its mass: the mass is not judged, nothing fails.
+        Caso{"a8_diametro_enorme", '8', {{"txtCalibre", "1e200"}, {"txtLongitud", "1e200"}}, ""},
         Caso{"a8_masa_llena", '8', {{"txtMasa", "78,5"}}, ""},
         Caso{"a8_masa_excesiva",
              '8',
