@@ -27,16 +27,11 @@ ResultadoEspesorTransitorio CalcularEspesorA7(CalculosTuberias& clc, const Entra
   using namespace Comprobado;
   ResultadoEspesorTransitorio r;
   try {
-    const double Di = DiametroEnMilimetros(e.Calibre, e.Unidad) / 1000;
-    clc.Di(Di);
-    clc.TemperaturaI(e.TemperaturaI);
-    clc.TemperaturaA(e.TemperaturaA);
+    CargarTuberiaEnMetros(clc, e, 0);
+    const double Di = clc.Di();
     clc.TemperaturaF(e.TemperaturaF);
     // The outer surface is taken at the ambient temperature: no outer film.
     clc.TemperaturaSE(e.TemperaturaA);
-    clc.Situacion = e.Exterior ? 1 : 0;
-    clc.Velocidad = e.Velocidad;
-    clc.Orientacion = e.Vertical ? 1 : 0;
     clc.Epsilon(e.Epsilon);
     clc.Hi = e.Hi;
 

@@ -66,15 +66,8 @@ ResultadoCaidaA8 CalcularCaidaA8(CalculosTuberias& clc, const EntradaA8& e, bool
   using namespace Comprobado;
   ResultadoCaidaA8 r;
   try {
-    const double Di = DiametroEnMilimetros(e.Calibre, e.Unidad) / 1000;
     clc.Limpiar(false);
-    clc.Di(Di);
-    clc.Espesor(e.Espesor / 1000);
-    clc.TemperaturaI(e.TemperaturaI);
-    clc.TemperaturaA(e.TemperaturaA);
-    clc.Situacion = e.Exterior ? 1 : 0;
-    clc.Velocidad = e.Velocidad;
-    clc.Orientacion = e.Vertical ? 1 : 0;
+    CargarTuberiaEnMetros(clc, e, e.Espesor);
     clc.Epsilon(e.Epsilon);
     clc.TemperaturaSE(kTemperaturaSuperficie);
     clc.Hi = e.Hi;
@@ -98,7 +91,7 @@ ResultadoCaidaA8 CalcularCaidaA8(CalculosTuberias& clc, const EntradaA8& e, bool
       }
     } else {
       try {
-        clc.Ul = Dividir(kDosPi * clc.Lambda, Logaritmo(Dividir(clc.De, Di)));
+        clc.Ul = Dividir(kDosPi * clc.Lambda, Logaritmo(Dividir(clc.De, clc.Di())));
         r.Caida = CaidaConAislamientoA8(clc.Ul, e);
       } catch (const ErrorEjecucion& error) {
         static_cast<ResultadoFila&>(r) = FalloLey(error);

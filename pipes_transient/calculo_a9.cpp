@@ -25,17 +25,12 @@ ResultadoEspesorTransitorio CalcularEspesorA9(CalculosTuberias& clc, const Entra
   using namespace Comprobado;
   ResultadoEspesorTransitorio r;
   try {
+    CargarTuberiaEnMetros(clc, e, 0);
     clc.Longitud = e.Longitud;
-    clc.TemperaturaI(e.TemperaturaI);
     clc.TemperaturaF(e.TemperaturaF);
-    clc.TemperaturaA(e.TemperaturaA);
     // The conductivity at the mean of the ambient and the fluid.
     clc.TemperaturaSE(e.TemperaturaA);
-    clc.Di(DiametroEnMilimetros(e.Calibre, e.Unidad) / 1000);
     const double Dp = DiametroEnMilimetros(e.CalibreE, e.UnidadE) / 1000;
-    clc.Situacion = e.Exterior ? 1 : 0;
-    clc.Velocidad = e.Velocidad;
-    clc.Orientacion = e.Vertical ? 1 : 0;
     clc.Epsilon(e.Epsilon);
     clc.Hi = e.Hi;
 

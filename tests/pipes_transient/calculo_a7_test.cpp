@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "pipes_steady/calculo_a6.h"
 #include "services/core/numeros.h"
 #include "tests/pipes_steady/support_calculo.h"
 #include "tests/pipes_transient/support_transitorio.h"
@@ -89,23 +90,20 @@ TEST(EspesorA7, ConValvulasYBridasContadasLaFilaDelUsuarioLlevaElAjuste) {
 }
 
 // A6's second row (surface at the ambient, no outer film, the conductivity
-// raised by the allowance, the inner film as chosen), worked with the
-// engine's own heat flow at A7's unrounded outer diameter.
-double TemperaturaFinalA6(const EntradaA7& e, double De) {
+// raised by the allowance, the inner film as chosen) at A7's unrounded
+// thickness.
+double FinalSegunA6(const EntradaA7& e, double exacto) {
+  EntradaA6 a6;
+  static_cast<EntradaTuberia&>(a6) = e;
+  a6.Espesor = exacto;
+  a6.Longitud = e.Longitud;
+  a6.Caudal = e.Caudal;
+  a6.Calor = e.Calor;
   CalculosTuberias clc;
-  clc.Limpiar(false);
-  clc.Di(DiametroEnMilimetros(e.Calibre, e.Unidad) / 1000);
-  clc.TemperaturaI(e.TemperaturaI);
-  clc.TemperaturaA(e.TemperaturaA);
-  clc.TemperaturaSE(e.TemperaturaA);
-  clc.Hi = e.Hi;
-  clc.He = 0;
-  clc.CalcularLambda(e.A, e.B, true, nullptr, true, false);
-  clc.De = De;
-  const double Ql = clc.CalcularQl(true);
-  const double U = Ql / (e.TemperaturaI - e.TemperaturaA);
-  return e.TemperaturaA + (e.TemperaturaI - e.TemperaturaA) *
-                              std::exp(-(U * 3.6 / (e.Caudal * e.Calor)) * e.Longitud);
+  clc.Limpiar(true);
+  const ResultadoCambio r = CalcularCambioTemperaturaA6(clc, a6, 1, nullptr);
+  EXPECT_TRUE(r.Exito()) << static_cast<int>(r.Fallo);
+  return r.TemperaturaFinal;
 }
 
 struct CasoIdaVuelta {
@@ -130,7 +128,7 @@ TEST_P(IdaYVueltaA7, ElCambioALoLargoDeLaTuberiaDevuelveLaTemperaturaFinal) {
   const ResultadoEspesorTransitorio r = Fila(clc, e, 2);
   ASSERT_TRUE(r.Exito()) << static_cast<int>(r.Fallo);
   ASSERT_GT(r.Exacto, 0);
-  EXPECT_NEAR(TemperaturaFinalA6(e, r.De), c.TF, 1e-9);
+  EXPECT_NEAR(FinalSegunA6(e, r.Exacto), c.TF, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, IdaYVueltaA7,
