@@ -1,7 +1,5 @@
 #include "pipes_transient/calculo_a7.h"
 
-#include <algorithm>
-
 #include "services/core/formato.h"
 #include "services/core/numeros.h"
 
@@ -37,6 +35,13 @@ ResultadoEspesorTransitorio CalcularEspesorA7(CalculosTuberias& clc, const Entra
 
     const bool real = fila == 2 || (fila == 3 && clc.Tipo == 3);
     const double z = fila == 3 ? clc.z : 0;
+    if (fila == 3) {
+      const ResultadoFila porcentaje = ComprobarPorcentajeUsuario(z);
+      if (!porcentaje.Exito()) {
+        static_cast<ResultadoFila&>(r) = porcentaje;
+        return r;
+      }
+    }
     clc.CalcularLambda(e.A, e.B, real, landa, true, true);
 
     if (!TemperaturaFinalEntre(e.TemperaturaI, e.TemperaturaF, e.TemperaturaA)) {
@@ -59,8 +64,7 @@ ResultadoEspesorTransitorio CalcularEspesorA7(CalculosTuberias& clc, const Entra
     const double De = Finito(Di * Exponencial(X) * (1 + z / 100));
     clc.De = De;
     r.De = De;
-    // Only a percentage below 0 (a damaged file) could take it under the pipe.
-    r.Exacto = std::max(0.0, Finito((De - Di) / 2 * 1000));
+    r.Exacto = Finito((De - Di) / 2 * 1000);
     r.Estandar = modFunciones::RedondearEspesor(r.Exacto, true, kEspesorMinimoTransitorio);
   } catch (const ErrorEjecucion& error) {
     static_cast<ResultadoFila&>(r) = ResultadoFila::DeError(error);

@@ -35,6 +35,13 @@ ResultadoEspesorTransitorio CalcularEspesorA9(CalculosTuberias& clc, const Entra
     clc.Hi = e.Hi;
 
     const double z = fila == 3 ? clc.z : 0;
+    if (fila == 3) {
+      const ResultadoFila porcentaje = ComprobarPorcentajeUsuario(z);
+      if (!porcentaje.Exito()) {
+        static_cast<ResultadoFila&>(r) = porcentaje;
+        return r;
+      }
+    }
     clc.CalcularLambda(e.A, e.B, fila != 1, landa, true, true);
 
     if (!TemperaturaFinalEntre(e.TemperaturaI, e.TemperaturaF, e.TemperaturaA)) {

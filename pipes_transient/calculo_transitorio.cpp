@@ -29,6 +29,13 @@ ResultadoFila FalloTemperaturaFinal() {
                                        QStringLiteral("Aviso al usuario"));
 }
 
+ResultadoFila ComprobarPorcentajeUsuario(double z) {
+  if (z >= 0 && z < 100) return {};
+  return ResultadoFila::DatosNoValidos(QStringLiteral("El porcentaje de pérdidas no es válido."),
+                                       QStringLiteral("cmdPerdidas"),
+                                       QStringLiteral("Aviso al usuario"));
+}
+
 double MasaTuberiaLlena(double calibre, const QString& unidad, double longitud, double densidad) {
   constexpr double kPi = 3.1415926;
   const double Di = DiametroEnMilimetros(calibre, unidad) / 1000;

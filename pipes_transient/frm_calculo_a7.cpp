@@ -2,6 +2,7 @@
 
 #include "pipes_transient/calculo_a7.h"
 #include "pipes_transient/comprobaciones_a7_a9.h"
+#include "services/core/formato.h"
 #include "ui_frm_calculo_a7.h"
 
 namespace {
@@ -67,6 +68,8 @@ bool frmCalculoA7::CalcularFila(int fila) {
   });
   if (!r.Exito()) {
     MostrarFallo(r, true);
+    // Nor does a row refused for its own inputs leave results beside them.
+    if (r.Fallo == FalloFila::Datos) EscribirResultados(kSinResultado);
     return false;
   }
   const QStringList& etiquetas = FrmCalculo::Configuracion().ResultadosFila[fila];

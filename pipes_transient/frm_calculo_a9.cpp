@@ -5,6 +5,7 @@
 #include "pipes_transient/calculo_a9.h"
 #include "pipes_transient/calculo_transitorio.h"
 #include "pipes_transient/comprobaciones_a7_a9.h"
+#include "services/core/formato.h"
 #include "ui_frm_calculo_a9.h"
 
 namespace {
@@ -79,6 +80,8 @@ bool frmCalculoA9::CalcularFila(int fila) {
   });
   if (!r.Exito()) {
     MostrarFallo(r, true);
+    // Nor does a row refused for its own inputs leave results beside them.
+    if (r.Fallo == FalloFila::Datos) EscribirResultados(kSinResultado);
     return false;
   }
   const QStringList& etiquetas = FrmCalculo::Configuracion().ResultadosFila[fila];

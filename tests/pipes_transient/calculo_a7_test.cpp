@@ -158,6 +158,15 @@ TEST(EspesorA7, UnaTemperaturaFinalFueraDeAlcanceSeRechaza) {
   }
 }
 
+TEST(EspesorA7, UnPorcentajeSinSentidoNoSeUsa) {
+  CalculosTuberias clc;
+  clc.Tipo = 1;
+  clc.z = -10;  // as only a damaged file holds it
+  const ResultadoEspesorTransitorio r = Fila(clc, Entrada(), 3);
+  EXPECT_EQ(r.Fallo, FalloFila::Datos);
+  EXPECT_EQ(r.Control, "cmdPerdidas");
+}
+
 TEST(EspesorA7, UnaPeliculaInteriorQueYaRetieneDemasiadoNoTieneSolucion) {
   // A long pipe and a large drop asked for: even bare, the fluid cools less.
   EntradaA7 e = Entrada(10);

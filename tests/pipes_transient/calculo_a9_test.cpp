@@ -84,11 +84,24 @@ TEST(EspesorA9, ElDiametroInteriorNoCuentaParaElEspesor) {
 }
 
 TEST(EspesorA9, UnEspesorNegativoSeMuestraComoCeroConElMinimo) {
-  // Only a percentage below 0 (a damaged file) narrows the outer diameter.
-  const ResultadoEspesorTransitorio r = Fila(Entrada(), 3, -60);
+  // Only inputs the window's checks refuse give one: a time below 0.
+  EntradaA9 e = Entrada();
+  e.Tiempo = -10;
+  const ResultadoEspesorTransitorio r = Fila(e, 1);
   ASSERT_TRUE(r.Exito());
   EXPECT_EQ(r.Exacto, 0);
   EXPECT_EQ(r.Estandar, 30);
+}
+
+TEST(EspesorA9, UnPorcentajeSinSentidoNoSeUsa) {
+  for (double z : {-60.0, 100.0, std::nan("")}) {
+    const ResultadoEspesorTransitorio r = Fila(Entrada(), 3, z);
+    EXPECT_EQ(r.Fallo, FalloFila::Datos) << z;
+    EXPECT_EQ(r.Mensaje, "El porcentaje de pérdidas no es válido.");
+    EXPECT_EQ(r.Control, "cmdPerdidas");
+  }
+  // Rows 1 and 2 never read it.
+  EXPECT_TRUE(Fila(Entrada(), 2, -60).Exito());
 }
 
 TEST(EspesorA9, UnaTemperaturaFinalFueraDeAlcanceSeRechaza) {

@@ -112,6 +112,20 @@ class TstFrmCalculoA9 : public QObject {
     delete otra;
   }
 
+  void unPorcentajeSinSentidoDeUnArchivoSeExplica() {
+    Rellenar();
+    w->Clc().Tipo = 1;
+    w->Clc().z = 150;  // as only a damaged file holds it
+    Pulsar(w, "optIncluyen", 0);
+    QCOMPARE(entorno->DialogosPerdidas, 1);
+    entorno->Mensajes.Responder(kRespuestaAceptar);
+    Pulsar(w, "cmdCalcular");
+    QVERIFY(!w->Calculado());
+    QCOMPARE(entorno->Mensajes.Ultimo()->Texto, QString("El porcentaje de pérdidas no es válido."));
+    for (int i = 1; i <= 6; ++i)
+      QCOMPARE(TextoDe(w, QString("lblResultado%1").arg(i)), QString(" -- "));
+  }
+
   void unaMasaEnBlancoSeRechaza() {
     Rellenar();
     Escribir(w, "txtMasa", "");
