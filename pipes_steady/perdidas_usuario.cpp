@@ -15,31 +15,38 @@ bool HayPerdidasUsuario(const CalculosTuberias& clc) {
   return clc.Tipo >= 1 && clc.Tipo <= 3;
 }
 
+namespace {
+
+// As the losses dialog refuses a value: "Datos no válidos" with the error icon.
+ResultadoFila NoValido(const QString& mensaje, const QString& control) {
+  ResultadoFila r = ResultadoFila::DatosNoValidos(mensaje, control);
+  r.Icono = kIconoError;
+  return r;
+}
+
+}  // namespace
+
 ResultadoFila ComprobarPerdidasUsuario(const CalculosTuberias& clc,
                                        const QString& controlLongitud) {
   const QString boton = QStringLiteral("cmdPerdidas");
   switch (clc.Tipo) {
     case 1:
       if (!NoNegativo(clc.z) || clc.z >= 100)
-        return ResultadoFila::DatosNoValidos(
-            QStringLiteral("El porcentaje de pérdidas no es válido."), boton);
+        return NoValido(QStringLiteral("El porcentaje de pérdidas no es válido."), boton);
       return {};
     case 2:
     case 3: {
       if (!(clc.Longitud > 0) || !NoNegativo(clc.Longitud))
-        return ResultadoFila::DatosNoValidos(
-            QStringLiteral("La longitud de la tubería no es válida."), controlLongitud);
+        return NoValido(QStringLiteral("La longitud de la tubería no es válida."), controlLongitud);
       if (clc.Tipo == 2) {
         if (!NoNegativo(clc.Leq))
-          return ResultadoFila::DatosNoValidos(
-              QStringLiteral("La longitud equivalente no es válida."), boton);
+          return NoValido(QStringLiteral("La longitud equivalente no es válida."), boton);
         return {};
       }
       for (double n :
            {clc.W1, clc.W2, clc.W3, clc.B1W1, clc.B1W2, clc.B1W3, clc.B2W1, clc.B2W2, clc.B2W3})
         if (!NoNegativo(n))
-          return ResultadoFila::DatosNoValidos(
-              QStringLiteral("El número de accesorios no es válido."), boton);
+          return NoValido(QStringLiteral("El número de accesorios no es válido."), boton);
       return {};
     }
     default: return {};

@@ -426,6 +426,24 @@ TEST(CambioA6, FilasConSuperficieAmbienteNoDependenDelExterior) {
   EXPECT_NEAR(f3.Ql * 0.8, clc.Ql, 1e-9);
 }
 
+// Counted fittings: row 3 takes row 2's raised conductivity, and its flow
+// adds the supports and the fittings' equivalent length per metre of pipe.
+TEST(CambioA6, AccesoriosContadosComoLaFilaDos) {
+  CalculosTuberias clc = Motor();
+  clc.Tipo = 3;
+  clc.W1 = 2;
+  EntradaA6 e = EntradaCambio(100);
+  e.TemperaturaI = 100;
+  const ResultadoCambio f2 = CalcularCambioTemperaturaA6(clc, e, 1, nullptr);
+  const double lambda2 = clc.Lambda;
+  const ResultadoCambio f3 = CalcularCambioTemperaturaA6(clc, e, 2, nullptr);
+  ASSERT_TRUE(f2.Exito() && f3.Exito());
+  EXPECT_EQ(clc.Lambda, lambda2);
+  EXPECT_NEAR(f3.Ql, f2.Ql * (0.12 + 0.15 + 1), 1e-9 * f2.Ql);
+  EXPECT_EQ(clc.Susp, 0.15);
+  EXPECT_GT(f3.Cambio, f2.Cambio);
+}
+
 TEST(CambioA6, PinturaDeLaConductividad) {
   prueba::Separadores coma(QLatin1Char(','), QLatin1Char('.'));
   CalculosTuberias clc = Motor();

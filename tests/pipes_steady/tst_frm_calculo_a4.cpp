@@ -136,6 +136,8 @@ class TstFrmCalculoA4 : public QObject {
     QVERIFY(!w->Calculado());
     QCOMPARE(entorno->Mensajes.Ultimo()->Texto, QString("El porcentaje de pérdidas no es válido."));
     QCOMPARE(entorno->Mensajes.Ultimo()->Titulo, QString("Datos no válidos"));
+    QCOMPARE(entorno->Mensajes.Ultimo()->Icono, kIconoError);
+    QCOMPARE(w->focusWidget(), BuscarControl(w, "cmdPerdidas"));
     QVERIFY(TextoDe(w, "lblResultado2").endsWith(" W/m "));
     QCOMPARE(TextoDe(w, "lblResultado3"), QString());
   }
@@ -177,6 +179,14 @@ class TstFrmCalculoA4 : public QObject {
     w->Imprimir();
     QCOMPARE(entorno->Impresiones, 1);
     QCOMPARE(TextoDe(w, "lblResultado3"), fila3);
+
+    // Edited after opening: the page shows the results of the new inputs.
+    Escribir(w, "txtEspesor", "100");
+    w->EstablecerCambios(false);  // as a save would leave it
+    w->Imprimir();
+    QCOMPARE(entorno->Impresiones, 2);
+    QVERIFY(TextoDe(w, "lblResultado3") != fila3);
+    QVERIFY(w->ResultadosAlDia());
   }
 
   // A file restores only what the window saves: a label named in it stays.
