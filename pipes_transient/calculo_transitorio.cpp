@@ -31,9 +31,11 @@ ResultadoFila FalloTemperaturaFinal() {
 
 ResultadoFila ComprobarPorcentajeUsuario(double z) {
   if (z >= 0 && z < 100) return {};
-  return ResultadoFila::DatosNoValidos(QStringLiteral("El porcentaje de pérdidas no es válido."),
-                                       QStringLiteral("cmdPerdidas"),
-                                       QStringLiteral("Aviso al usuario"));
+  // Worded and shown as the losses dialog refuses it.
+  ResultadoFila r = ResultadoFila::DatosNoValidos(
+      QStringLiteral("El porcentaje de pérdidas no es válido."), QStringLiteral("cmdPerdidas"));
+  r.Icono = kIconoError;
+  return r;
 }
 
 double MasaTuberiaLlena(double calibre, const QString& unidad, double longitud, double densidad) {

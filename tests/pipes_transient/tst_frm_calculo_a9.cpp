@@ -122,6 +122,8 @@ class TstFrmCalculoA9 : public QObject {
     Pulsar(w, "cmdCalcular");
     QVERIFY(!w->Calculado());
     QCOMPARE(entorno->Mensajes.Ultimo()->Texto, QString("El porcentaje de pérdidas no es válido."));
+    QCOMPARE(entorno->Mensajes.Ultimo()->Titulo, QString("Datos no válidos"));
+    QCOMPARE(entorno->Mensajes.Ultimo()->Icono, kIconoError);
     for (int i = 1; i <= 6; ++i)
       QCOMPARE(TextoDe(w, QString("lblResultado%1").arg(i)), QString(" -- "));
   }
