@@ -18,3 +18,25 @@ double DiametroEnMilimetros(double valor, const QString& textoUnidad) {
                           textoUnidad[1] == QLatin1Char('m');
   return milimetros ? valor : valor * 25.4;
 }
+
+namespace {
+constexpr double kPi = 3.1415926;
+}  // namespace
+
+std::optional<double> PasoSuperficieTuberia(CalculosTuberias& clc) {
+  const double He = clc.CalcularHe(true);
+  if (He == -1) return std::nullopt;
+  clc.He = He;
+  clc.Ql = clc.CalcularQl(true);
+  return clc.TemperaturaA() + clc.Ql / (He * kPi * clc.De);
+}
+
+void CargarTuberiaEnMetros(CalculosTuberias& clc, const EntradaTuberia& e, double espesorMm) {
+  clc.Di(DiametroEnMilimetros(e.Calibre, e.Unidad) / 1000);
+  clc.Espesor(espesorMm / 1000);
+  clc.TemperaturaI(e.TemperaturaI);
+  clc.TemperaturaA(e.TemperaturaA);
+  clc.Situacion = e.Exterior ? 1 : 0;
+  clc.Orientacion = e.Vertical ? 1 : 0;
+  clc.Velocidad = e.Velocidad;
+}

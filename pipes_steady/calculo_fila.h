@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/calculos_tuberias.h"
+#include "engine/temperatura_superficie.h"
 #include "services/core/error_ejecucion.h"
 #include "shell/resultado_fila.h"
 
@@ -30,6 +31,52 @@ struct EntradaTuberia {
 // The pipe diameter in millimetres: the value typed, times 25.4 when the
 // chosen unit is not "mm".
 double DiametroEnMilimetros(double valor, const QString& textoUnidad);
+
+// Loads the pipe, every length in metres (the rows from A4 on): diameter,
+// thickness, temperatures, situation, orientation and wind.
+void CargarTuberiaEnMetros(CalculosTuberias& clc, const EntradaTuberia& e, double espesorMm);
+
+// One pass of the surface balance of a pipe held in metres: TA + Ql / (He x
+// pi x De), with He and Ql worked out for the surface temperature the engine
+// holds (both stored in it). Nothing when the surface coefficient failed.
+std::optional<double> PasoSuperficieTuberia(CalculosTuberias& clc);
+
+// Settles the outer surface of a pipe held in metres with the shared solver,
+// from 60 ºC, and leaves the engine at the settled surface with its He and
+// Ql. conductividad() runs at the start of each pass, once the engine holds
+// the pass's surface temperature (the rows whose conductivity follows the
+// surface). The row's failure (the engine's, or no solution), or success.
+template <class F>
+ResultadoFila AsentarSuperficieTuberia(CalculosTuberias& clc, const EntradaTuberia& e,
+                                       double tolerancia, int maxPasadas, F&& conductividad,
+                                       int& pasadas) {
+  auto pasar = [&](double T) {
+    clc.TemperaturaSE(T);
+    conductividad();
+    const std::optional<double> siguiente = PasoSuperficieTuberia(clc);
+    return siguiente ? PasoSuperficie::De(*siguiente) : PasoSuperficie::FalloMotor();
+  };
+  OpcionesSuperficie o;
+  o.Inicial = 60;
+  o.Tolerancia = tolerancia;
+  o.MaxPasadas = maxPasadas;
+  o.TemperaturaA = e.TemperaturaA;
+  o.TemperaturaI = e.TemperaturaI;
+  const ResultadoSuperficie s = ResolverTemperaturaSuperficie(pasar, o);
+  pasadas = s.Pasadas;
+  if (s.Estado == EstadoSuperficie::FalloMotor) return ResultadoFila::De(FalloFila::Motor);
+  if (s.Estado == EstadoSuperficie::SinSolucion) return ResultadoFila::De(FalloFila::SinSolucion);
+  // A substitution that settled leaves the engine at a surface whose next
+  // value lies within the tolerance: its He and Ql are the row's. Otherwise
+  // the flow is worked out at the solver's answer.
+  const double siguiente = clc.TemperaturaA() + clc.Ql / (clc.He * 3.1415926 * clc.De);
+  if (clc.TemperaturaSE() == s.UltimaEvaluada &&
+      std::fabs(siguiente - s.UltimaEvaluada) <= tolerancia)
+    return {};
+  if (pasar(s.Temperatura).estado == PasoSuperficie::Motor)
+    return ResultadoFila::De(FalloFila::Motor);
+  return {};
+}
 
 // ---------------------------------------------------------------------------
 // Outer-diameter search of the thickness calculations.

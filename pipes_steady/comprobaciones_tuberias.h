@@ -6,3 +6,6 @@ const TablaComprobaciones& ComprobacionesA1();
 const TablaComprobaciones& ComprobacionesA2();
 // A3's table, which the losses-for-a-given-thickness window runs unchanged.
 const TablaComprobaciones& ComprobacionesA3();
+// A3's table with a negative diameter refused.
+const TablaComprobaciones& ComprobacionesA4();
+const TablaComprobaciones& ComprobacionesA6();

@@ -1,6 +1,7 @@
 #include "pipes_steady/frm_calculo_a2.h"
 
 #include "pipes_steady/calculo_a2.h"
+#include "pipes_steady/perdidas_usuario.h"
 #include "ui_frm_calculo_a2.h"
 
 ConfiguracionVentana frmCalculoA2::Configuracion() {
@@ -39,7 +40,9 @@ bool frmCalculoA2::CalcularFila(int fila) {
   LeerEntrada(e);
   e.Perdidas = Numero(QStringLiteral("txtPerdidas"));
   e.Incluyen = Elegida(QStringLiteral("optIncluyen"), 0);
-  const ResultadoFila previa = ComprobarA2(e);
+  ResultadoFila previa = ComprobarA2(e);
+  // The user's losses (perhaps read from a file) are taken out of the requirement.
+  if (previa.Exito() && e.Incluyen) previa = ComprobarPerdidasUsuario(clc_);
   if (!previa.Exito()) {
     MostrarFallo(previa, false);
     return false;

@@ -9,7 +9,7 @@ double CamposFormulario::Numero(const QString& control) const {
 }
 
 ResultadoComprobacion Comprobar(const TablaComprobaciones& tabla, const CamposFormulario& campos,
-                                bool AdmitirBlancos) {
+                                bool AdmitirBlancos, bool iconoPropio) {
   ResultadoComprobacion r;
   for (const Comprobacion& c : tabla) {
     if (c.SoloSinBlancos && AdmitirBlancos) continue;
@@ -18,7 +18,11 @@ ResultadoComprobacion Comprobar(const TablaComprobaciones& tabla, const CamposFo
     r.Mensaje = c.Mensaje;
     r.Control = c.Control;
     r.DejarTexto = c.DejarTexto;
-    if (c.Informacion) r.Icono = kIconoInformacion;
+    if (iconoPropio) {
+      r.Icono = c.Informacion ? kIconoInformacion : kIconoError;
+    } else if (c.Informacion) {
+      r.Icono = kIconoInformacion;
+    }
   }
   return r;
 }

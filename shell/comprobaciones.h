@@ -54,9 +54,9 @@ struct ResultadoComprobacion {
 
 // Runs the table in its order; the last failing check is the one reported.
 // The icon starts as error and, once a check marked Informacion has failed,
-// stays information.
+// stays information; with iconoPropio the reported check's own icon is shown.
 ResultadoComprobacion Comprobar(const TablaComprobaciones& tabla, const CamposFormulario& campos,
-                                bool AdmitirBlancos);
+                                bool AdmitirBlancos, bool iconoPropio = false);
 
 // Building blocks of the tables. The bounds are part of the valid range.
 namespace comprobar {

@@ -152,7 +152,10 @@ void FrmCalculo::Conectar() {
     AplicarSituacion(i);
     Marcar();
   });
-  opciones("optOrientacion", [this](int) { Marcar(); });
+  opciones("optOrientacion", [this](int i) {
+    AplicarOrientacion(i);
+    Marcar();
+  });
   opciones("optHi", [this](int i) {
     AplicarHi(i);
     Marcar();
@@ -287,7 +290,7 @@ void FrmCalculo::Inicia(const QString& sCalculo) {
   p.pAccion = QStringLiteral("AA");
   p.pTipo = Codigo();
   p.pArchivoCalculo = sCalculo;
-  p.Calc = Motor();
+  if (config_.MotorAlIniciar) p.Calc = Motor();
   if (AbrirDialogoArchivo(p)) AlIniciar();
   bAbriendo = false;
 }
@@ -548,7 +551,8 @@ bool FrmCalculo::ComprobarEntradas(bool AdmitirBlancos) {
   // Its message moves the focus, and the boxes that lose it validate again.
   if (bValidando) return false;
   bValidando = true;
-  const ResultadoComprobacion r = Comprobar(Comprobaciones(), LeerCampos(), AdmitirBlancos);
+  const ResultadoComprobacion r =
+      Comprobar(Comprobaciones(), LeerCampos(), AdmitirBlancos, config_.IconoPorComprobacion);
   if (r.Valido) {
     bValidando = false;
     return true;

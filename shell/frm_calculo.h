@@ -118,6 +118,10 @@ struct ConfiguracionVentana {
   bool ImprimirFilasDirectas = false;
   // The window's ValidarDatos answers the keystroke filter's call by name.
   bool ValidarDatosPublico = true;
+  // Each failing check shows its own icon (otherwise information, once shown, stays).
+  bool IconoPorComprobacion = false;
+  // Inicia hands the engine to the file dialog.
+  bool MotorAlIniciar = true;
 };
 
 class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
@@ -196,6 +200,7 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   // The reactions of the shared options and lists; windows with other styles override them.
   virtual void AplicarSituacion(int indice);
   virtual void AplicarHi(int indice);
+  virtual void AplicarOrientacion(int /*indice*/) {}
   virtual void AlElegirRevestimiento();
 
   // The input checks run by the calculation; shows the last failure.

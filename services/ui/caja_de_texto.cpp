@@ -108,7 +108,9 @@ CajaDeTexto::~CajaDeTexto() {
 }
 
 bool CajaDeTexto::eventFilter(QObject* o, QEvent* e) {
-  if (o != caja_) return false;
+  // A box being destroyed still sends events from ~QWidget, when it is no
+  // longer a QLineEdit: it must not be reached through caja_ any more.
+  if (!qobject_cast<QLineEdit*>(o) || o != caja_) return false;
   switch (e->type()) {
     case QEvent::KeyPress:
       return FiltrarTecla(caja_, static_cast<QKeyEvent*>(e), ModoTeclas::Decimal);

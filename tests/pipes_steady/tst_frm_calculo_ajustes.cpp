@@ -325,8 +325,7 @@ class TstFrmCalculoAjustes : public QObject {
       QCOMPARE(viento->palette().color(QPalette::Base), fondoVentana);
       QCOMPARE(viento->isReadOnly(), bloqueo);
       QCOMPARE(viento->isEnabled(), bloqueo);
-      if (bloqueo || c.ColorViento == ColorTextoViento::Siempre)
-        QCOMPARE(texto(), fondoVentana);
+      if (bloqueo || c.ColorViento == ColorTextoViento::Siempre) QCOMPARE(texto(), fondoVentana);
     };
     comprobarInterior();  // the design's look
 
@@ -336,9 +335,8 @@ class TstFrmCalculoAjustes : public QObject {
     QVERIFY(viento->isEnabled());
     QVERIFY(!viento->isReadOnly());
     QCOMPARE(viento->palette().color(QPalette::Base), QColor(Qt::white));
-    QCOMPARE(
-        texto(),
-        c.ColorViento == ColorTextoViento::Nunca && !bloqueo ? textoDiseno : QColor(Qt::black));
+    QCOMPARE(texto(), c.ColorViento == ColorTextoViento::Nunca && !bloqueo ? textoDiseno
+                                                                           : QColor(Qt::black));
 
     Pulsar(w.get(), "optSituacion", 0);
     comprobarInterior();

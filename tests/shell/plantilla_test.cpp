@@ -441,6 +441,9 @@ TEST(PartirAnotaciones, Lines) {
       {QString(40, 'a') + QLatin1Char('\n') + QString(70, 'b'),
        {QString(40, 'a'), QString(64, 'b'), QString(6, 'b')}},
       {QStringLiteral("\r\n\r\n"), {"", "", ""}},
+      // A line whose only blank leads it breaks after that blank, not inside the word.
+      {QLatin1Char(' ') + QString(70, 'a'), {" ", QString(64, 'a'), QString(6, 'a')}},
+      {QStringLiteral("x\n ") + QString(70, 'a'), {"x", " ", QString(64, 'a'), QString(6, 'a')}},
   };
   for (const auto& c : casos) {
     EXPECT_EQ(PartirAnotaciones(c.texto).split(QLatin1Char('\n')), c.lineas)
