@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pipes_steady/perdidas_usuario.h"
 #include "services/core/error_ejecucion.h"
 #include "services/core/formato.h"
 #include "services/core/numeros.h"
@@ -28,23 +29,6 @@ double EspesorDelPico(const ModeloEnterrado& m, double DiMm, double maximo) {
   if (!(r > 1) || !std::isfinite(r)) return kEspesorInicialA12;
   const double DePico = 2 * m.H * std::sqrt(r * r - 1) / r;
   return (DePico * 1000 - DiMm) / 2;
-}
-
-// The losses typed less the user's accessory losses when they include them;
-// lengths in metres on both sides of every ratio, and with no losses defined
-// the requirement stands as typed.
-double ObjetivoA12(CalculosTuberias& clc, const EntradaA12& e) {
-  if (!e.Incluyen) return e.Perdidas;
-  switch (clc.Tipo) {
-    case 1: return Comprobado::Finito(e.Perdidas * (1 - clc.z / 100));
-    case 2: return Comprobado::Dividir(e.Perdidas, 1 + Comprobado::Dividir(clc.Leq, clc.Longitud));
-    case 3: {
-      clc.Susp = clc.CalcularSusp();
-      return Comprobado::Dividir(
-          e.Perdidas, Comprobado::Dividir(clc.LeqVDI2055(true), clc.Longitud) + clc.Susp + 1);
-    }
-    default: return e.Perdidas;
-  }
 }
 
 }  // namespace
@@ -74,13 +58,27 @@ ResultadoA12 CalcularEspesorA12(CalculosTuberias& clc, const EntradaA12& e, int 
     static_cast<ResultadoFila&>(r) = ResultadoFila::De(FalloFila::SinSolucion);
     return r;
   };
+  // The user's losses as a file may bring them: refused as the losses dialog would.
+  const bool conPerdidas = e.Incluyen && HayPerdidasUsuario(clc);
+  if (conPerdidas) {
+    const ResultadoFila perdidas = ComprobarPerdidasUsuario(clc);
+    if (!perdidas.Exito()) {
+      static_cast<ResultadoFila&>(r) = perdidas;
+      return r;
+    }
+  }
   try {
     const double DiMm = DiametroEnMilimetros(e.Calibre, e.Unidad);
     clc.Di(DiMm / 1000);
     clc.TemperaturaI(e.TemperaturaI);
-    const double Ql = ObjetivoA12(clc, e);
+    // The losses typed, less the user's accessory losses when they include
+    // them (lengths in metres on both sides of every ratio); with no losses
+    // defined the requirement stands as typed.
+    const double Ql = conPerdidas
+                          ? Comprobado::Dividir(e.Perdidas, FactorPerdidasUsuario(clc, true))
+                          : e.Perdidas;
     clc.Ql = Ql;
-    // Accessory losses that take up the whole requirement leave nothing to insulate for.
+    // Nothing to insulate for.
     if (!(Ql > 0)) return sinSolucion();
     clc.TemperaturaSE(e.TemperaturaST + 2);
     clc.CalcularLambda(e.A, e.B, fila == 2, landa, true, true);

@@ -247,6 +247,36 @@ TEST(EspesorA12, LasPerdidasDelUsuarioConservanSusUnidades) {
   }
 }
 
+// Only a damaged file holds losses the dialog would refuse: the row refuses
+// them too, before computing, as the dialog words it.
+TEST(EspesorA12, PerdidasDelUsuarioQueElDialogoNoAdmite) {
+  struct Caso {
+    std::int16_t tipo;
+    double z, longitud;
+    QString mensaje;
+  };
+  for (const Caso& c : {Caso{1, 100, 0, "El porcentaje de pérdidas no es válido."},
+                        Caso{1, -5, 0, "El porcentaje de pérdidas no es válido."},
+                        Caso{2, 0, 0, "La longitud de la tubería no es válida."},
+                        Caso{3, 0, -1, "La longitud de la tubería no es válida."}}) {
+    CalculosTuberias clc;
+    clc.Limpiar(true);
+    clc.Tipo = c.tipo;
+    clc.z = c.z;
+    clc.Leq = 10;
+    clc.Longitud = c.longitud;
+    EntradaA12 e = Entrada();
+    e.Incluyen = true;
+    const ResultadoA12 r = CalcularEspesorA12(clc, e, 1, nullptr);
+    EXPECT_EQ(r.Fallo, FalloFila::Datos) << c.mensaje.toStdString();
+    EXPECT_EQ(r.Mensaje, c.mensaje);
+    EXPECT_EQ(r.Icono, kIconoError);
+    // With "No" the settings are not read.
+    e.Incluyen = false;
+    EXPECT_TRUE(CalcularEspesorA12(clc, e, 1, nullptr).Exito());
+  }
+}
+
 TEST(EspesorA12, LasTresFilas) {
   const EntradaA12 e = Entrada(100, 250, 40);
   const ResultadoA12 r1 = Fila(e, 1);
@@ -285,22 +315,6 @@ TEST(EspesorA12, SinSolucionYErrores) {
          e.CondC = 1;
        },
        FalloFila::SinSolucion, 0},
-      // Accessory losses that take the whole requirement.
-      {"perdidas_del_usuario_del_100",
-       [](EntradaA12& e, CalculosTuberias& clc) {
-         e.Incluyen = true;
-         clc.Tipo = 1;
-         clc.z = 100;
-       },
-       FalloFila::SinSolucion, 0},
-      {"longitud_cero",
-       [](EntradaA12& e, CalculosTuberias& clc) {
-         e.Incluyen = true;
-         clc.Tipo = 2;
-         clc.Leq = 10;
-         clc.Longitud = 0;
-       },
-       FalloFila::Ejecucion, 11},
       {"objetivo_desnormal", [](EntradaA12& e, CalculosTuberias&) { e.Perdidas = 1e-320; },
        FalloFila::Ejecucion, 6},
   };
