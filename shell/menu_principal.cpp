@@ -191,7 +191,7 @@ void MenuPrincipal::Arrancar(bool conPortada) {
 void MenuPrincipal::Activar() {
   // A message shown while activating (a damaged table, the command-line file)
   // returns the focus here when it closes; that is not a new activation.
-  if (activando_) return;
+  if (activando_ || cerrada_) return;
   activando_ = true;
 
   if (!selector_) {
@@ -222,7 +222,7 @@ void MenuPrincipal::Activar() {
 void MenuPrincipal::AlCambiarVentanaEnfocada(QWindow* ahora) {
   const QPointer<QWindow> antes = ventanaEnfocada_;
   ventanaEnfocada_ = ahora;
-  if (!mostrada_ || !ahora || ahora != windowHandle()) return;
+  if (!mostrada_ || cerrada_ || !ahora || ahora != windowHandle()) return;
   if (!antes || antes == ahora || !VentanaPropia(antes)) return;
   QTimer::singleShot(0, this, &MenuPrincipal::Activar);
 }
@@ -283,6 +283,10 @@ void MenuPrincipal::closeEvent(QCloseEvent* e) {
       return;
     }
   }
+  // For good: an activation that arrives late (the window manager giving the
+  // focus back once the question is gone) must not show the window again,
+  // which would keep the program running.
+  cerrada_ = true;
   e->accept();
 }
 

@@ -78,5 +78,6 @@ class MenuPrincipal : public QMainWindow {
   bool fondoReducido_ = false;
   bool mostrada_ = false;
   bool activando_ = false;
+  bool cerrada_ = false;  // the user agreed to quit and every window closed
   QPointer<QWindow> ventanaEnfocada_;
 };

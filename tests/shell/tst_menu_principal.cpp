@@ -14,6 +14,7 @@
 
 #include "services/core/catalogo.h"
 #include "services/core/configuracion.h"
+#include "services/ui/frm_mensajes.h"
 #include "services/ui/marco.h"
 #include "services/ui/servicios_ventana.h"
 #include "services/ui/ventana_calculo.h"
@@ -22,6 +23,7 @@
 #include "shell/frm_acerca_de.h"
 #include "shell/frm_config.h"
 #include "shell/frm_delegaciones.h"
+#include "shell/frm_informacion.h"
 #include "shell/frm_pdfs.h"
 #include "shell/menu_principal.h"
 #include "shell/reproductor_pelicula.h"
@@ -188,6 +190,50 @@ class TestMenuPrincipal : public QObject {
     mensajes_->Responder(kRespuestaSi);
     QVERIFY(m_->close());
     QVERIFY(!VentanaExterior(v)->isVisible());
+  }
+
+  // "&Salir" answered "&Sí" in the real message dialog, with a data sheet, the
+  // product information, the offices and a calculation window open: the main
+  // window closes for good and no window of the program stays on screen.
+  void oneYesEndsTheProgramWhateverIsOpen() {
+    RegistrarTipoVentana(QStringLiteral("T1"), [] { return new VentanaTerca; });
+    auto* v = static_cast<VentanaTerca*>(VentanaDeCalculo(QStringLiteral("T1")));
+    v->rechazar = false;
+    v->Inicia(QString());
+    frmDelegaciones::Mostrar();
+    frmInformacion::Inicia(QStringLiteral("Lana B"));
+    ItemProducto(m_->mnuProductos(), QStringLiteral("Lana B"))->trigger();
+    QCOMPARE(Visores(m_->Area()).size(), 1);
+    QTest::qWait(50);
+
+    // The question in the real dialog, answered by a click on "&Sí".
+    InstalarDialogoMensajes();
+    QStringList preguntas;
+    QTimer respuesta;
+    connect(&respuesta, &QTimer::timeout, [&preguntas] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->objectName() != QLatin1String("frmMensajes")) continue;
+        for (QLabel* l : w->findChildren<QLabel*>())
+          if (!l->text().isEmpty()) preguntas << l->text();
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+          if (b->isVisible() && b->text() == QStringLiteral("&Sí")) b->click();
+      }
+    });
+    respuesta.start(50);
+    QMetaObject::invokeMethod(m_->findChild<QAction*>(QStringLiteral("mnuSalir")), "trigger",
+                              Qt::QueuedConnection);
+    QTRY_VERIFY(!m_->isVisible());
+    respuesta.stop();
+    InstalarServicioMensajes(mensajes_.get());
+    QCOMPARE(preguntas.count(QStringLiteral("¿Desea cerrar la aplicación?")), 1);
+
+    // The window manager hands the focus back once the question is gone,
+    // which reaches the main window as one more activation: it stays closed.
+    m_->Activar();
+    QTest::qWait(50);
+    QVERIFY(!m_->isVisible());
+    for (QWidget* w : QApplication::topLevelWidgets())
+      QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
   }
 
   void productItemsFollowTheirProductByName() {
