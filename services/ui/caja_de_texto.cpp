@@ -131,11 +131,11 @@ bool CajaDeTexto::eventFilter(QObject* o, QEvent* e) {
       if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason) return false;
       static bool validando = false;
       if (validando || !caja_->isVisible() || !formulario_) return false;
-      // Only a move to another control of the same window checks the box; the
-      // focus going to another window, the menus or nowhere leaves the check
-      // for when the user comes back and moves on inside this window.
+      // The focus going to a control of another window (another child window
+      // of the work area) leaves the check for when the user comes back and
+      // moves on inside this window.
       QWidget* destino = QApplication::focusWidget();
-      if (!destino || destino == caja_ || !formulario_->isAncestorOf(destino)) return false;
+      if (destino && destino != caja_ && !formulario_->isAncestorOf(destino)) return false;
       validando = true;
       LlamarValidarDatos(formulario_, true);
       validando = false;

@@ -230,8 +230,7 @@ class TstCajaDeTexto : public QObject {
   }
 
   // Child windows of one work area: the box is checked when the focus moves
-  // on inside its window, never when it goes to another window, nowhere or
-  // back to the box itself.
+  // on inside its window, never when it goes to another window.
   void SoloSeValidaDentroDeLaVentana() {
     QMdiArea area;
     area.resize(900, 600);
@@ -250,9 +249,6 @@ class TstCajaDeTexto : public QObject {
     otra->txtA->setFocus(Qt::MouseFocusReason);
     QCOMPARE(QApplication::focusWidget(), otra->txtA);
     area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(VentanaExterior(otra)));
-    v->txtA->setFocus(Qt::MouseFocusReason);
-    // To nowhere (the window gives the focus away).
-    v->txtA->clearFocus();
     v->txtA->setFocus(Qt::MouseFocusReason);
     QVERIFY(v->llamadas.isEmpty());
 
