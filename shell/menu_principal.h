@@ -11,6 +11,7 @@
 class QAction;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class ListaVentanasMenu;
 
@@ -62,6 +63,8 @@ class MenuPrincipal : public QMainWindow {
   void MostrarEstado();
   void PintarFondo();
   void AlCambiarVentanaEnfocada(QWindow* ahora);
+  void AjustarSelector();
+  void DejarMaximizadas(QMdiSubWindow* activa);
 
   QMdiArea* area_ = nullptr;
   QWidget* picCalculo_ = nullptr;
