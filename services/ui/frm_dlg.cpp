@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTimer>
 
 #include "services/core/archivo_calculo.h"
 #include "services/core/mensajes.h"
@@ -76,12 +77,22 @@ frmDlg::frmDlg(PeticionDialogoArchivo& peticion, QWidget* parent)
   for (int c = 1; c < modelo_->columnCount(); ++c) ui->Dir1->hideColumn(c);
   ui->Dir1->setSortingEnabled(true);
   ui->Dir1->sortByColumn(0, Qt::AscendingOrder);
+  // The folders are read in the background: as those on the way to the
+  // current one arrive, rows move, so the current one is brought back in view.
+  connect(modelo_, &QFileSystemModel::directoryLoaded, this, [this](const QString& leida) {
+    if (!seguirCarpeta_) return;
+    const QString ruta = QDir(leida).absolutePath();
+    if (carpeta_ == ruta ||
+        carpeta_.startsWith(ruta.endsWith(QLatin1Char('/')) ? ruta : ruta + QLatin1Char('/')))
+      MostrarCarpeta();
+  });
   connect(ui->Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& actual) {
             if (!actual.isValid()) return;
             const QString ruta = modelo_->filePath(actual);
             if (ruta == carpeta_) return;
             carpeta_ = ruta;
+            seguirCarpeta_ = false;  // the user's own choice: the tree stays where it is
             ListarCalculos();
           });
 
@@ -129,13 +140,28 @@ void frmDlg::mouseMoveEvent(QMouseEvent* e) {
 
 void frmDlg::IrACarpeta(const QString& carpeta) {
   carpeta_ = QDir(carpeta).absolutePath();
-  const QModelIndex i = modelo_->index(carpeta_);
-  if (i.isValid()) {
-    ui->Dir1->setCurrentIndex(i);
-    ui->Dir1->scrollTo(i);
-    ui->Dir1->expand(i);
-  }
+  seguirCarpeta_ = true;
+  MostrarCarpeta();
   ListarCalculos();
+}
+
+void frmDlg::MostrarCarpeta() {
+  const QModelIndex i = modelo_->index(carpeta_);
+  if (!i.isValid()) return;
+  // Every folder above it open, so the tree can show it at all.
+  for (QModelIndex p = i.parent(); p.isValid(); p = p.parent()) ui->Dir1->expand(p);
+  if (ui->Dir1->currentIndex() != i) ui->Dir1->setCurrentIndex(i);
+  ui->Dir1->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect);
+  ui->Dir1->expand(i);
+  ui->Dir1->scrollTo(i, QAbstractItemView::PositionAtCenter);
+}
+
+void frmDlg::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  // Scrolling needs the tree's real size: once it is laid out.
+  QTimer::singleShot(0, this, [this] {
+    if (seguirCarpeta_) MostrarCarpeta();
+  });
 }
 
 void frmDlg::changeEvent(QEvent* e) {
@@ -229,8 +255,8 @@ void frmDlg::CrearCarpeta(const QString& nombre) {
         kBotonAceptar, titulo, kIconoError);
     return;
   }
-  // The tree shows it; the current folder stays.
-  ui->Dir1->expand(modelo_->index(carpeta_));
+  // The new folder becomes the current one, in sight.
+  IrACarpeta(dir.absoluteFilePath(limpio));
 }
 
 void frmDlg::EliminarCalculo() {
