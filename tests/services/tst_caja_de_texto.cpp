@@ -250,6 +250,10 @@ class TstCajaDeTexto : public QObject {
     QCOMPARE(QApplication::focusWidget(), otra->txtA);
     area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(VentanaExterior(otra)));
     v->txtA->setFocus(Qt::MouseFocusReason);
+    // To the other window brought forward (the window list, a click on its frame).
+    area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(VentanaExterior(otra)));
+    area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(VentanaExterior(v)));
+    v->txtA->setFocus(Qt::MouseFocusReason);
     QVERIFY(v->llamadas.isEmpty());
 
     // Moving on inside the window checks once per move.
