@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QMenu>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QStyle>
@@ -77,15 +79,28 @@ frmDlg::frmDlg(PeticionDialogoArchivo& peticion, QWidget* parent)
   for (int c = 1; c < modelo_->columnCount(); ++c) ui->Dir1->hideColumn(c);
   ui->Dir1->setSortingEnabled(true);
   ui->Dir1->sortByColumn(0, Qt::AscendingOrder);
-  // The folders are read in the background: as those on the way to the
-  // current one arrive, rows move, so the current one is brought back in view.
-  connect(modelo_, &QFileSystemModel::directoryLoaded, this, [this](const QString& leida) {
-    if (!seguirCarpeta_) return;
-    const QString ruta = QDir(leida).absolutePath();
-    if (carpeta_ == ruta ||
-        carpeta_.startsWith(ruta.endsWith(QLatin1Char('/')) ? ruta : ruta + QLatin1Char('/')))
-      MostrarCarpeta();
+  // The folders are read in the background: as folders arrive and are
+  // sorted, rows move, so the current one is brought back in view (once the
+  // burst of changes is over).
+  auto* seguir = new QTimer(this);
+  seguir->setSingleShot(true);
+  seguir->setInterval(0);
+  connect(seguir, &QTimer::timeout, this, [this] {
+    if (seguirCarpeta_) MostrarCarpeta();
   });
+  const auto volverACarpeta = [this, seguir] {
+    if (seguirCarpeta_) seguir->start();
+  };
+  connect(modelo_, &QFileSystemModel::directoryLoaded, this, volverACarpeta);
+  connect(modelo_, &QAbstractItemModel::layoutChanged, this, volverACarpeta);
+  connect(modelo_, &QAbstractItemModel::rowsInserted, this, volverACarpeta);
+  // Once the user opens, closes or scrolls the tree, it stays where the user puts it.
+  const auto dejarDeSeguir = [this] {
+    if (!mostrandoCarpeta_) seguirCarpeta_ = false;
+  };
+  connect(ui->Dir1, &QTreeView::expanded, this, dejarDeSeguir);
+  connect(ui->Dir1, &QTreeView::collapsed, this, dejarDeSeguir);
+  connect(ui->Dir1->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, dejarDeSeguir);
   connect(ui->Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& actual) {
             if (!actual.isValid()) return;
@@ -148,6 +163,7 @@ void frmDlg::IrACarpeta(const QString& carpeta) {
 void frmDlg::MostrarCarpeta() {
   const QModelIndex i = modelo_->index(carpeta_);
   if (!i.isValid()) return;
+  const QScopedValueRollback<bool> mostrando(mostrandoCarpeta_, true);
   // Every folder above it open, so the tree can show it at all.
   for (QModelIndex p = i.parent(); p.isValid(); p = p.parent()) ui->Dir1->expand(p);
   if (ui->Dir1->currentIndex() != i) ui->Dir1->setCurrentIndex(i);

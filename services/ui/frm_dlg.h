@@ -60,6 +60,7 @@ class frmDlg : public QDialog {
   // The folder was set by the program (start, new folder): keep it in sight
   // while the tree loads.
   bool seguirCarpeta_ = true;
+  bool mostrandoCarpeta_ = false;
 };
 
 // Makes frmDlg the program's file dialog (the hook of servicios_ventana.h).

@@ -366,14 +366,14 @@ void TstFrmDlg::carpetaInicialALaVista() {
   auto* arbol = d.findChild<QTreeView*>(QStringLiteral("Dir1"));
   // Once the tree has read the folders on the way (in the background).
   QTest::qWait(400);
-  QVERIFY(CarpetaALaVista(arbol, QDir(carpeta).absolutePath()));
+  QTRY_VERIFY(CarpetaALaVista(arbol, QDir(carpeta).absolutePath()));
   QVERIFY(arbol->isExpanded(arbol->currentIndex()));
 
   d.CrearCarpeta(QStringLiteral("Nueva"));
   const QString nueva = QDir(carpeta).absoluteFilePath(QStringLiteral("Nueva"));
   QCOMPARE(d.Carpeta(), nueva);
   QTest::qWait(200);
-  QVERIFY(CarpetaALaVista(arbol, nueva));
+  QTRY_VERIFY(CarpetaALaVista(arbol, nueva));
 }
 
 void TstFrmDlg::carpetaGuardadaQueYaNoExiste() {
