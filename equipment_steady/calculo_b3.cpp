@@ -146,6 +146,7 @@ PerfilB3 CalcularB3(CalculosEquipos& clc, const DatosB3& d) {
   PerfilB3 p;
   try {
     CargarPared(clc, d.Pared, d.Pared.Velocidad);
+    if (!d.Pared.HiSupuesto) clc.Hi = 0;  // neglected, whatever the engine held
     clc.Espesor(d.Espesor1 / 1000);
     clc.Epsilon(d.Pared.Epsilon);
   } catch (const ErrorEjecucion& error) {

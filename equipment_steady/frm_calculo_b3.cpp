@@ -156,8 +156,10 @@ void frmCalculoB3::AlSalirDeCaja(const QString& nombre) {
 }
 
 void frmCalculoB3::AlAbrir() {
-  FrmCalculoEquipo::AlAbrir();
+  // The second list follows the file's second thickness before the
+  // calculation, so that a missing second product can be pointed at.
   AlSalirDeCaja(QStringLiteral("txtEspesor2"));
+  FrmCalculoEquipo::AlAbrir();
 }
 
 void frmCalculoB3::Calcular() {

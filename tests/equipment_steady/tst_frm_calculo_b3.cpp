@@ -161,6 +161,22 @@ class TstFrmCalculoB3 : public QObject {
     QCOMPARE(TextoDe(w, "lblLanda2"), QString(" = --"));
   }
 
+  // Leaving the fluid box narrows both lists to the products recommended
+  // for the fluid; a product no longer listed is no longer chosen.
+  void ambasListasSeEstrechan() {
+    Escribir(w, "txtEspesor2", "40");
+    Elegir(w, "cboAislamiento2", "Silicato");
+    Escribir(w, "txtTemperaturaI", "50");  // Silicato is for 100 ºC and above
+    for (const char* lista : {"cboAislamiento1", "cboAislamiento2"}) {
+      auto* c = qobject_cast<QComboBox*>(BuscarControl(w, lista));
+      QCOMPARE(c->count(), 2);
+      QCOMPARE(c->findText("Silicato"), -1);
+    }
+    QCOMPARE(TextoDe(w, "cboAislamiento1"), QString("Lana de prueba"));
+    QCOMPARE(TextoDe(w, "cboAislamiento2"), QString());
+    QCOMPARE(TextoDe(w, "lblLanda2"), QString(" = --"));
+  }
+
   void primerEspesorCero() {
     Rellenar();
     Escribir(w, "txtEspesor", "0");
