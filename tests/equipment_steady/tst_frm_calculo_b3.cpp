@@ -177,6 +177,19 @@ class TstFrmCalculoB3 : public QObject {
     QCOMPARE(TextoDe(w, "lblLanda2"), QString(" = --"));
   }
 
+  // No heat flows: every face at the air's temperature, at once.
+  void fluidoAlAmbiente() {
+    Rellenar();
+    Escribir(w, "txtTemperaturaI", "20");
+    Escribir(w, "txtEspesor2", "40");
+    Elegir(w, "cboAislamiento2", "Lana gruesa");
+    Pulsar(w, "cmdCalcular");
+    QVERIFY(w->Calculado());
+    for (const char* r : {"lblResultado1", "lblResultado2", "lblResultado3"})
+      QCOMPARE(TextoDe(w, r), QString("20 ºC "));
+    QCOMPARE(w->Perfil().Pasadas, 0);
+  }
+
   void primerEspesorCero() {
     Rellenar();
     Escribir(w, "txtEspesor", "0");
@@ -253,6 +266,29 @@ class TstFrmCalculoB3 : public QObject {
     QCOMPARE(TextoDe(w, "cboAislamiento2"), QString("Silicato"));
     QCOMPARE(TextoDe(w, "lblResultado2"), TextoTemperaturaB3(Esperado(40, "Silicato").T2));
     QVERIFY(!BuscarControl(w, "lblResultado2")->isHidden());
+  }
+
+  // A file with a second thickness and no second product: the list is
+  // enabled before the calculation reports it, so it can be chosen there.
+  void abrirSinSegundoProducto() {
+    Rellenar();
+    Escribir(w, "txtEspesor2", "40");
+    entorno->Mensajes.Responder(kRespuestaAceptar);  // "Cálculo grabado."
+    Pulsar(w, "cmdGuardar");
+    const QString archivo = w->sArchivo();
+    Pulsar(w, "cmdNuevo");
+    Escribir(w, "txtEspesor2", "");
+    QVERIFY(!Habilitado("cboAislamiento2"));
+
+    entorno->ArchivoAlAbrir = archivo;
+    bool habilitadaAlAvisar = false;
+    entorno->Mensajes.AlInesperado = [&](const MensajeGrabado&) {
+      habilitadaAlAvisar = Habilitado("cboAislamiento2");
+    };
+    Pulsar(w, "cmdAbrir");
+    QCOMPARE(entorno->Mensajes.Ultimo()->Texto, QString("Debe indicar el segundo aislamiento"));
+    QVERIFY(habilitadaAlAvisar);
+    QVERIFY(!w->Calculado());
   }
 };
 
