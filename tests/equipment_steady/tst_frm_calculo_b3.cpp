@@ -2,6 +2,7 @@
 // both products before and after a calculation, what the report copies, a
 // file opened again, and a second "&Calcular" and a close while a
 // calculation runs.
+#include <QAbstractButton>
 #include <QtTest>
 
 #include "equipment_steady/calculo_b3.h"
@@ -258,6 +259,9 @@ class TstFrmCalculoB3 : public QObject {
     QVERIFY(!archivo.isEmpty());
     Pulsar(w, "cmdNuevo");
     QCOMPARE(TextoDe(w, "txtEspesor2"), QString());
+    // A new calculation assumes hi = 2000 (the box precedes its option).
+    QVERIFY(qobject_cast<QAbstractButton*>(BuscarControl(w, "optHi", 0))->isChecked());
+    QCOMPARE(TextoDe(w, "txtHi"), QString("2000"));
 
     entorno->ArchivoAlAbrir = archivo;
     Pulsar(w, "cmdAbrir");
