@@ -23,3 +23,7 @@ Comprobacion HiNoValido();
 const TablaComprobaciones& ComprobacionesB1();
 const TablaComprobaciones& ComprobacionesB2();
 const TablaComprobaciones& ComprobacionesB4();
+// The two-layer wall: both thicknesses 0 to 10000 mm when given, the first
+// one and its product required, the second product only with a second
+// thickness above 0.
+const TablaComprobaciones& ComprobacionesB3();
