@@ -29,6 +29,9 @@ class frmCalculoB6 : public FrmCalculoEquipo {
   ResultadoFila CalcularFilaEquipo(int fila) override;
   bool FilaUsaPorcentaje(int fila) const override { return fila == 2; }
   void AlSalirDeCaja(const QString& nombre) override;
+  // No wall orientation here: the prism's side boxes share the wall's names
+  // and must stay open.
+  void AplicarOrientacion(int /*indice*/) override {}
 
  private:
   // The inputs of a row as the window holds them (the catalogue's values too).

@@ -116,6 +116,12 @@ class TstFrmCalculoB6 : public QObject {
     QCOMPARE(TextoDe(w, "cboOrientacion"), QString("Horizontal"));
     QVERIFY(!Base()->isChecked());
     QCOMPARE(TextoDe(w, "lblResultado1"), QString("0 ºC "));
+    // The prism's sides are open to typing (the wall windows lock theirs by orientation).
+    for (const char* caja : {"txtAlturaPr", "txtLado1", "txtLado2"}) {
+      auto* c = qobject_cast<QLineEdit*>(BuscarControl(w, caja));
+      QVERIFY(c->isEnabled() && !c->isReadOnly() && c->focusPolicy() == Qt::StrongFocus);
+    }
+    QVERIFY(BuscarControl(w, "lblLado2")->isEnabled());
 
     Fluido();
     Escribir(w, "txtAlturaPr", "3");
