@@ -33,8 +33,8 @@ Comprobacion Viento() {
                       QStringLiteral("La velocidad del viento no es válida."));
 }
 
-void Temperaturas(TablaComprobaciones& t) {
-  t.push_back(FueraDeRangoSiDado(QStringLiteral("txtTemperaturaI"), -20, 750,
+void Temperaturas(TablaComprobaciones& t, double maximoFluido) {
+  t.push_back(FueraDeRangoSiDado(QStringLiteral("txtTemperaturaI"), -20, maximoFluido,
                                  QStringLiteral("La temperatura inicial no es válida.")));
   t.push_back(Falta(QStringLiteral("txtTemperaturaI"),
                     QStringLiteral("Debe indicar la temperatura inicial.")));

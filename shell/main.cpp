@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 
 #include "equipment_steady/registro.h"
+#include "equipment_transient/registro_b6.h"
 #include "pipes_steady/registro.h"
 #include "pipes_transient/registro_a10.h"
 #include "pipes_transient/registro_a11_a12.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   RegistrarVentanasEquiposEstacionarios();
   RegistrarVentanasA7A9();
   RegistrarVentanasA11A12();
+  RegistrarVentanaB6();
 
   MenuPrincipal principal;
   principal.Arrancar();
