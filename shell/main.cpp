@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 
 #include "equipment_steady/registro.h"
+#include "equipment_transient/registro_b7_b8.h"
 #include "pipes_steady/registro.h"
 #include "pipes_transient/registro_a10.h"
 #include "services/ui/frm_dlg.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   RegistrarVentanasTuberiasEstacionarias();
   RegistrarVentanaA10();
   RegistrarVentanasEquiposEstacionarios();
+  RegistrarVentanasB7B8();
 
   MenuPrincipal principal;
   principal.Arrancar();
