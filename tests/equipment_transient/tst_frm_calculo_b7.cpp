@@ -251,6 +251,28 @@ class TstFrmCalculoB7 : public QObject {
     QCOMPARE(entorno->Mensajes.Grabados().size(), size_t(1));
   }
 
+  void abreUnCilindroYLoCalcula() {
+    Rellenar();
+    Cilindro();
+    qobject_cast<QCheckBox*>(BuscarControl(w, "chkBase"))->setChecked(true);
+    Pulsar(w, "cmdCalcular");
+    QVERIFY(w->Calculado());
+    const QString antes = TextoDe(w, "lblResultado1");
+    entorno->Mensajes.Responder(kRespuestaAceptar);  // "Cálculo grabado."
+    Pulsar(w, "cmdGuardar");
+    const QString archivo = w->sArchivo();
+    Pulsar(w, "cmdNuevo");
+    QCOMPARE(TextoDe(w, "lblResultado1"), QString());
+    entorno->ArchivoAlAbrir = archivo;
+    const int inicios = reloj->inicios;
+    Pulsar(w, "cmdAbrir");
+    QCOMPARE(TextoDe(w, "cboForma"), QString("Cilindro"));
+    QCOMPARE(TextoDe(w, "cboOrientacion"), QString("Vertical"));
+    QCOMPARE(TextoDe(w, "lblResultado1"), antes);
+    QCOMPARE(reloj->inicios, inicios + 2);  // rows 1 and 2, each watched
+    QVERIFY(!reloj->Activo());
+  }
+
   void filaDelUsuarioDetenida() {
     Rellenar();
     Cilindro();

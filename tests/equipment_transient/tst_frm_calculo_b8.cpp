@@ -117,6 +117,47 @@ class TstFrmCalculoB8 : public QObject {
     for (int n = 1; n <= 6; ++n) QCOMPARE(TextoDe(w, QString("lblResultado%1").arg(n)), QString());
   }
 
+  void guardaAbreEImprime() {
+    Rellenar();
+    Elegir(w, "cboForma", "Cilindro");
+    Elegir(w, "cboOrientacion", "Horizontal");
+    Escribir(w, "txtDiametroCi", "2");
+    Escribir(w, "txtAlturaCi", "3");
+    auto* base = qobject_cast<QCheckBox*>(BuscarControl(w, "chkBase"));
+    base->setChecked(true);  // no rules in this window: a horizontal cylinder keeps it
+    Escribir(w, "txtPorcentaje", "50");
+    Pulsar(w, "optIncluyen", 0);
+    Pulsar(w, "cmdCalcular");
+    QVERIFY(w->Calculado());
+    QStringList antes;
+    for (int n = 1; n <= 6; ++n) antes << TextoDe(w, QString("lblResultado%1").arg(n));
+
+    entorno->Mensajes.Responder(kRespuestaAceptar);  // "Cálculo grabado."
+    Pulsar(w, "cmdGuardar");
+    const QString archivo = w->sArchivo();
+    QVERIFY(!archivo.isEmpty());
+    Pulsar(w, "cmdNuevo");
+    QCOMPARE(TextoDe(w, "cboForma"), QString("Prisma"));
+    QVERIFY(!base->isChecked());
+    entorno->ArchivoAlAbrir = archivo;
+    Pulsar(w, "cmdAbrir");
+    QCOMPARE(entorno->DialogosPerdidas, 1);  // opening with "Sí" does not ask again
+    QCOMPARE(TextoDe(w, "cboForma"), QString("Cilindro"));
+    QCOMPARE(TextoDe(w, "cboOrientacion"), QString("Horizontal"));
+    QVERIFY(base->isChecked());
+    QVERIFY(Pestanas()->isTabEnabled(1));
+    for (int n = 1; n <= 6; ++n)
+      QCOMPARE(TextoDe(w, QString("lblResultado%1").arg(n)), antes[n - 1]);
+
+    // After an edit, "&Imprimir" with "No" for the user's losses recalculates and prints.
+    Pulsar(w, "optIncluyen", 1);
+    Escribir(w, "txtEspesor", "80");
+    Pulsar(w, "cmdImprimir");
+    QCOMPARE(entorno->Impresiones, 1);
+    QVERIFY(w->Calculado());
+    QCOMPARE(TextoDe(w, "lblResultado6"), QString());
+  }
+
   void ambienteACeroGrados() {
     Rellenar();
     Escribir(w, "txtTemperaturaA", "0");
