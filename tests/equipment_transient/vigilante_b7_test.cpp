@@ -77,4 +77,16 @@ TEST(VigilanteB7, LosTicsDuranteElMensajeCuentanSinRepetirlo) {
   EXPECT_FALSE(v.Iterando());
 }
 
+// The real clock runs only while a search is watched.
+TEST(VigilanteB7, RelojDeUnSegundo) {
+  auto reloj = RelojDeUnSegundo();
+  RelojVigilante* r = reloj.get();
+  VigilanteBusqueda v(std::move(reloj), [] {});
+  EXPECT_FALSE(r->Activo());
+  ASSERT_TRUE(v.Empezar());
+  EXPECT_TRUE(r->Activo());
+  v.Terminar();
+  EXPECT_FALSE(r->Activo());
+}
+
 }  // namespace
