@@ -7,6 +7,7 @@
 
 #include "equipment_steady/registro.h"
 #include "equipment_transient/registro_b6.h"
+#include "equipment_transient/registro_b7_b8.h"
 #include "pipes_steady/registro.h"
 #include "pipes_transient/registro_a10.h"
 #include "pipes_transient/registro_a11_a12.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   RegistrarVentanasA7A9();
   RegistrarVentanasA11A12();
   RegistrarVentanaB6();
+  RegistrarVentanasB7B8();
 
   MenuPrincipal principal;
   principal.Arrancar();
