@@ -28,11 +28,6 @@ Comprobacion Mientras(int orientacion, Comprobacion c) {
 
 }  // namespace
 
-Comprobacion Viento() {
-  return FueraDeRango(QStringLiteral("txtVelocidad"), 0, 300,
-                      QStringLiteral("La velocidad del viento no es válida."));
-}
-
 void Temperaturas(TablaComprobaciones& t, double maximoFluido) {
   t.push_back(FueraDeRangoSiDado(QStringLiteral("txtTemperaturaI"), -20, maximoFluido,
                                  QStringLiteral("La temperatura inicial no es válida.")));
@@ -66,10 +61,6 @@ void AlturaYLados(TablaComprobaciones& t) {
     t.push_back(Mientras(kHorizontal,
                          Falta(lados[i], QStringLiteral("Debe indicar el lado %1.").arg(i + 1))));
   }
-}
-
-Comprobacion FaltaAislamiento() {
-  return Falta(QStringLiteral("cboAislamiento"), QStringLiteral("Debe indicar un aislamiento"));
 }
 
 Comprobacion HiNoValido() {

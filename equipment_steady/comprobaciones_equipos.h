@@ -6,16 +6,14 @@
 #include "shell/comprobaciones.h"
 
 namespace comprobar_equipo {
-// "La velocidad del viento no es válida.": below 0 or above 300 (blank reads 0).
-Comprobacion Viento();
+using comprobar::Viento;
 // Fluid temperature -20 to 750 ºC (or the maximum given) and ambient -20 to
 // 50 ºC when given, then each one missing.
 void Temperaturas(TablaComprobaciones& t, double maximoFluido = 750);
 // The wall's height while "Vertical" is chosen, or its two sides while
 // "Horizontal" is: at most 25 m, above 0, given.
 void AlturaYLados(TablaComprobaciones& t);
-// "Debe indicar un aislamiento".
-Comprobacion FaltaAislamiento();
+using comprobar::FaltaAislamiento;
 // "Suponer hi =" with a value not above 0 (also when blanks are admitted).
 Comprobacion HiNoValido();
 }  // namespace comprobar_equipo

@@ -17,12 +17,6 @@ Comprobacion SoloForma(Forma forma, Comprobacion c) {
   return c;
 }
 
-Comprobacion NoPositivoSiDado(const QString& control, const QString& mensaje) {
-  return Condicion(control, mensaje, [control](const CamposFormulario& c) {
-    return !c.Vacio(control) && !(c.Numero(control) > 0);
-  });
-}
-
 }  // namespace comprobar_vasija
 
 namespace {

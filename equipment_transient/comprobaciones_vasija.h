@@ -8,8 +8,7 @@
 namespace comprobar_vasija {
 // The check applies only while the shape is chosen (by its position in cboForma).
 Comprobacion SoloForma(Forma forma, Comprobacion c);
-// The box is given and its number is not above 0 (error icon).
-Comprobacion NoPositivoSiDado(const QString& control, const QString& mensaje);
+using comprobar::NoPositivoSiDado;
 }  // namespace comprobar_vasija
 
 const TablaComprobaciones& ComprobacionesB6();

@@ -2,25 +2,24 @@
 
 #include <limits>
 
+namespace comprobar_tuberia {
+
+Comprobacion Unidad() {
+  return comprobar::SinSeleccion(QStringLiteral("cboUnidad"),
+                                 QStringLiteral("Debe indicar la unidad de medida del diámetro."));
+}
+
+Comprobacion FaltaDiametro() {
+  return comprobar::Falta(QStringLiteral("txtCalibre"),
+                          QStringLiteral("Debe indicar el diámetro de la tubería."));
+}
+
+}  // namespace comprobar_tuberia
+
 namespace {
 
 using namespace comprobar;
-
-Comprobacion Unidad() {
-  return SinSeleccion(QStringLiteral("cboUnidad"),
-                      QStringLiteral("Debe indicar la unidad de medida del diámetro."));
-}
-Comprobacion FaltaDiametro() {
-  return Falta(QStringLiteral("txtCalibre"),
-               QStringLiteral("Debe indicar el diámetro de la tubería."));
-}
-Comprobacion FaltaAislamiento() {
-  return Falta(QStringLiteral("cboAislamiento"), QStringLiteral("Debe indicar un aislamiento"));
-}
-Comprobacion Viento() {
-  return FueraDeRango(QStringLiteral("txtVelocidad"), 0, 300,
-                      QStringLiteral("La velocidad del viento no es válida."));
-}
+using namespace comprobar_tuberia;
 
 // Fluid and ambient temperatures: a range when given, a missing entry when blank.
 void Temperaturas(TablaComprobaciones& t) {

@@ -2,6 +2,14 @@
 // The input checks of the pipe windows, each in its window's order.
 #include "shell/comprobaciones.h"
 
+// What every pipe window checks of its diameter.
+namespace comprobar_tuberia {
+// No unit is chosen in cboUnidad.
+Comprobacion Unidad();
+// The diameter box is blank.
+Comprobacion FaltaDiametro();
+}  // namespace comprobar_tuberia
+
 const TablaComprobaciones& ComprobacionesA1();
 const TablaComprobaciones& ComprobacionesA2();
 // A3's table, which the losses-for-a-given-thickness window runs unchanged.

@@ -169,13 +169,6 @@ Comprobacion AlCalcular(Comprobacion c) {
   return c;
 }
 
-// The box is given and its number is not above 0.
-Comprobacion NoPositivoSiDado(const QString& control, const QString& mensaje) {
-  return Condicion(control, mensaje, [control](const CamposFormulario& c) {
-    return !c.Vacio(control) && !(c.Numero(control) > 0);
-  });
-}
-
 constexpr double kAireMinimo = -20;  // ºC
 constexpr double kAireMaximo = 50;
 

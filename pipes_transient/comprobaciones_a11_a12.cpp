@@ -3,28 +3,14 @@
 #include <optional>
 
 #include "pipes_steady/calculo_fila.h"
+#include "pipes_steady/comprobaciones_tuberias.h"
 
 namespace {
 
 using namespace comprobar;
+using namespace comprobar_tuberia;
 
 const QString kCajeado = QStringLiteral("chkCajeado");
-
-Comprobacion Unidad() {
-  return SinSeleccion(QStringLiteral("cboUnidad"),
-                      QStringLiteral("Debe indicar la unidad de medida del diámetro."));
-}
-Comprobacion FaltaDiametro() {
-  return Falta(QStringLiteral("txtCalibre"),
-               QStringLiteral("Debe indicar el diámetro de la tubería."));
-}
-
-// The box is given and its number is not above 0.
-Comprobacion NoPositivo(const QString& control, const QString& mensaje) {
-  return Condicion(control, mensaje, [control](const CamposFormulario& c) {
-    return !c.Vacio(control) && !(c.Numero(control) > 0);
-  });
-}
 
 // The pipe's outer diameter in mm, from the diameter box and the unit chosen;
 // nothing while either is missing or the diameter is not above 0 (each is
@@ -91,8 +77,8 @@ void Cajeado(TablaComprobaciones& t, bool conEspesor) {
 
 // The checks both windows make on the fluid and the ground, in their order.
 void FluidoYTerreno(TablaComprobaciones& t, bool diametroDosVeces) {
-  t.push_back(NoPositivo(QStringLiteral("txtCalibre"),
-                         QStringLiteral("El diámetro indicado no es válido.")));
+  t.push_back(NoPositivoSiDado(QStringLiteral("txtCalibre"),
+                               QStringLiteral("El diámetro indicado no es válido.")));
   t.push_back(FueraDeRangoSiDado(QStringLiteral("txtTemperaturaI"), -20, 750,
                                  QStringLiteral("La temperatura inicial no es válida.")));
   t.push_back(Falta(QStringLiteral("txtTemperaturaI"),
@@ -104,12 +90,12 @@ void FluidoYTerreno(TablaComprobaciones& t, bool diametroDosVeces) {
                     QStringLiteral("Debe indicar la temperatura del terreno.")));
   t.push_back(Falta(QStringLiteral("txtConductividad"),
                     QStringLiteral("Debe indicar la conductividad del terreno.")));
-  t.push_back(NoPositivo(QStringLiteral("txtConductividad"),
-                         QStringLiteral("La conductividad del terreno no es válida.")));
+  t.push_back(NoPositivoSiDado(QStringLiteral("txtConductividad"),
+                               QStringLiteral("La conductividad del terreno no es válida.")));
   t.push_back(Falta(QStringLiteral("txtProfundidad"),
                     QStringLiteral("Debe indicar la profundidad de enterramiento.")));
-  t.push_back(NoPositivo(QStringLiteral("txtProfundidad"),
-                         QStringLiteral("La profundidad de enterramiento no es válida.")));
+  t.push_back(NoPositivoSiDado(QStringLiteral("txtProfundidad"),
+                               QStringLiteral("La profundidad de enterramiento no es válida.")));
 }
 
 }  // namespace
@@ -137,8 +123,8 @@ const TablaComprobaciones& ComprobacionesA12() {
     t.push_back(Unidad());
     t.push_back(FaltaDiametro());
     FluidoYTerreno(t, true);
-    t.push_back(NoPositivo(QStringLiteral("txtPerdidas"),
-                           QStringLiteral("Las pérdidas indicadas no son válidas.")));
+    t.push_back(NoPositivoSiDado(QStringLiteral("txtPerdidas"),
+                                 QStringLiteral("Las pérdidas indicadas no son válidas.")));
     t.push_back(Falta(QStringLiteral("txtPerdidas"),
                       QStringLiteral("Debe indicar las pérdidas lineales.")));
     t.push_back(EnterradaFueraDelTerreno(false));

@@ -3,12 +3,14 @@
 #include <cmath>
 #include <limits>
 
+#include "pipes_steady/comprobaciones_tuberias.h"
 #include "pipes_transient/calculo_a8.h"
 #include "pipes_transient/calculo_transitorio.h"
 
 namespace {
 
 using namespace comprobar;
+using namespace comprobar_tuberia;
 
 const QString kTI = QStringLiteral("txtTemperaturaI");
 const QString kTF = QStringLiteral("txtTemperaturaF");
@@ -22,39 +24,17 @@ Comprobacion FaltaSinIcono(const QString& control, const QString& mensaje) {
   return c;
 }
 
-// A value given that has no physical meaning unless above 0.
-Comprobacion NoPositivo(const QString& control, const QString& mensaje) {
-  return Condicion(control, mensaje, [control](const CamposFormulario& c) {
-    return !c.Vacio(control) && !(c.Numero(control) > 0);
-  });
-}
-
-Comprobacion Unidad() {
-  return SinSeleccion(QStringLiteral("cboUnidad"),
-                      QStringLiteral("Debe indicar la unidad de medida del diámetro."));
-}
-Comprobacion FaltaDiametro() {
-  return Falta(QStringLiteral("txtCalibre"),
-               QStringLiteral("Debe indicar el diámetro de la tubería."));
-}
 Comprobacion FaltaLongitud() {
   return Falta(QStringLiteral("txtLongitud"),
                QStringLiteral("Debe indicar la longitud de la tubería."));
 }
 Comprobacion LongitudNoPositiva() {
-  return NoPositivo(QStringLiteral("txtLongitud"),
-                    QStringLiteral("La longitud indicada no es válida."));
+  return NoPositivoSiDado(QStringLiteral("txtLongitud"),
+                          QStringLiteral("La longitud indicada no es válida."));
 }
 Comprobacion CalorFueraDeRango() {
   return FueraDeRango(QStringLiteral("txtCalor"), 0, 10,
                       QStringLiteral("El calor específico indicado no es válido."));
-}
-Comprobacion FaltaAislamiento() {
-  return Falta(QStringLiteral("cboAislamiento"), QStringLiteral("Debe indicar un aislamiento"));
-}
-Comprobacion Viento() {
-  return FueraDeRango(QStringLiteral("txtVelocidad"), 0, 300,
-                      QStringLiteral("La velocidad del viento no es válida."));
 }
 
 void TemperaturaInicial(TablaComprobaciones& t) {
@@ -112,8 +92,8 @@ const TablaComprobaciones& ComprobacionesA7() {
                               QStringLiteral("Debe indicar el calor específico.")));
     t.push_back(FaltaSinIcono(QStringLiteral("txtCaudal"),
                               QStringLiteral("Debe indicar el flujo másico.")));
-    t.push_back(NoPositivo(QStringLiteral("txtCaudal"),
-                           QStringLiteral("El flujo másico indicado no es válido.")));
+    t.push_back(NoPositivoSiDado(QStringLiteral("txtCaudal"),
+                                 QStringLiteral("El flujo másico indicado no es válido.")));
     t.push_back(FaltaAislamiento());
     t.push_back(Viento());
     TemperaturaInicial(t);
@@ -132,8 +112,8 @@ const TablaComprobaciones& ComprobacionesA8() {
     TablaComprobaciones t;
     t.push_back(Unidad());
     t.push_back(FaltaDiametro());
-    t.push_back(NoPositivo(QStringLiteral("txtCalibre"),
-                           QStringLiteral("El diámetro indicado no es válido.")));
+    t.push_back(NoPositivoSiDado(QStringLiteral("txtCalibre"),
+                                 QStringLiteral("El diámetro indicado no es válido.")));
     t.push_back(FueraDeRango(QStringLiteral("txtLongitud"), 0, kSinLimite,
                              QStringLiteral("La longitud indicada no es válida.")));
     t.push_back(FaltaLongitud());
@@ -185,15 +165,15 @@ const TablaComprobaciones& ComprobacionesA9() {
                      QStringLiteral("Debe indicar la unidad de medida del diámetro interior.")));
     t.push_back(Falta(QStringLiteral("txtCalibre"),
                       QStringLiteral("Debe indicar el diámetro interior de la tubería.")));
-    t.push_back(NoPositivo(QStringLiteral("txtCalibre"),
-                           QStringLiteral("El diámetro interior indicado no es válido.")));
+    t.push_back(NoPositivoSiDado(QStringLiteral("txtCalibre"),
+                                 QStringLiteral("El diámetro interior indicado no es válido.")));
     t.push_back(
         SinSeleccion(QStringLiteral("cboUnidadE"),
                      QStringLiteral("Debe indicar la unidad de medida del diámetro exterior.")));
     t.push_back(Falta(QStringLiteral("txtCalibreE"),
                       QStringLiteral("Debe indicar el diámetro exterior de la tubería.")));
-    t.push_back(NoPositivo(QStringLiteral("txtCalibreE"),
-                           QStringLiteral("El diámetro exterior indicado no es válido.")));
+    t.push_back(NoPositivoSiDado(QStringLiteral("txtCalibreE"),
+                                 QStringLiteral("El diámetro exterior indicado no es válido.")));
     // A specific heat of 0 would leave no heat to lose.
     t.push_back(Condicion(calor, QStringLiteral("El calor específico indicado no es válido."),
                           [calor](const CamposFormulario& c) {
@@ -212,12 +192,12 @@ const TablaComprobaciones& ComprobacionesA9() {
     t.push_back(LongitudNoPositiva());
     t.push_back(
         Falta(QStringLiteral("txtTiempo"), QStringLiteral("Debe indicar el tiempo de reposo.")));
-    t.push_back(NoPositivo(QStringLiteral("txtTiempo"),
-                           QStringLiteral("El número de horas de reposo no es válido.")));
+    t.push_back(NoPositivoSiDado(QStringLiteral("txtTiempo"),
+                                 QStringLiteral("El número de horas de reposo no es válido.")));
     t.push_back(
         Falta(QStringLiteral("txtMasa"), QStringLiteral("Debe indicar la masa del fluido.")));
-    t.push_back(
-        NoPositivo(QStringLiteral("txtMasa"), QStringLiteral("La masa indicada no es válida.")));
+    t.push_back(NoPositivoSiDado(QStringLiteral("txtMasa"),
+                                 QStringLiteral("La masa indicada no es válida.")));
     t.push_back(FinalFueraDeAlcance());
     t.push_back(HiSupuestoNoValido(false));
     return t;

@@ -61,6 +61,21 @@ Comprobacion Condicion(const QString& control, const QString& mensaje,
   return {control, mensaje, informacion, false, std::move(falla)};
 }
 
+Comprobacion NoPositivoSiDado(const QString& control, const QString& mensaje) {
+  return Condicion(control, mensaje, [control](const CamposFormulario& c) {
+    return !c.Vacio(control) && !(c.Numero(control) > 0);
+  });
+}
+
+Comprobacion Viento() {
+  return FueraDeRango(QStringLiteral("txtVelocidad"), 0, 300,
+                      QStringLiteral("La velocidad del viento no es válida."));
+}
+
+Comprobacion FaltaAislamiento(const QString& lista) {
+  return Falta(lista, QStringLiteral("Debe indicar un aislamiento"));
+}
+
 Comprobacion HiSupuestoNoValido(bool soloSinBlancos) {
   return {QStringLiteral("txtHi"),
           QStringLiteral("El coeficiente superficial de calor interior supuesto no es válido."),

@@ -75,6 +75,12 @@ Comprobacion FueraDeRangoSiDado(const QString& control, double minimo, double ma
 Comprobacion Condicion(const QString& control, const QString& mensaje,
                        std::function<bool(const CamposFormulario&)> falla,
                        bool informacion = false);
+// The box is given and its number is not above 0.
+Comprobacion NoPositivoSiDado(const QString& control, const QString& mensaje);
+// The wind speed outside 0 to 300 m/s.
+Comprobacion Viento();
+// No insulation product is named in the list.
+Comprobacion FaltaAislamiento(const QString& lista = QStringLiteral("cboAislamiento"));
 // "Suponer hi =" (optHi element 0) is chosen and txtHi is not above 0. Some
 // windows make this check only when blanks are not admitted.
 Comprobacion HiSupuestoNoValido(bool soloSinBlancos);
