@@ -6,6 +6,24 @@ colProducto Productos;
 
 namespace catalogo_detalle {
 
+ClavePlegada PlegarClave(const QString& clave) {
+  // A low surrogate after a high one is folded as the whole code point, as
+  // the case-blind compare does, and stands in its own position.
+  ClavePlegada plegada;
+  plegada.reserve(static_cast<std::size_t>(clave.size()));
+  char32_t anterior = 0;
+  for (const QChar c : clave) {
+    char32_t codigo = c.unicode();
+    if (QChar::isLowSurrogate(codigo) && QChar::isHighSurrogate(anterior)) {
+      codigo =
+          QChar::surrogateToUcs4(static_cast<char16_t>(anterior), static_cast<char16_t>(codigo));
+    }
+    anterior = c.unicode();
+    plegada.push_back(QChar::toCaseFolded(codigo));
+  }
+  return plegada;
+}
+
 // The run-time error numbers and texts a keyed collection raises.
 void FallarPosicion() {
   throw ErrorEjecucion(9, QStringLiteral("El subíndice está fuera del intervalo"));

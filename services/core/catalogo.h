@@ -8,8 +8,10 @@
 // throws ErrorEjecucion and leaves the collection as it was.
 #include <QString>
 #include <cstdint>
+#include <deque>
 #include <memory>
-#include <vector>
+#include <string>
+#include <unordered_map>
 
 // One recommendation rule of a product.
 class Recomendacion {
@@ -27,7 +29,16 @@ inline constexpr std::int32_t kTipoEquipo = 1;
 
 namespace catalogo_detalle {
 
+// A key folded code unit by code unit exactly as QString::compare folds it
+// with Qt::CaseInsensitive, so two keys compare equal there exactly when
+// their folded forms are equal. It lets a hash stand in for a linear scan.
+using ClavePlegada = std::u32string;
+ClavePlegada PlegarClave(const QString& clave);
+
 // An ordered list of shared elements with an optional case-blind text key each.
+// Positions are kept in a deque (removing the first is cheap when a list is
+// emptied from the front); keys in a hash beside it, kept in step on every
+// add and remove, so a key is found in constant time.
 template <typename T>
 class ColeccionConClave {
  public:
@@ -42,10 +53,18 @@ class ColeccionConClave {
   struct Entrada {
     QString clave;
     std::shared_ptr<T> elemento;
+    std::uint64_t serie;  // tells entries apart even when one element is added twice
+  };
+  struct Indexada {
+    T* elemento;
+    std::uint64_t serie;
   };
   std::size_t Posicion(int posicion) const;
-  std::size_t Posicion(const QString& clave) const;
-  std::vector<Entrada> entradas_;
+  const Indexada& Buscar(const QString& clave) const;
+  void Quitar(std::size_t posicion);
+  std::deque<Entrada> entradas_;
+  std::unordered_map<ClavePlegada, Indexada> indice_;
+  std::uint64_t siguienteSerie_ = 0;
 };
 
 [[noreturn]] void FallarPosicion();
@@ -127,12 +146,18 @@ namespace catalogo_detalle {
 template <typename T>
 void ColeccionConClave<T>::Agregar(std::shared_ptr<T> elemento, const QString& clave) {
   if (!elemento) FallarElementoNulo();
+  const std::uint64_t serie = siguienteSerie_++;
   if (!clave.isEmpty()) {
-    for (const Entrada& e : entradas_) {
-      if (e.clave.compare(clave, Qt::CaseInsensitive) == 0) FallarClaveRepetida();
-    }
+    const bool nueva =
+        indice_.try_emplace(PlegarClave(clave), Indexada{elemento.get(), serie}).second;
+    if (!nueva) FallarClaveRepetida();
   }
-  entradas_.push_back({clave, std::move(elemento)});
+  try {
+    entradas_.push_back({clave, std::move(elemento), serie});
+  } catch (...) {
+    if (!clave.isEmpty()) indice_.erase(PlegarClave(clave));
+    throw;
+  }
 }
 
 template <typename T>
@@ -142,13 +167,20 @@ std::size_t ColeccionConClave<T>::Posicion(int posicion) const {
 }
 
 template <typename T>
-std::size_t ColeccionConClave<T>::Posicion(const QString& clave) const {
+const typename ColeccionConClave<T>::Indexada& ColeccionConClave<T>::Buscar(
+    const QString& clave) const {
   if (!clave.isEmpty()) {
-    for (std::size_t i = 0; i < entradas_.size(); ++i) {
-      if (entradas_[i].clave.compare(clave, Qt::CaseInsensitive) == 0) return i;
-    }
+    const auto it = indice_.find(PlegarClave(clave));
+    if (it != indice_.end()) return it->second;
   }
   FallarClave();
+}
+
+template <typename T>
+void ColeccionConClave<T>::Quitar(std::size_t posicion) {
+  const auto it = entradas_.begin() + static_cast<std::ptrdiff_t>(posicion);
+  if (!it->clave.isEmpty()) indice_.erase(PlegarClave(it->clave));
+  entradas_.erase(it);
 }
 
 template <typename T>
@@ -158,17 +190,20 @@ T& ColeccionConClave<T>::Item(int posicion) const {
 
 template <typename T>
 T& ColeccionConClave<T>::Item(const QString& clave) const {
-  return *entradas_[Posicion(clave)].elemento;
+  return *Buscar(clave).elemento;
 }
 
 template <typename T>
 void ColeccionConClave<T>::Remove(int posicion) {
-  entradas_.erase(entradas_.begin() + static_cast<std::ptrdiff_t>(Posicion(posicion)));
+  Quitar(Posicion(posicion));
 }
 
 template <typename T>
 void ColeccionConClave<T>::Remove(const QString& clave) {
-  entradas_.erase(entradas_.begin() + static_cast<std::ptrdiff_t>(Posicion(clave)));
+  const std::uint64_t serie = Buscar(clave).serie;
+  for (std::size_t i = 0; i < entradas_.size(); ++i) {
+    if (entradas_[i].serie == serie) return Quitar(i);
+  }
 }
 
 }  // namespace catalogo_detalle

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "services/core/encriptador.h"
@@ -126,8 +127,20 @@ std::int16_t EnteroDeTabla(const QString& texto) {
   return static_cast<std::int16_t>(valor);
 }
 
-bool NombreRepetido(const QStringList& nombres, const QString& nombre) {
-  return nombres.contains(nombre, Qt::CaseInsensitive);
+// Names already listed, told apart as the catalogue tells its keys apart.
+class NombresListados {
+ public:
+  bool Contiene(const QString& nombre) const {
+    return plegados_.count(catalogo_detalle::PlegarClave(nombre)) > 0;
+  }
+  void Agregar(const QString& nombre) { plegados_.insert(catalogo_detalle::PlegarClave(nombre)); }
+
+ private:
+  std::unordered_set<catalogo_detalle::ClavePlegada> plegados_;
+};
+
+bool NombreRepetido(const NombresListados& nombres, const QString& nombre) {
+  return nombres.Contiene(nombre);
 }
 
 }  // namespace
@@ -218,14 +231,14 @@ void CargarTablaAislamientos(const QString& tabla, ListaCombo& combo) {
   }
   // The same records as the catalogue, so that every name listed is a product.
   int omitidos = leida.danados;
-  QStringList nombres;
+  NombresListados nombres;
   for (const QString& registro : leida.registros) {
     const auto producto = AnalizarProducto(registro);
     if (!producto || NombreRepetido(nombres, producto->nombre)) {
       ++omitidos;
       continue;
     }
-    nombres.append(producto->nombre);
+    nombres.Agregar(producto->nombre);
     combo.Agregar(producto->nombre);
   }
   if (combo.Cuenta() > 0) combo.Seleccionar(0);
