@@ -2,37 +2,16 @@
 // that windows call, makes the fonts the windows are designed with available,
 // registers the calculation windows, and runs the main window's start-up.
 #include <QApplication>
-#include <QDir>
-#include <QFontDatabase>
 
-#include "pipes_steady/registro.h"
-#include "services/ui/frm_dlg.h"
-#include "services/ui/frm_mensajes.h"
-#include "shell/informe.h"
+#include "shell/arranque.h"
 #include "shell/menu_principal.h"
-
-namespace {
-
-// Tahoma, Small Fonts and the other faces the windows name come with the
-// system's Wine font package; they are not installed for every program.
-void RegistrarFuentes() {
-  const QDir carpeta(QStringLiteral("/usr/share/wine/fonts"));
-  for (const QString& nombre : carpeta.entryList({QStringLiteral("*.ttf")}, QDir::Files))
-    QFontDatabase::addApplicationFont(carpeta.filePath(nombre));
-}
-
-}  // namespace
+#include "shell/ventanas_programa.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Kelvane"));
-  RegistrarFuentes();
+  PrepararPrograma();
 
-  InstalarDialogoMensajes();
-  InstalarDialogoArchivoReal();
-  InstalarDialogosInforme();
-
-  RegistrarVentanasTuberiasEstacionarias();
+  RegistrarVentanasDelPrograma();
 
   MenuPrincipal principal;
   principal.Arrancar();

@@ -6,22 +6,20 @@ colProducto Productos;
 
 namespace catalogo_detalle {
 
-ClavePlegada PlegarClave(const QString& clave) {
-  // A low surrogate after a high one is folded as the whole code point, as
-  // the case-blind compare does, and stands in its own position.
-  ClavePlegada plegada;
-  plegada.reserve(static_cast<std::size_t>(clave.size()));
-  char32_t anterior = 0;
+std::uint64_t HashSinMayusculas(const QString& clave) {
+  // FNV-1a over the folded code points. A low surrogate after a high one is
+  // folded as the whole code point, as the case-blind compare does.
+  std::uint64_t hash = 14695981039346656037ull;
+  char16_t anterior = 0;
   for (const QChar c : clave) {
     char32_t codigo = c.unicode();
     if (QChar::isLowSurrogate(codigo) && QChar::isHighSurrogate(anterior)) {
-      codigo =
-          QChar::surrogateToUcs4(static_cast<char16_t>(anterior), static_cast<char16_t>(codigo));
+      codigo = QChar::surrogateToUcs4(anterior, c.unicode());
     }
     anterior = c.unicode();
-    plegada.push_back(QChar::toCaseFolded(codigo));
+    hash = (hash ^ QChar::toCaseFolded(codigo)) * 1099511628211ull;
   }
-  return plegada;
+  return hash;
 }
 
 // The run-time error numbers and texts a keyed collection raises.

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
 #include "services/core/encriptador.h"
@@ -130,13 +129,11 @@ std::int16_t EnteroDeTabla(const QString& texto) {
 // Names already listed, told apart as the catalogue tells its keys apart.
 class NombresListados {
  public:
-  bool Contiene(const QString& nombre) const {
-    return plegados_.count(catalogo_detalle::PlegarClave(nombre)) > 0;
-  }
-  void Agregar(const QString& nombre) { plegados_.insert(catalogo_detalle::PlegarClave(nombre)); }
+  bool Contiene(const QString& nombre) const { return nombres_.Buscar(nombre) != nullptr; }
+  void Agregar(const QString& nombre) { nombres_.Insertar(nombre, true); }
 
  private:
-  std::unordered_set<catalogo_detalle::ClavePlegada> plegados_;
+  catalogo_detalle::IndiceSinMayusculas<bool> nombres_;
 };
 
 bool NombreRepetido(const NombresListados& nombres, const QString& nombre) {
@@ -184,6 +181,12 @@ bool EscribirTabla(const QString& ruta, const QStringList& registros, QString* e
 namespace modNorvik {
 
 double NumeroDeTabla(const QString& texto, bool* ok) {
+  // A catalogue holds tens of thousands of numbers: the plain ones are read
+  // quickly, the rest the general way.
+  if (const std::optional<double> simple = LeerNumeroSimple(QStringView(texto).trimmed())) {
+    if (ok) *ok = true;
+    return *simple;
+  }
   bool leido = false;
   const double valor = texto.trimmed().toDouble(&leido);  // "." on every system
   leido = leido && std::isfinite(valor);
