@@ -17,7 +17,9 @@
 // and "objetivo" (1 when within kVecesCalcularQlMaximo, else 0).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 
 #include "engine/calculos_tuberias.h"
 
@@ -41,25 +43,43 @@ inline CalculosTuberias MotorDeReferencia() {
   return clc;
 }
 
-// Nanoseconds of one heat-flow evaluation, measured now.
-inline double NanosegundosCalcularQl() {
-  CalculosTuberias clc = MotorDeReferencia();
-  constexpr int kVeces = 1000000;
+// Nanoseconds per call of `f`, the fastest of several batches of `veces`
+// calls: other processes only ever make a batch slower.
+template <class F>
+double NanosegundosPorLlamada(F&& f, int veces) {
+  LimpiarRegistrosVectoriales();  // as a calculation starts in the program
   const auto inicio = std::chrono::steady_clock::now();
-  for (int i = 0; i < kVeces; ++i) benchmark::DoNotOptimize(clc.CalcularQl(false));
+  for (int i = 0; i < veces; ++i) f();
   const std::chrono::duration<double, std::nano> t = std::chrono::steady_clock::now() - inicio;
-  return t.count() / kVeces;
+  return t.count() / veces;
 }
 
-// Runs one whole calculation per iteration and reports its cost in
-// heat-flow evaluations, the yardstick timed right after.
+// The cost of one call of `calculo` in heat-flow evaluations: batches of the
+// two taken in turn, so both meet the machine in the same state, and each
+// side's fastest batch compared.
+template <class F>
+double VecesCalcularQl(F& calculo) {
+  constexpr int kRondas = 15;
+  constexpr int kCalculos = 200;
+  constexpr int kEvaluaciones = 20000;
+  CalculosTuberias clc = MotorDeReferencia();
+  double calculoNs = std::numeric_limits<double>::infinity();
+  double qlNs = std::numeric_limits<double>::infinity();
+  for (int r = 0; r < kRondas; ++r) {
+    calculoNs = std::min(calculoNs, NanosegundosPorLlamada(calculo, kCalculos));
+    qlNs = std::min(qlNs,
+                    NanosegundosPorLlamada([&] { benchmark::DoNotOptimize(clc.CalcularQl(false)); },
+                                           kEvaluaciones));
+  }
+  return calculoNs / qlNs;
+}
+
+// Times one whole calculation per iteration, then reports its cost in
+// heat-flow evaluations.
 template <class F>
 void MedirCalculo(benchmark::State& state, F calculo) {
-  const auto inicio = std::chrono::steady_clock::now();
   for (auto _ : state) calculo();
-  const std::chrono::duration<double, std::nano> t = std::chrono::steady_clock::now() - inicio;
-  const double porCalculo = t.count() / static_cast<double>(state.iterations());
-  const double veces = porCalculo / NanosegundosCalcularQl();
+  const double veces = VecesCalcularQl(calculo);
   state.counters["x_CalcularQl"] = veces;
   state.counters["objetivo"] = veces <= kVecesCalcularQlMaximo ? 1 : 0;
 }
