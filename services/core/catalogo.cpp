@@ -13,11 +13,17 @@ std::uint64_t HashSinMayusculas(const QString& clave) {
   char16_t anterior = 0;
   for (const QChar c : clave) {
     char32_t codigo = c.unicode();
-    if (QChar::isLowSurrogate(codigo) && QChar::isHighSurrogate(anterior)) {
-      codigo = QChar::surrogateToUcs4(anterior, c.unicode());
+    if (codigo < 128) {
+      // ASCII folds its capitals and nothing else; most keys are ASCII.
+      if (codigo >= 'A' && codigo <= 'Z') codigo += 'a' - 'A';
+    } else {
+      if (QChar::isLowSurrogate(codigo) && QChar::isHighSurrogate(anterior)) {
+        codigo = QChar::surrogateToUcs4(anterior, c.unicode());
+      }
+      codigo = QChar::toCaseFolded(codigo);
     }
     anterior = c.unicode();
-    hash = (hash ^ QChar::toCaseFolded(codigo)) * 1099511628211ull;
+    hash = (hash ^ codigo) * 1099511628211ull;
   }
   return hash;
 }

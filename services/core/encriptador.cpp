@@ -70,11 +70,17 @@ QByteArray Encriptador::DesencriptarBytes(QByteArray& Texto) {
   if (Texto.isEmpty()) return {};
   if (Texto.size() == 1) throw ErrorEjecucion::ArgumentoNoValido();
   QByteArray interior = Texto.mid(1, Texto.size() - 2);
-  QByteArray resultado(interior.size(), '\0');
+  QByteArray resultado(interior.size(), Qt::Uninitialized);
+  // Plain pointers and a key position that wraps: a table is read a byte at
+  // a time through here.
+  const auto* de = reinterpret_cast<const unsigned char*>(interior.constData());
+  char* a = resultado.data();
+  int k = 0;
   for (qsizetype i = 0; i < interior.size(); ++i) {
-    const int codigo = static_cast<unsigned char>(interior[i]) - Desplazamiento(i);
+    const int codigo = de[i] - (ClaveEncriptador[k] - '0');
     if (codigo < 0) throw ErrorEjecucion::ArgumentoNoValido();
-    resultado[i] = static_cast<char>(codigo);
+    a[i] = static_cast<char>(codigo);
+    if (++k == kLargoClave) k = 0;
   }
   Texto = std::move(interior);
   return resultado;

@@ -1,6 +1,7 @@
 #include "services/core/numeros.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -367,10 +368,16 @@ double ValorDoble(const Valor& Valor_, const Valor& PorDefecto) {
 QString ObtenerCampo(const QString& Cadena, const QString& Separador, int NumCampo) {
   // An empty separator would be found everywhere without moving on.
   if (Separador.isEmpty()) return {};
+  // No character folds to an ASCII one that is not a letter, so such a
+  // separator (the tables' "," and "/") is found as quickly by a plain search.
+  const bool sinMayusculas = std::all_of(Separador.begin(), Separador.end(), [](QChar c) {
+    return c.unicode() < 128 && !c.isLetter();
+  });
+  const Qt::CaseSensitivity sensibilidad = sinMayusculas ? Qt::CaseSensitive : Qt::CaseInsensitive;
   int encontrados = 0;
   qsizetype desde = 0;
   for (;;) {
-    const qsizetype pos = Cadena.indexOf(Separador, desde, Qt::CaseInsensitive);
+    const qsizetype pos = Cadena.indexOf(Separador, desde, sensibilidad);
     if (pos < 0) return encontrados > 0 ? Cadena.mid(desde) : QString();
     if (++encontrados == NumCampo) return Cadena.mid(desde, pos - desde);
     desde = pos + Separador.size();

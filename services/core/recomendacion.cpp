@@ -53,6 +53,7 @@ void BuscarRecomendados(const QString& tipo, double temperatura, const QString& 
   if (unidad == QLatin1String("''")) diametro *= kMilimetrosPorPulgada;
   const bool equipo = tipo == QLatin1String("E");
   QSet<QString> listados;  // as AgregarRecomendado tells them apart, without its scan
+  listados.reserve(Productos.Count());
   for (std::int32_t p = 1; p <= Productos.Count(); ++p) {
     const Producto& producto = Productos.Item(p);
     for (std::int32_t r = 1; r <= producto.Recomendaciones.Count(); ++r) {
