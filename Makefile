@@ -1,7 +1,11 @@
 BUILD ?= build
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
 JOBS  ?= $(shell nproc)
+# Seconds each fuzz target runs under `make fuzz`.
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench clean test-asan fuzz
 
 all: build
 
@@ -24,5 +28,36 @@ test: build
 bench: build
 	$(BUILD)/bin/kelvane_bench
 
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, every
+# finding fatal. -O1 and no benchmarks keep the tree quick to build on CI.
+test-asan: deps
+	@if [ ! -f $(ASAN_BUILD)/build.ninja ]; then \
+	  cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" \
+	    -DKELVANE_SANITIZE=ON -DKELVANE_BENCH=OFF; fi
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan_qt.supp:print_suppressions=0 \
+	  ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# Each fuzz target runs FUZZ_SECONDS from its seed corpus (clang and libFuzzer).
+# Findings land in $(FUZZ_BUILD)/hallazgos; the seeds in the repository are not touched.
+fuzz:
+	@bash scripts/install-deps.sh fuzz
+	@if [ ! -f $(FUZZ_BUILD)/build.ninja ]; then \
+	  CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DKELVANE_FUZZ=ON -DKELVANE_BENCH=OFF; fi
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_todos
+	@mkdir -p $(FUZZ_BUILD)/hallazgos
+	@set -e; for d in tests/fuzz/corpus/*/; do \
+	  t=$$(basename $$d); mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
+	  echo "== $$t"; \
+	  QT_QPA_PLATFORM=offscreen $(FUZZ_BUILD)/bin/$$t $(FUZZ_BUILD)/corpus/$$t $$d \
+	    -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -rss_limit_mb=2048 \
+	    -artifact_prefix=$(FUZZ_BUILD)/hallazgos/$$t- -print_final_stats=1; \
+	done
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

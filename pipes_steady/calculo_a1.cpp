@@ -72,6 +72,7 @@ ResultadoEspesor CalcularEspesorA1(CalculosTuberias& clc, const EntradaA1& e, bo
       return std::make_optional(ValorBalance{f, df});
     };
     const ResultadoBusqueda b = BuscarDiametroExterior(balance, Di, clc.De);
+    r.Pasadas = b.Pasadas;
     if (FalloDeBusqueda(b, r)) return r;
     clc.De = b.De;
     const double exacto = (b.De - Di) / 2;

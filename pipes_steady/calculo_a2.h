@@ -15,6 +15,7 @@ struct EntradaA2 : EntradaTuberia {
 struct ResultadoEspesor : ResultadoFila {
   double Exacto = 0;  // mm
   int Estandar = 0;   // mm
+  int Pasadas = 0;    // evaluations of the balance by the outer-diameter search
 };
 
 // The two thickness labels of a row as A2 shows them.

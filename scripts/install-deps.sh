@@ -9,6 +9,12 @@ PACKAGES=(
   fonts-wine fonts-liberation2
 )
 
+# `install-deps.sh fuzz`: also what `make fuzz` needs (clang and its libFuzzer runtime).
+# CI does not fuzz: it replays the corpora with g++.
+if [ "${1:-}" = "fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-dev)
+fi
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -42,21 +42,19 @@ QString TextoNumero(double v) {
 }
 
 // The stored number in this system's notation, or nullopt when it is none.
+}  // namespace
+
 std::optional<double> LeerNumero(const QString& valor) {
   if (!EsNumeroGuardado(valor)) return std::nullopt;
-  const double v = modFunciones::ValorDoble(AjustarSeparadorNumero(valor, Regional().Decimal));
-  if (!std::isfinite(v)) return std::nullopt;
-  return v;
+  // Not the lenient reader: a number beyond a double ("1e400") must not read as 0.
+  return LeerNumeroRegional(AjustarSeparadorNumero(valor, Regional().Decimal));
 }
 
-// A whole number as the file's 16-bit fields hold it.
 std::optional<int> LeerEntero(const QString& valor) {
   const auto v = LeerNumero(valor);
   if (!v || *v < -32768.5 || *v > 32767.5) return std::nullopt;
-  return modFunciones::ValorEntero(AjustarSeparadorNumero(valor, Regional().Decimal));
+  return modFunciones::ValorEntero(*v);
 }
-
-}  // namespace
 
 const QStringList& Codigos() {
   static const QStringList codigos = {"A1",  "A2",  "A3", "A4", "A6", "A7", "A8", "A9", "A10",
@@ -165,8 +163,14 @@ std::optional<QString> EntradaListado(const QString& archivo, const QString& mod
   return archivo.mid(prefijo.size(), archivo.size() - prefijo.size() - kExtension.size());
 }
 
+ClaseRuta ClaseDeRuta(const QString& ruta) {
+  const QFileInfo info(ruta);
+  if (!info.exists()) return ClaseRuta::NoExiste;
+  return info.isFile() ? ClaseRuta::Archivo : ClaseRuta::Otra;
+}
+
 OrdenInicial InterpretarLineaOrdenes(const QString& argumento,
-                                     const std::function<bool(const QString&)>& existe) {
+                                     const std::function<ClaseRuta(const QString&)>& clase) {
   OrdenInicial orden;
   QString ruta = argumento;
   // File managers pass the path bare; a shell or a shortcut may keep its quotes.
@@ -177,11 +181,13 @@ OrdenInicial InterpretarLineaOrdenes(const QString& argumento,
   orden.accion = OrdenInicial::Accion::Avisar;
   const QFileInfo info(ruta);
   const QString absoluta = info.absoluteFilePath();
-  if (!existe(absoluta)) {
+  const ClaseRuta que = clase(absoluta);
+  if (que == ClaseRuta::NoExiste) {
     orden.mensaje = QStringLiteral("No se encuentra el archivo de cálculo indicado:\n") + ruta;
     return orden;
   }
-  if (!ruta.endsWith(kExtension, Qt::CaseSensitive)) {
+  // A folder or a pipe is there, whatever its name: it is just no calculation file.
+  if (que != ClaseRuta::Archivo || !ruta.endsWith(kExtension, Qt::CaseSensitive)) {
     orden.mensaje =
         QStringLiteral("El archivo indicado no es un archivo de cálculo (.norvik):\n") + ruta;
     return orden;
@@ -220,6 +226,10 @@ std::optional<QByteArray> Componer(const Contenido& c, Encriptador& enc, QString
     const QByteArray cifrada = enc.Encriptar(linea);
     // A scrambled line starts with a marker of code 121 or more, never "E".
     if (cifrada == QByteArrayLiteral("Error")) return fallo(enc.Error);
+    // Some control characters scramble into CR LF, which would end the line early.
+    if (cifrada.contains("\r\n"))
+      return fallo(QStringLiteral(
+          "Los datos del cálculo contienen caracteres de control que no se pueden guardar."));
     datos += cifrada + QByteArrayLiteral("\r\n");
   }
   return datos;
@@ -240,7 +250,7 @@ std::variant<Contenido, FalloLectura> Leer(const QByteArray& datos, Encriptador&
     desde = fin + 2;
   }
   auto descifrar = [&](int i) -> std::optional<QString> {
-    if (i >= lineas.size() || lineas[i].size() < 2) return std::nullopt;
+    if (i >= lineas.size() || !LineaCifradaEntera(lineas[i])) return std::nullopt;
     QByteArray linea = lineas[i];
     try {
       return enc.Desencriptar(linea);

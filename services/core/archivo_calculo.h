@@ -62,6 +62,12 @@ bool AplicarPerdida(BloquePerdidas& b, const QString& clave, const QString& valo
 QString AjustarSeparadorNumero(const QString& valor, QChar decimal);
 // True when the text is a number as the writer stores it, with either separator.
 bool EsNumeroGuardado(const QString& valor);
+// The value of such a stored number; nullopt for any other text, also for a
+// number beyond the range of a double.
+std::optional<double> LeerNumero(const QString& valor);
+// A stored whole number as the file's 16-bit fields hold it (halves to even);
+// nullopt when it is no number or out of that range.
+std::optional<int> LeerEntero(const QString& valor);
 
 // The message that refuses a calculation name, or nullopt when it can be used:
 // blank, path separators, "..", and characters a file system refuses.
@@ -101,9 +107,12 @@ struct OrdenInicial {
   QString ruta;     // Abrir: absolute path
   QString mensaje;  // Avisar
 };
-// `existe` tells whether a path names an existing regular file; a relative
-// path is taken from the current folder.
-OrdenInicial InterpretarLineaOrdenes(const QString& argumento,
-                                     const std::function<bool(const QString&)>& existe);
+// What a path names.
+enum class ClaseRuta { NoExiste, Archivo, Otra /* a folder, a pipe, a device */ };
+ClaseRuta ClaseDeRuta(const QString& ruta);
+// `clase` tells what an absolute path names (ClaseDeRuta unless a test says);
+// a relative argument is taken from the current folder.
+OrdenInicial InterpretarLineaOrdenes(
+    const QString& argumento, const std::function<ClaseRuta(const QString&)>& clase = ClaseDeRuta);
 
 }  // namespace ArchivoCalculo

@@ -1,5 +1,6 @@
 #include "services/core/encriptador.h"
 
+#include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -89,4 +90,19 @@ QByteArray Encriptador::DesencriptarBytes(QByteArray& Texto) {
 Encriptador& EncriptadorGlobal() {
   static Encriptador global;
   return global;
+}
+
+bool LineaCifradaEntera(const QByteArray& linea) {
+  return linea.size() >= 2 && linea.front() == linea.back();
+}
+
+std::optional<QByteArray> LeerArchivoCifrado(const QString& ruta) {
+  QFile archivo(ruta);
+  if (!archivo.open(QIODevice::ReadOnly)) return std::nullopt;
+  if (archivo.size() > kTamanoMaximoArchivo) return std::nullopt;
+  // The size of a pipe or a device is not known beforehand: read one byte past the limit.
+  QByteArray contenido = archivo.read(kTamanoMaximoArchivo + 1);
+  if (archivo.error() != QFileDevice::NoError || contenido.size() > kTamanoMaximoArchivo)
+    return std::nullopt;
+  return contenido;
 }

@@ -10,6 +10,7 @@
 // files; the QString overloads convert at the edges.
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <random>
 
 // Five decimal digits: the shift of the characters at key positions 1 to 5.
@@ -46,3 +47,16 @@ class Encriptador {
 
 // The one scrambler of the application, made on first use.
 Encriptador& EncriptadorGlobal();
+
+// True when a stored line can be a scrambled one: at least its two markers,
+// the last byte equal to the first. A line cut short (or run into the next)
+// fails this, so readers skip or refuse it rather than read a shortened text.
+bool LineaCifradaEntera(const QByteArray& linea);
+
+// No table or calculation file comes near this size; a larger one is refused
+// before it is read, so a wrong file cannot take the memory it would need.
+inline constexpr qint64 kTamanoMaximoArchivo = 1 << 20;
+
+// The whole content of a table or calculation file, or nullopt when it cannot
+// be opened or read, or holds more than kTamanoMaximoArchivo bytes.
+std::optional<QByteArray> LeerArchivoCifrado(const QString& ruta);

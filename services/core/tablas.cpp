@@ -29,10 +29,9 @@ struct Tabla {
 // Lines end at CR LF only: a scrambled tab is a bare line feed.
 Tabla LeerTabla(const QString& ruta) {
   Tabla tabla;
-  QFile archivo(ruta);
-  if (!archivo.open(QIODevice::ReadOnly)) return tabla;
-  const QByteArray contenido = archivo.readAll();
-  if (archivo.error() != QFileDevice::NoError) return tabla;
+  const std::optional<QByteArray> leido = LeerArchivoCifrado(ruta);
+  if (!leido) return tabla;
+  const QByteArray& contenido = *leido;
   tabla.leida = true;
   qsizetype inicio = 0;
   while (inicio < contenido.size()) {
@@ -40,6 +39,10 @@ Tabla LeerTabla(const QString& ruta) {
     if (fin < 0) fin = contenido.size();
     QByteArray linea = contenido.mid(inicio, fin - inicio);
     inicio = fin + 2;
+    if (!LineaCifradaEntera(linea)) {  // cut short: its last characters are lost
+      ++tabla.danados;
+      continue;
+    }
     try {
       const QString registro = EncriptadorGlobal().Desencriptar(linea);
       if (registro.isEmpty()) {
@@ -164,6 +167,11 @@ bool EscribirTabla(const QString& ruta, const QStringList& registros, QString* e
     // A scrambled line starts and ends with the same marker, so it is never "Error".
     if (linea == "Error") {
       if (error) *error = QStringLiteral("registro %1: %2").arg(i + 1).arg(encriptador.Error);
+      return false;
+    }
+    // Some control characters scramble into CR LF: the record would load as two damaged ones.
+    if (linea.contains("\r\n")) {
+      if (error) *error = QStringLiteral("registro %1: carácter de control no válido").arg(i + 1);
       return false;
     }
     contenido += linea;

@@ -12,7 +12,6 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QStatusBar>
-
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -102,6 +101,16 @@ void MarcarArchivo(QWidget* ventana, const QString& ruta, const QString& fecha) 
   ventana->setProperty("sArchivo", ruta);
 }
 
+EscritorDatos& EscritorEnUso() {
+  static EscritorDatos escritor;
+  return escritor;
+}
+
+qint64 EscribirDatos(QIODevice& destino, const QByteArray& datos) {
+  const EscritorDatos& escritor = EscritorEnUso();
+  return escritor ? escritor(destino, datos) : destino.write(datos);
+}
+
 double NumeroDe(QWidget* ventana, const QString& nombre) {
   QWidget* c = BuscarControl(ventana, nombre);
   return c ? modFunciones::ValorDoble(TextoControl(c)) : 0.0;
@@ -171,7 +180,7 @@ ResultadoGrabar GrabarCalculo(QWidget* ventana, const QString& carpeta, const QS
   }
   // Written beside the old file and renamed over it only when complete.
   QSaveFile archivo(ruta);
-  if (!archivo.open(QIODevice::WriteOnly) || archivo.write(*datos) != datos->size() ||
+  if (!archivo.open(QIODevice::WriteOnly) || EscribirDatos(archivo, *datos) != datos->size() ||
       !archivo.commit()) {
     Avisar(QStringLiteral("No se pudo grabar el cálculo en\n") + ruta + QStringLiteral("\n") +
                archivo.errorString() +
@@ -184,16 +193,21 @@ ResultadoGrabar GrabarCalculo(QWidget* ventana, const QString& carpeta, const QS
   return ResultadoGrabar::Grabado;
 }
 
+void InstalarEscritorDatos(EscritorDatos escritor) {
+  EscritorEnUso() = std::move(escritor);
+}
+
 bool AbrirCalculo(QWidget* ventana, const QString& codigo, const QString& ruta,
                   MotorCalculo motor) {
   if (!ventana) return false;
-  QFile archivo(ruta);
-  if (!archivo.open(QIODevice::ReadOnly)) {
+  if (!QFileInfo(ruta).isReadable()) {
     Avisar(QStringLiteral("No se puede leer el archivo indicado:\n") + ruta, kTituloAbrir);
     return false;
   }
-  const auto leido = Leer(archivo.readAll(), EncriptadorGlobal(), codigo);
-  archivo.close();
+  // Beyond the size of any calculation file it is refused unread, as not one.
+  const std::optional<QByteArray> datos = LeerArchivoCifrado(ruta);
+  const auto leido = datos ? Leer(*datos, EncriptadorGlobal(), codigo)
+                           : std::variant<Contenido, FalloLectura>(FalloLectura::Danado);
   if (!std::holds_alternative<Contenido>(leido)) {
     Avisar(kNoValido, kTituloAbrir);
     return false;
@@ -228,8 +242,11 @@ bool AbrirCalculo(QWidget* ventana, const QString& codigo, const QString& ruta,
       if (hayMotor) valido = AplicarPerdida(bloque, nombre, valor, tuberia && *tuberia);
       continue;
     }
-    const auto it = std::find_if(controles.begin(), controles.end(),
-                                 [&](const ControlVentana& x) { return x.Nombre == nombre; });
+    // Only what the window saves is restored: a file cannot write into a
+    // result label or any other control it never held.
+    const auto it = std::find_if(controles.begin(), controles.end(), [&](const ControlVentana& x) {
+      return x.Nombre == nombre && x.Guardar();
+    });
     if (it == controles.end()) continue;
     const QString numero = AjustarSeparadorNumero(valor, decimal);
     QWidget* w = it->Control;
@@ -242,9 +259,13 @@ bool AbrirCalculo(QWidget* ventana, const QString& codigo, const QString& ruta,
         pasos.push_back([w, numero] { FijarTextoControl(w, numero); });
         break;
       case TipoControl::Casilla: {
-        const double v = modFunciones::ValorDoble(numero, -1);
-        if (!EsNumeroGuardado(valor) || (v != 0 && v != 1 && v != 2)) valido = false;
-        const Qt::CheckState s = EstadoQt(static_cast<int>(v));
+        // Checked before it becomes an int: a stored 1e300 has no int value.
+        const std::optional<double> v = LeerNumero(valor);
+        if (!v || (*v != 0 && *v != 1 && *v != 2)) {
+          valido = false;
+          break;
+        }
+        const Qt::CheckState s = EstadoQt(static_cast<int>(*v));
         auto* casilla = static_cast<QCheckBox*>(w);
         pasos.push_back([casilla, s] { casilla->setCheckState(s); });
         break;
@@ -252,11 +273,11 @@ bool AbrirCalculo(QWidget* ventana, const QString& codigo, const QString& ruta,
       case TipoControl::Opcion: {
         // An array of options: the element whose index is the value.
         QAbstractButton* elegido = nullptr;
-        if (EsNumeroGuardado(valor)) {
-          const double v = modFunciones::ValorDoble(numero, -1);
+        if (const std::optional<double> v = LeerNumero(valor)) {
           for (const ControlVentana& x : controles)
             // A lone option (no array) is written as element 0.
-            if (x.Nombre == nombre && x.Tipo == TipoControl::Opcion && std::max(x.Indice, 0) == v) {
+            if (x.Nombre == nombre && x.Tipo == TipoControl::Opcion && x.Guardar() &&
+                static_cast<double>(std::max(x.Indice, 0)) == *v) {
               elegido = static_cast<QAbstractButton*>(x.Control);
               break;
             }
@@ -361,8 +382,7 @@ void AbrirCalculoInicial() {
 
 void AbrirCalculoInicial(const QString& argumento) {
   using ArchivoCalculo::OrdenInicial;
-  const OrdenInicial orden = ArchivoCalculo::InterpretarLineaOrdenes(
-      argumento, [](const QString& p) { return QFileInfo(p).isFile(); });
+  const OrdenInicial orden = ArchivoCalculo::InterpretarLineaOrdenes(argumento);
   switch (orden.accion) {
     case OrdenInicial::Accion::Nada: return;
     case OrdenInicial::Accion::Avisar:

@@ -6,10 +6,12 @@
 // new calculation window needs no code here: it tags its controls.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "services/core/archivo_calculo.h"
 #include "services/ui/servicios_ventana.h"
 
+class QIODevice;
 class QWidget;
 
 namespace modNorvik {
@@ -46,6 +48,12 @@ enum class ResultadoGrabar { Grabado, Seguir };
 ResultadoGrabar GrabarCalculo(QWidget* ventana, const QString& carpeta, const QString& nombre,
                               const QString& codigo, const QStringList& nombres,
                               const QStringList& valores);
+
+// Puts a file's bytes into the open device: the count written, -1 on failure.
+// Replaceable so that a test can make a save fail midway; empty restores the
+// plain QIODevice::write.
+using EscritorDatos = std::function<qint64(QIODevice&, const QByteArray&)>;
+void InstalarEscritorDatos(EscritorDatos escritor);
 
 // The reader: restores the file at ruta into the window (and its losses block
 // into motor). False, with a message and the window untouched, when the file

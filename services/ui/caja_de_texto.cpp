@@ -1,5 +1,6 @@
 #include "services/ui/caja_de_texto.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
@@ -108,7 +109,9 @@ CajaDeTexto::~CajaDeTexto() {
 }
 
 bool CajaDeTexto::eventFilter(QObject* o, QEvent* e) {
-  if (o != caja_) return false;
+  // A box being destroyed still sends events from ~QWidget, when it is no
+  // longer a QLineEdit: it must not be reached through caja_ any more.
+  if (!qobject_cast<QLineEdit*>(o) || o != caja_) return false;
   switch (e->type()) {
     case QEvent::KeyPress:
       return FiltrarTecla(caja_, static_cast<QKeyEvent*>(e), ModoTeclas::Decimal);
@@ -130,6 +133,14 @@ bool CajaDeTexto::eventFilter(QObject* o, QEvent* e) {
       if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason) return false;
       static bool validando = false;
       if (validando || !caja_->isVisible() || !formulario_) return false;
+      // The focus going to another window (a control of another child window
+      // of the work area, or taken away as the window stops being the active
+      // one) leaves the check for when the user comes back and moves on
+      // inside this window.
+      QWidget* destino = QApplication::focusWidget();
+      if (destino ? destino != caja_ && !formulario_->isAncestorOf(destino)
+                  : motivo == Qt::OtherFocusReason)
+        return false;
       validando = true;
       LlamarValidarDatos(formulario_, true);
       validando = false;

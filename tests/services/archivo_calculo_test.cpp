@@ -97,7 +97,10 @@ TEST(BloquePerdidas, ValoresDanadosSeRechazanSinTocarElBloque) {
   };
   for (const Caso& c :
        {Caso{"TipoP", "4"}, Caso{"TipoP", "-2"}, Caso{"TipoP", "uno"}, Caso{"CalcZ", ""},
-        Caso{"CalcZ", "40000"}, Caso{"CalcLeq", "1,2,3"}, Caso{"txtBridasA1", "abc"}}) {
+        // Beyond a double: no number at all, never 0.
+        Caso{"CalcZ", "1e400"}, Caso{"CalcLeq", "1e400"}, Caso{"TipoP", "1e400"},
+        Caso{"txtLongitud", "-1,5E+999"}, Caso{"CalcZ", "40000"}, Caso{"CalcLeq", "1,2,3"},
+        Caso{"txtBridasA1", "abc"}}) {
     BloquePerdidas b;
     b.Tipo = 1;
     b.z = 5;
@@ -187,7 +190,12 @@ TEST(LineaDeOrdenes, Reglas) {
                                     "/datos/SinCodigo.norvik",
                                     "/datos/A3_Nave.txt",
                                     dir + "/B2_Pared.norvik"};
-  auto existe = [&](const QString& p) { return existentes.contains(p); };
+  const QStringList carpetas = {"/datos/A3_Carpeta.norvik", "/datos/Carpeta"};
+  auto existe = [&](const QString& p) {
+    return existentes.contains(p) ? ClaseRuta::Archivo
+           : carpetas.contains(p) ? ClaseRuta::Otra
+                                  : ClaseRuta::NoExiste;
+  };
   using A = OrdenInicial::Accion;
   struct Caso {
     QString argumento;
@@ -220,6 +228,12 @@ TEST(LineaDeOrdenes, Reglas) {
     EXPECT_EQ(o.mensaje.isEmpty(), c.accion != A::Avisar) << c.argumento.toStdString();
   }
   EXPECT_EQ(InterpretarLineaOrdenes("/datos/Z9_Nave.norvik", existe).mensaje, kNoValido);
+  // A folder (or a pipe) is there: not missing, just no calculation file, whatever its name.
+  for (const QString& carpeta : carpetas)
+    EXPECT_EQ(InterpretarLineaOrdenes(carpeta, existe).mensaje,
+              "El archivo indicado no es un archivo de cálculo (.norvik):\n" + carpeta);
+  EXPECT_TRUE(InterpretarLineaOrdenes("/datos/No_Existe.norvik", existe)
+                  .mensaje.startsWith("No se encuentra el archivo de cálculo indicado"));
 }
 
 TEST(LineasDeArchivo, CuatroLineasCifradasConCrLf) {
@@ -287,6 +301,8 @@ TEST(LineasDeArchivo, ArchivosDanadosSeRechazan) {
       {"byte menor que su desplazamiento",
        cifrar("f") + cifrar("A1") + QByteArray("\xC8\x01\x01\xC8\r\n") + cifrar("////~")},
       {"basura", QByteArray("\x00\xFF\x13\r\n\x7F\x80", 8)},
+      // The last line cut by one byte loses its marker: the lists would still pair up.
+      {"marcas distintas", bueno.left(bueno.size() - 3) + "\r\n"},
   };
   for (const Caso& k : casos) {
     const auto r = Leer(k.datos, enc, "A1");

@@ -300,6 +300,37 @@ TEST_F(Tablas, DamagedCladdingsAreSkipped) {
                 " tiene un registro dañado o repetido, que no se ha cargado.");
 }
 
+TEST_F(Tablas, ARecordCutShortIsSkippedNotReadWithoutItsLastCharacters) {
+  // "Acero,0.25" cut by 3 bytes would read as 0.2 and by 4 as 0: every cut counts as damaged.
+  for (int cortados = 1; cortados <= 5; ++cortados) {
+    const QByteArray acero = EncriptadorGlobal().Encriptar("Acero,0.25,0,0");
+    EscribirBytes("Revestimientos",
+                  Linea("Chapa pintada,0.9,0,0") + acero.left(acero.size() - cortados) + "\r\n");
+    EstablecerCarpetaTablas(dir_.path());  // told again for each table written
+    mensajes_.Responder(kRespuestaAceptar);
+    ListaEnMemoria combo;
+    colRevestimientos col;
+    CargarTablaRevestimientos("Revestimientos", combo, col);
+    EXPECT_EQ(Nombres(combo), QStringList({"Chapa pintada"})) << cortados;
+    ASSERT_FALSE(mensajes_.Grabados().empty());
+    EXPECT_TRUE(mensajes_.Grabados().back().Texto.contains("un registro dañado")) << cortados;
+  }
+}
+
+TEST_F(Tablas, ATableLargerThanAnyRealOneIsRefusedUnread) {
+  QByteArray grande = Linea("Chapa pintada,0.9,0,0");
+  while (grande.size() <= kTamanoMaximoArchivo) grande += grande;
+  EscribirBytes("Revestimientos", grande);
+  mensajes_.Responder(kRespuestaAceptar);
+  ListaEnMemoria combo;
+  colRevestimientos col;
+  CargarTablaRevestimientos("Revestimientos", combo, col);
+  EXPECT_EQ(combo.Cuenta(), 0);
+  ASSERT_EQ(mensajes_.Grabados().size(), 1u);
+  EXPECT_EQ(mensajes_.Grabados()[0].Texto,
+            "No se puede leer la tabla del catálogo:\n" + Nativa("Revestimientos"));
+}
+
 TEST_F(Tablas, WriterRefusesARecordItCannotScrambleAndKeepsTheOldFile) {
   Escribir("Revestimientos", {"Chapa pintada,0.9,0,0"});
   QString error;

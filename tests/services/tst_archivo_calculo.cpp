@@ -1,8 +1,11 @@
 // Saving and opening a calculation window through its tagged controls.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "engine/calculos_tuberias.h"
 #include "services/core/archivo_calculo.h"
 #include "services/core/configuracion.h"
 #include "services/core/encriptador.h"
@@ -88,6 +91,7 @@ class TstArchivoCalculo : public QObject {
   void separadorDelOtroSistema();
   void caracterRechazadoNoEscribeNada();
   void fallaLaEscrituraYQuedaElAnterior();
+  void valoresImposiblesYArchivoEnorme();
   void nombreQueSaleDeLaCarpeta();
   void guardarCanceladoMantieneCambios();
   void archivosDanados_data();
@@ -326,15 +330,13 @@ void TstArchivoCalculo::fallaLaEscrituraYQuedaElAnterior() {
   QVERIFY(f.open(QIODevice::ReadOnly));
   const QByteArray antes = f.readAll();
   f.close();
-  // A folder nobody may write into: the replacement cannot be made.
-  QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::ExeOwner);
-  QFile prueba(dir_->filePath(QStringLiteral("prueba")));
-  const bool escribible = prueba.open(QIODevice::WriteOnly);
-  if (escribible) {
-    prueba.remove();
-    QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QSKIP("running with rights that ignore folder permissions");
-  }
+  const QString archivoAntes = v.sArchivo();
+  // The disk fills up halfway through the new file (no folder rights: tests may run as root).
+  qint64 escritos = -1;
+  InstalarEscritorDatos([&](QIODevice& destino, const QByteArray& datos) -> qint64 {
+    escritos = destino.write(datos.left(datos.size() / 2));
+    return -1;
+  });
   v.txtCalibre->setText(QStringLiteral("999"));
   QStringList nombres, valores;
   RecogerControles(&v, nombres, valores);
@@ -342,11 +344,74 @@ void TstArchivoCalculo::fallaLaEscrituraYQuedaElAnterior() {
   mensajes_->Responder(kRespuestaAceptar);
   const auto r = GrabarCalculo(&v, dir_->path(), QStringLiteral("Nave"), QStringLiteral("A2"),
                                nombres, valores);
-  QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  InstalarEscritorDatos({});
+  QVERIFY(escritos > 0);
   QCOMPARE(r, ResultadoGrabar::Seguir);
   QVERIFY(mensajes_->Ultimo()->Texto.startsWith(QStringLiteral("No se pudo grabar el cálculo")));
+  QVERIFY(mensajes_->Ultimo()->Texto.endsWith(
+      QStringLiteral("El archivo que hubiera con ese nombre no se ha modificado.")));
   QVERIFY(f.open(QIODevice::ReadOnly));
   QCOMPARE(f.readAll(), antes);
+  f.close();
+  // No half-written file is left beside it, and the window still shows the old one.
+  QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden),
+           QStringList({QFileInfo(ruta).fileName()}));
+  QCOMPARE(v.sArchivo(), archivoAntes);
+  VentanaPruebaArchivo leida;
+  QVERIFY(AbrirCalculo(&leida, QStringLiteral("A2"), ruta, {}));
+  QCOMPARE(leida.txtCalibre->text(), QStringLiteral("4"));
+}
+
+void TstArchivoCalculo::valoresImposiblesYArchivoEnorme() {
+  VentanaPruebaArchivo origen;
+  Rellenar(origen);
+  QStringList nombres, valores;
+  RecogerControles(&origen, nombres, valores);
+  CalculosTuberias conPerdidas;
+  RecogerPerdidas(&conPerdidas, nombres, valores);
+  // Each file differs from a good one in one stored value that has no meaning.
+  const std::pair<QString, QString> cambios[] = {
+      {QStringLiteral("chkCajeado"), QStringLiteral("1e300")},
+      {QStringLiteral("chkCajeado"), QStringLiteral("-1e300")},
+      {QStringLiteral("optHi"), QStringLiteral("1e300")},
+      {QStringLiteral("optHi"), QStringLiteral("0,5")},
+      {QStringLiteral("CalcZ"), QStringLiteral("1e400")},
+      {QStringLiteral("CalcLeq"), QStringLiteral("1e400")},
+      {QStringLiteral("TipoP"), QStringLiteral("1e400")},
+  };
+  const QString ruta = dir_->filePath(QStringLiteral("A2_Raro.norvik"));
+  auto escribir = [&](const QByteArray& datos) {
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(datos);
+  };
+  auto refusado = [&](const char* que) {
+    VentanaPruebaArchivo v;
+    Rellenar(v);
+    CalculosTuberias motor;
+    motor.z = 3;
+    const QStringList antes = Estado(v);
+    mensajes_->Responder(kRespuestaAceptar);
+    QVERIFY2(!AbrirCalculo(&v, QStringLiteral("A2"), ruta, &motor), que);
+    QCOMPARE(mensajes_->Ultimo()->Texto, kNoValido);
+    QCOMPARE(Estado(v), antes);
+    QCOMPARE(motor.z, 3.0);
+  };
+  for (const auto& [nombre, valor] : cambios) {
+    QStringList v = valores;
+    const qsizetype i = nombres.indexOf(nombre);
+    QVERIFY2(i >= 0, qPrintable(nombre));
+    v[i] = valor;
+    escribir(*Componer({QStringLiteral("f"), QStringLiteral("A2"), nombres, v}, EncriptadorGlobal(),
+                       nullptr));
+    refusado(qPrintable(nombre + QLatin1Char('=') + valor));
+  }
+  // Larger than any calculation: refused, even though it starts as a good one.
+  QByteArray enorme = *Componer({QStringLiteral("f"), QStringLiteral("A2"), nombres, valores},
+                                EncriptadorGlobal(), nullptr);
+  enorme += QByteArray(kTamanoMaximoArchivo, 'x');
+  escribir(enorme);
+  refusado("enorme");
 }
 
 void TstArchivoCalculo::nombreQueSaleDeLaCarpeta() {
@@ -480,8 +545,14 @@ void TstArchivoCalculo::lineaDeOrdenes() {
   mensajes_->Responder(kRespuestaAceptar);
   modNorvik::AbrirCalculoInicial(dir_->filePath(QStringLiteral("A10_Falta.norvik")));
   QVERIFY(mensajes_->Ultimo()->Texto.startsWith(QStringLiteral("No se encuentra")));
+  // A folder, even one named like a calculation, is there: it is no calculation file.
+  QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("A10_Carpeta.norvik")));
+  mensajes_->Responder(kRespuestaAceptar);
+  modNorvik::AbrirCalculoInicial(dir_->filePath(QStringLiteral("A10_Carpeta.norvik")));
+  QVERIFY(mensajes_->Ultimo()->Texto.startsWith(
+      QStringLiteral("El archivo indicado no es un archivo de cálculo")));
   modNorvik::AbrirCalculoInicial(QString());
-  QCOMPARE(mensajes_->Grabados().size(), size_t(2));
+  QCOMPARE(mensajes_->Grabados().size(), size_t(3));
   delete creada;
 }
 

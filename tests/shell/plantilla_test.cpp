@@ -308,7 +308,8 @@ TEST_P(PerdidasTest, BlockRightOfTheLine) {
   EXPECT_EQ(p.Linea1.X2, 6600);
   EXPECT_EQ(p.Linea1.Y1, t);
   EXPECT_EQ(p.Linea1.Y2, fondo + 100);
-  EXPECT_EQ(p.Alto, fondo + 300);  // even below the design height
+  // Even below the design height; a heading without lines is not cut off.
+  EXPECT_EQ(p.Alto, std::max(fondo, titulo->Bottom()) + 300);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -441,6 +442,9 @@ TEST(PartirAnotaciones, Lines) {
       {QString(40, 'a') + QLatin1Char('\n') + QString(70, 'b'),
        {QString(40, 'a'), QString(64, 'b'), QString(6, 'b')}},
       {QStringLiteral("\r\n\r\n"), {"", "", ""}},
+      // A line whose only blank leads it breaks after that blank, not inside the word.
+      {QLatin1Char(' ') + QString(70, 'a'), {" ", QString(64, 'a'), QString(6, 'a')}},
+      {QStringLiteral("x\n ") + QString(70, 'a'), {"x", " ", QString(64, 'a'), QString(6, 'a')}},
   };
   for (const auto& c : casos) {
     EXPECT_EQ(PartirAnotaciones(c.texto).split(QLatin1Char('\n')), c.lineas)

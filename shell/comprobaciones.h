@@ -1,0 +1,81 @@
+#pragma once
+// Input checks of the calculation windows, as data: each window has a table of
+// checks in a fixed order, and the last failing check is the one reported.
+// A check sees the window's inputs through CamposFormulario (texts by control
+// name, list selections, chosen option elements), so the tables are plain
+// code and their tests need no widgets.
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "services/core/mensajes.h"
+
+// The inputs of a window as the checks see them.
+struct CamposFormulario {
+  // Text of each text box and of each list ("txtCalibre", "cboAislamiento").
+  QHash<QString, QString> Textos;
+  // Selected position of each list, -1 for none ("cboUnidad").
+  QHash<QString, int> Seleccion;
+  // Chosen element of each option group ("optHi" -> 1), -1 for none.
+  QHash<QString, int> Opciones;
+  // State of each check box ("chkBase" -> 1), by name, and "<name>_<index>" for an array element.
+  QHash<QString, int> Casillas;
+
+  bool operator==(const CamposFormulario&) const = default;
+
+  QString Texto(const QString& control) const { return Textos.value(control); }
+  // Empty after trimming.
+  bool Vacio(const QString& control) const { return Texto(control).trimmed().isEmpty(); }
+  // Lenient reading: blank or not a number reads 0.
+  double Numero(const QString& control) const;
+  int Seleccionado(const QString& lista) const { return Seleccion.value(lista, -1); }
+  int Opcion(const QString& grupo) const { return Opciones.value(grupo, -1); }
+  bool Marcada(const QString& casilla) const { return Casillas.value(casilla, 0) != 0; }
+};
+
+struct Comprobacion {
+  QString Control;  // the control marked and focused when the check fails
+  QString Mensaje;
+  bool Informacion = false;     // a failure turns the icon to information for the rest of the run
+  bool SoloSinBlancos = false;  // skipped when blanks are admitted (a box being left)
+  std::function<bool(const CamposFormulario&)> Falla;
+  bool DejarTexto = false;  // a failing box keeps what was typed instead of being emptied
+};
+using TablaComprobaciones = std::vector<Comprobacion>;
+
+struct ResultadoComprobacion {
+  bool Valido = true;
+  QString Mensaje;
+  QString Control;
+  int Icono = kIconoError;
+  bool DejarTexto = false;
+};
+
+// Runs the table in its order; the last failing check is the one reported.
+// The icon starts as error and, once a check marked Informacion has failed,
+// stays information; with iconoPropio the reported check's own icon is shown.
+ResultadoComprobacion Comprobar(const TablaComprobaciones& tabla, const CamposFormulario& campos,
+                                bool AdmitirBlancos, bool iconoPropio = false);
+
+// Building blocks of the tables. The bounds are part of the valid range.
+namespace comprobar {
+// A missing entry: the box (or the list's text) is blank.
+Comprobacion Falta(const QString& control, const QString& mensaje);
+// No item of the list is selected.
+Comprobacion SinSeleccion(const QString& lista, const QString& mensaje);
+// The number read (blank reads 0) lies outside [minimo, maximo].
+Comprobacion FueraDeRango(const QString& control, double minimo, double maximo,
+                          const QString& mensaje);
+// The box is not blank and its number lies outside [minimo, maximo].
+Comprobacion FueraDeRangoSiDado(const QString& control, double minimo, double maximo,
+                                const QString& mensaje);
+// Any condition on the inputs, reported on the named control (a box, a list,
+// a check box or an option element "<name>_<index>").
+Comprobacion Condicion(const QString& control, const QString& mensaje,
+                       std::function<bool(const CamposFormulario&)> falla,
+                       bool informacion = false);
+// "Suponer hi =" (optHi element 0) is chosen and txtHi is not above 0. Some
+// windows make this check only when blanks are not admitted.
+Comprobacion HiSupuestoNoValido(bool soloSinBlancos);
+}  // namespace comprobar

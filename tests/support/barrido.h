@@ -1,0 +1,133 @@
+#pragma once
+// A sweep of a calculation kind: many input sets drawn at random over the
+// ranges its window accepts, each put through the plain calculation code.
+// Every row must give a finite result inside its physical range, or fail with
+// a message for the user; no row may take more passes than its bound. The
+// draws are seeded, so a failing row is named by its number and comes back
+// the same on every run. The slowest row (by the processor time of the
+// thread, which other load on the machine hardly changes) and the row of most
+// passes are printed for the record.
+//
+// A kind joins with a function that draws one input set from a Generador and
+// computes it, returning a FilaBarrido (see tests/pipes_steady/barrido_test.cpp).
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "services/core/mensajes.h"
+
+namespace barrido {
+
+class Generador {
+ public:
+  explicit Generador(std::uint64_t semilla) : azar_(semilla) {}
+  double Uniforme(double a, double b) {
+    return std::uniform_real_distribution<double>(a, b)(azar_);
+  }
+  // Spread evenly over the orders of magnitude between a and b (both > 0).
+  double LogUniforme(double a, double b) { return std::exp(Uniforme(std::log(a), std::log(b))); }
+  bool Moneda(double p = 0.5) { return Uniforme(0, 1) < p; }
+  int Entero(int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar_); }
+  // One of the values given; the window's bounds are drawn this way now and then.
+  template <typename T>
+  T Uno(std::initializer_list<T> valores) {
+    return *(valores.begin() + Entero(0, static_cast<int>(valores.size()) - 1));
+  }
+
+ private:
+  std::mt19937_64 azar_;
+};
+
+struct FilaBarrido {
+  bool Exito = false;
+  double Valor = 0;      // the result, when Exito
+  bool EnRango = false;  // the result lies in its physical range
+  QString Texto;         // the result as the window shows it
+  int Pasadas = 0;
+  std::string Entradas;  // the input set, to name a failing row
+};
+
+// Messages shown while a row runs are counted, never answered by hand.
+class MensajesContados : public MensajesGrabados {
+ public:
+  MensajesContados() : anterior_(InstalarServicioMensajes(this)) {
+    AlInesperado = [](const MensajeGrabado&) {};
+  }
+  ~MensajesContados() override { InstalarServicioMensajes(anterior_); }
+
+ private:
+  ServicioMensajes* anterior_;
+};
+
+struct Informe {
+  int Filas = 0, Exitos = 0, Fallos = 0, MaxPasadas = 0;
+  double PeorMilisegundos = 0;
+  std::string PeorCaso;    // the slowest row
+  std::string MasPasadas;  // the row of most passes
+};
+
+inline double MilisegundosDeHilo() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+inline std::string Caso(int fila, const FilaBarrido& f) {
+  std::ostringstream s;
+  s << "row " << fila << ", " << f.Pasadas << " passes: " << f.Entradas;
+  return s.str();
+}
+
+// Runs `filas` rows of a kind. `calcular` draws one row's inputs from the
+// generator it is handed and computes it; a failed row must have shown a
+// message through the message service.
+inline Informe Barrer(const std::string& tipo, int filas, std::uint64_t semilla, int maxPasadas,
+                      const std::function<FilaBarrido(Generador&)>& calcular) {
+  Informe informe;
+  for (int i = 0; i < filas; ++i) {
+    Generador g(semilla * 1000003u + static_cast<std::uint64_t>(i));
+    MensajesContados mensajes;
+    const double inicio = MilisegundosDeHilo();
+    const FilaBarrido f = calcular(g);
+    const double ms = MilisegundosDeHilo() - inicio;
+    const std::string nombre = tipo + " row " + std::to_string(i) + ": " + f.Entradas;
+    ++informe.Filas;
+    if (f.Exito) {
+      ++informe.Exitos;
+      EXPECT_TRUE(std::isfinite(f.Valor) && f.EnRango) << nombre << " gives " << f.Valor;
+    } else {
+      ++informe.Fallos;
+      EXPECT_FALSE(mensajes.Grabados().empty()) << nombre << " failed without a message";
+    }
+    const std::string texto = f.Texto.toStdString();
+    EXPECT_TRUE(texto.find("nan") == std::string::npos && texto.find("inf") == std::string::npos)
+        << nombre << " shows \"" << texto << "\"";
+    EXPECT_LE(f.Pasadas, maxPasadas) << nombre;
+    if (f.Pasadas > informe.MaxPasadas || informe.MasPasadas.empty()) {
+      informe.MaxPasadas = f.Pasadas;
+      informe.MasPasadas = Caso(i, f);
+    }
+    if (ms > informe.PeorMilisegundos) {
+      informe.PeorMilisegundos = ms;
+      informe.PeorCaso = Caso(i, f);
+    }
+  }
+  std::cout << "[sweep " << tipo << "] " << informe.Filas << " rows, " << informe.Exitos
+            << " results, " << informe.Fallos << " failures with a message; slowest "
+            << informe.PeorMilisegundos << " ms (" << informe.PeorCaso << "); most passes "
+            << informe.MaxPasadas << " of " << maxPasadas << " (" << informe.MasPasadas << ")"
+            << std::endl;
+  ::testing::Test::RecordProperty("peor_" + tipo, informe.PeorCaso);
+  return informe;
+}
+
+}  // namespace barrido
