@@ -15,6 +15,7 @@ using bench::MedirCalculo;
 
 void BM_CalcularQl(benchmark::State& state) {
   CalculosTuberias clc = bench::MotorDeReferencia();
+  LimpiarRegistrosVectoriales();  // as a calculation starts in the program
   for (auto _ : state) benchmark::DoNotOptimize(clc.CalcularQl(false));
 }
 BENCHMARK(BM_CalcularQl);
