@@ -2,44 +2,16 @@
 // beside one heat-flow evaluation of the engine measured in the same run: the
 // counter "x_CalcularQl" gives each whole calculation's cost in heat-flow
 // evaluations. All three are closed forms: a few evaluations each.
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-
-#include "engine/calculos_tuberias.h"
+#include "bench/bench_comun.h"
 #include "pipes_transient/calculo_a7.h"
 #include "pipes_transient/calculo_a8.h"
 #include "pipes_transient/calculo_a9.h"
 
 namespace {
 
-// Rock wool on a painted cladding.
-constexpr double kA = 0.2744;
-constexpr double kB = 2.224e-7;
-
-double NanosegundosCalcularQl() {
-  CalculosTuberias clc;
-  clc.Di(100);
-  clc.Espesor(40);
-  clc.TemperaturaI(200);
-  clc.TemperaturaA(20);
-  clc.Lambda = 0.05;
-  clc.He = 10;
-  constexpr int kVeces = 1000000;
-  const auto inicio = std::chrono::steady_clock::now();
-  for (int i = 0; i < kVeces; ++i) benchmark::DoNotOptimize(clc.CalcularQl(false));
-  const std::chrono::duration<double, std::nano> t = std::chrono::steady_clock::now() - inicio;
-  return t.count() / kVeces;
-}
-
-template <class F>
-void MedirCalculo(benchmark::State& state, F calculo) {
-  const auto inicio = std::chrono::steady_clock::now();
-  for (auto _ : state) calculo();
-  const std::chrono::duration<double, std::nano> t = std::chrono::steady_clock::now() - inicio;
-  const double porCalculo = t.count() / static_cast<double>(state.iterations());
-  state.counters["x_CalcularQl"] = porCalculo / NanosegundosCalcularQl();
-}
+using bench::kA;
+using bench::kB;
+using bench::MedirCalculo;
 
 void BM_CalculoA7(benchmark::State& state) {
   EntradaA7 e;

@@ -2,11 +2,7 @@
 // one heat-flow evaluation of the pipe engine. The counter "x_CalcularQl"
 // gives each whole calculation's cost in heat-flow evaluations measured in
 // the same run; B2's cycling case shows the cost of the solver's bisection.
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-
-#include "engine/calculos_tuberias.h"
+#include "bench/bench_comun.h"
 #include "equipment_steady/calculo_b1.h"
 #include "equipment_steady/calculo_b2.h"
 #include "equipment_steady/calculo_b4.h"
@@ -14,43 +10,9 @@
 namespace {
 
 // Rock wool on a painted cladding, a 2 m wall at 200 ºC in a 20 ºC room.
-constexpr double kA = 0.2744;
-constexpr double kB = 2.224e-7;
-
-CalculosTuberias MotorDeReferencia() {
-  CalculosTuberias clc;
-  clc.Di(100);
-  clc.Espesor(40);
-  clc.TemperaturaI(200);
-  clc.TemperaturaA(20);
-  clc.Lambda = 0.05;
-  clc.He = 10;
-  return clc;
-}
-
-void BM_CalcularQl_Equipos(benchmark::State& state) {
-  CalculosTuberias clc = MotorDeReferencia();
-  for (auto _ : state) benchmark::DoNotOptimize(clc.CalcularQl(false));
-}
-BENCHMARK(BM_CalcularQl_Equipos);
-
-double NanosegundosCalcularQl() {
-  CalculosTuberias clc = MotorDeReferencia();
-  constexpr int kVeces = 1000000;
-  const auto inicio = std::chrono::steady_clock::now();
-  for (int i = 0; i < kVeces; ++i) benchmark::DoNotOptimize(clc.CalcularQl(false));
-  const std::chrono::duration<double, std::nano> t = std::chrono::steady_clock::now() - inicio;
-  return t.count() / kVeces;
-}
-
-template <class F>
-void MedirCalculo(benchmark::State& state, F calculo) {
-  const auto inicio = std::chrono::steady_clock::now();
-  for (auto _ : state) calculo();
-  const std::chrono::duration<double, std::nano> t = std::chrono::steady_clock::now() - inicio;
-  state.counters["x_CalcularQl"] =
-      t.count() / static_cast<double>(state.iterations()) / NanosegundosCalcularQl();
-}
+using bench::kA;
+using bench::kB;
+using bench::MedirCalculo;
 
 template <class E>
 E Pared() {

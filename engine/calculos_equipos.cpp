@@ -110,6 +110,7 @@ double CalculosEquipos::CalcularLanda2(double A, double B, double TempI, double 
 }
 
 void CalculosEquipos::Limpiar(bool Perdidas) {
+  LimpiarRegistrosVectoriales();  // a calculation starts here
   Altura = 0;
   B = 0;
   Ca = 0;

@@ -170,6 +170,7 @@ double CalculosTuberias::CalcularSusp() const {
 }
 
 void CalculosTuberias::Limpiar(bool LimpiarPerdidas) {
+  LimpiarRegistrosVectoriales();  // a calculation starts here
   if (LimpiarPerdidas) {
     B1W1 = B1W2 = B1W3 = 0;
     B2W1 = B2W2 = B2W3 = 0;

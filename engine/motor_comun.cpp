@@ -18,6 +18,13 @@ void RestaurarPunteroNormal() {
   if (PunteroNormal()) PunteroNormal()();
 }
 
+void LimpiarRegistrosVectoriales() {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+  static const bool conAvx = __builtin_cpu_supports("avx");
+  if (conAvx) asm volatile("vzeroupper" ::: "memory");
+#endif
+}
+
 namespace Conductividad {
 
 double Ley(double A, double B, double Tm) {

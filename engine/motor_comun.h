@@ -35,6 +35,14 @@ class SoloLectura {
 void InstalarPunteroNormal(std::function<void()> restaurar);
 void RestaurarPunteroNormal();
 
+// Clears the upper halves of the vector registers. Some of the graphics code
+// under the windows (painting, the platform's start-up) leaves them marked in
+// use; on processors that then charge every scalar floating-point operation of
+// older encoding for it, a logarithm or a power costs some twenty times as much
+// until something clears them. The engines call this as a calculation starts
+// (Limpiar); it does nothing where the instruction does not exist.
+void LimpiarRegistrosVectoriales();
+
 namespace Conductividad {
 
 // The products' law: (A x Tm^0.81 + B x Tm³) / 1000 in W/(m·K), Tm in kelvin.

@@ -89,11 +89,17 @@ QPixmap FondoPrincipal(const QSize& tamano, bool reducido) {
   cielo.setColorAt(1, kTeal.darker(140));
   g.fillRect(p.rect(), cielo);
 
-  // A faint grid, like a drawing sheet.
-  g.setPen(QPen(QColor(255, 255, 255, 18), 1));
+  // A faint grid, like a drawing sheet: 1-pixel white lines at alpha 18 on
+  // whole coordinates. Antialiased, such a line covers half of the two pixel
+  // rows or columns beside it; filled as plain two-pixel bands at half the
+  // alpha it paints the same pixels without the rasterizer, which made the
+  // grid most of the start-up's painting.
+  const QColor rejilla(255, 255, 255, 9);
   const int paso = reducido ? 24 : 32;
-  for (int x = 0; x < w; x += paso) g.drawLine(x, 0, x, h);
-  for (int y = 0; y < h; y += paso) g.drawLine(0, y, w, y);
+  g.setRenderHint(QPainter::Antialiasing, false);
+  for (int x = 0; x < w; x += paso) g.fillRect(QRect(x - 1, 0, 2, static_cast<int>(h)), rejilla);
+  for (int y = 0; y < h; y += paso) g.fillRect(QRect(0, y - 1, static_cast<int>(w), 2), rejilla);
+  g.setRenderHint(QPainter::Antialiasing);
 
   // The chooser covers the left edge: the picture keeps to the right.
   const double lado = std::min(w, h) * (reducido ? 0.24 : 0.28);

@@ -26,7 +26,12 @@ QByteArray CodificarWindows1252(const QString& texto, bool* ok) {
 }
 
 QString DecodificarWindows1252(const QByteArray& bytes) {
-  QStringDecoder decodificador("windows-1252");
+  // Making a decoder costs far more than decoding a line, and a table is read
+  // a line at a time, so each thread keeps one. The code page maps every byte
+  // on its own: a line leaves nothing behind for the next. (Its error count
+  // is never read; resetting the decoder is avoided, as this Qt's reset
+  // leaves a converter of that code page unusable.)
+  thread_local QStringDecoder decodificador("windows-1252");
   return decodificador.decode(bytes);
 }
 
@@ -66,11 +71,17 @@ QByteArray Encriptador::DesencriptarBytes(QByteArray& Texto) {
   if (Texto.isEmpty()) return {};
   if (Texto.size() == 1) throw ErrorEjecucion::ArgumentoNoValido();
   QByteArray interior = Texto.mid(1, Texto.size() - 2);
-  QByteArray resultado(interior.size(), '\0');
+  QByteArray resultado(interior.size(), Qt::Uninitialized);
+  // Plain pointers and a key position that wraps: a table is read a byte at
+  // a time through here.
+  const auto* de = reinterpret_cast<const unsigned char*>(interior.constData());
+  char* a = resultado.data();
+  int k = 0;
   for (qsizetype i = 0; i < interior.size(); ++i) {
-    const int codigo = static_cast<unsigned char>(interior[i]) - Desplazamiento(i);
+    const int codigo = de[i] - (ClaveEncriptador[k] - '0');
     if (codigo < 0) throw ErrorEjecucion::ArgumentoNoValido();
-    resultado[i] = static_cast<char>(codigo);
+    a[i] = static_cast<char>(codigo);
+    if (++k == kLargoClave) k = 0;
   }
   Texto = std::move(interior);
   return resultado;

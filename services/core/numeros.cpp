@@ -1,6 +1,7 @@
 #include "services/core/numeros.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -213,6 +214,47 @@ CifrasDecimales DescomponerDecimal(double valor) {
   return d;
 }
 
+std::optional<double> LeerNumeroSimple(QStringView texto) {
+  constexpr qsizetype kLargoMaximo = 64;  // far inside what both readers round alike
+  if (texto.isEmpty() || texto.size() > kLargoMaximo) return std::nullopt;
+  char ascii[kLargoMaximo];
+  qsizetype n = 0;
+  qsizetype i = 0;
+  const auto digitos = [&] {
+    const qsizetype desde = i;
+    while (i < texto.size() && texto[i] >= QLatin1Char('0') && texto[i] <= QLatin1Char('9')) {
+      ascii[n++] = static_cast<char>(texto[i++].unicode());
+    }
+    return i > desde;
+  };
+  const auto signo = [&] {
+    if (i < texto.size() && (texto[i] == QLatin1Char('+') || texto[i] == QLatin1Char('-'))) {
+      if (texto[i] == QLatin1Char('-')) ascii[n++] = '-';
+      ++i;
+    }
+  };
+  signo();
+  if (!digitos()) return std::nullopt;
+  if (i < texto.size() && texto[i] == QLatin1Char('.')) {
+    ascii[n++] = '.';
+    ++i;
+    if (!digitos()) return std::nullopt;
+  }
+  if (i < texto.size() && (texto[i] == QLatin1Char('e') || texto[i] == QLatin1Char('E'))) {
+    ascii[n++] = 'e';
+    ++i;
+    signo();
+    if (!digitos()) return std::nullopt;
+  }
+  if (i != texto.size()) return std::nullopt;
+  double valor = 0;
+  const auto [fin, error] = std::from_chars(ascii, ascii + n, valor);
+  if (error != std::errc() || fin != ascii + n || valor == 0 || !std::isnormal(valor)) {
+    return std::nullopt;
+  }
+  return valor;
+}
+
 std::optional<double> LeerNumeroRegional(const QString& texto) {
   const QString t = texto.trimmed();
   const QChar decimal = Regional().Decimal;
@@ -326,10 +368,16 @@ double ValorDoble(const Valor& Valor_, const Valor& PorDefecto) {
 QString ObtenerCampo(const QString& Cadena, const QString& Separador, int NumCampo) {
   // An empty separator would be found everywhere without moving on.
   if (Separador.isEmpty()) return {};
+  // No character folds to an ASCII one that is not a letter, so such a
+  // separator (the tables' "," and "/") is found as quickly by a plain search.
+  const bool sinMayusculas = std::all_of(Separador.begin(), Separador.end(), [](QChar c) {
+    return c.unicode() < 128 && !c.isLetter();
+  });
+  const Qt::CaseSensitivity sensibilidad = sinMayusculas ? Qt::CaseSensitive : Qt::CaseInsensitive;
   int encontrados = 0;
   qsizetype desde = 0;
   for (;;) {
-    const qsizetype pos = Cadena.indexOf(Separador, desde, Qt::CaseInsensitive);
+    const qsizetype pos = Cadena.indexOf(Separador, desde, sensibilidad);
     if (pos < 0) return encontrados > 0 ? Cadena.mid(desde) : QString();
     if (++encontrados == NumCampo) return Cadena.mid(desde, pos - desde);
     desde = pos + Separador.size();

@@ -61,6 +61,13 @@ std::optional<double> LeerNumeroRegional(const QString& texto);
 // digits, no decimal part when whole. " -- " for a value that is not finite.
 QString EscribirNumeroRegional(double valor);
 
+// A plain number with "." as the decimal point: an optional sign, digits, an
+// optional point followed by digits and an optional exponent, nothing else
+// (no blanks). Read as QString::toDouble reads it (both round correctly), but
+// several times faster; nothing for any other text, for zero, or for a value
+// beyond the normal range, which the caller then reads the general way.
+std::optional<double> LeerNumeroSimple(QStringView texto);
+
 // "." or ",", empty until DetectarSeparadorDecimal runs.
 extern QString SeparadorDecimal;
 

@@ -1,5 +1,7 @@
 #include "services/core/recomendacion.h"
 
+#include <QSet>
+
 #include "services/core/tablas.h"
 
 QStringList Recomendados;
@@ -50,11 +52,16 @@ void BuscarRecomendados(const QString& tipo, double temperatura, const QString& 
   Recomendados.clear();
   if (unidad == QLatin1String("''")) diametro *= kMilimetrosPorPulgada;
   const bool equipo = tipo == QLatin1String("E");
+  QSet<QString> listados;  // as AgregarRecomendado tells them apart, without its scan
+  listados.reserve(Productos.Count());
   for (std::int32_t p = 1; p <= Productos.Count(); ++p) {
     const Producto& producto = Productos.Item(p);
     for (std::int32_t r = 1; r <= producto.Recomendaciones.Count(); ++r) {
       if (Acepta(producto.Recomendaciones.Item(r), equipo, temperatura, diametro)) {
-        AgregarRecomendado(producto.Nombre);
+        if (!listados.contains(producto.Nombre)) {
+          listados.insert(producto.Nombre);
+          Recomendados.append(producto.Nombre);
+        }
         break;
       }
     }

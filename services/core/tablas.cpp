@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QSet>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -101,22 +103,29 @@ struct RegistroProducto {
   QString nombre, espesor, a, b, pdf, reglas;
 };
 
-std::optional<RegistroProducto> AnalizarProducto(QString linea) {
-  QStringList piezas;
-  for (qsizetype coma = linea.indexOf(QLatin1Char(',')); coma >= 0;
-       coma = linea.indexOf(QLatin1Char(','))) {
-    piezas.append(linea.left(coma));
-    linea.remove(0, coma + 1);
+std::optional<RegistroProducto> AnalizarProducto(const QString& linea) {
+  // Where the commas are, then each piece cut once: a catalogue has
+  // thousands of records.
+  QVarLengthArray<qsizetype, 8> comas;
+  for (qsizetype c = linea.indexOf(QLatin1Char(',')); c >= 0;
+       c = linea.indexOf(QLatin1Char(','), c + 1)) {
+    comas.append(c);
   }
   // Without A and B the product would have no conductivity at all.
-  if (piezas.size() < 4 || piezas[0].trimmed().isEmpty()) return std::nullopt;
+  if (comas.size() < 4 || QStringView(linea).first(comas[0]).trimmed().isEmpty()) {
+    return std::nullopt;
+  }
+  const auto pieza = [&](qsizetype k) {
+    const qsizetype desde = k == 0 ? 0 : comas[k - 1] + 1;
+    return linea.mid(desde, comas[k] - desde);
+  };
   RegistroProducto r;
-  r.nombre = piezas[0];
-  r.espesor = piezas[1];
-  r.a = piezas[2];
-  r.b = piezas[3];
-  if (piezas.size() > 4) r.pdf = piezas[4];
-  r.reglas = linea;
+  r.nombre = pieza(0);
+  r.espesor = pieza(1);
+  r.a = pieza(2);
+  r.b = pieza(3);
+  if (comas.size() > 4) r.pdf = pieza(4);
+  r.reglas = linea.mid(comas.back() + 1);
   return r;
 }
 
@@ -129,8 +138,18 @@ std::int16_t EnteroDeTabla(const QString& texto) {
   return static_cast<std::int16_t>(valor);
 }
 
-bool NombreRepetido(const QStringList& nombres, const QString& nombre) {
-  return nombres.contains(nombre, Qt::CaseInsensitive);
+// Names already listed, told apart as the catalogue tells its keys apart.
+class NombresListados {
+ public:
+  bool Contiene(const QString& nombre) const { return nombres_.Buscar(nombre) != nullptr; }
+  void Agregar(const QString& nombre) { nombres_.Insertar(nombre, true); }
+
+ private:
+  catalogo_detalle::IndiceSinMayusculas<bool> nombres_;
+};
+
+bool NombreRepetido(const NombresListados& nombres, const QString& nombre) {
+  return nombres.Contiene(nombre);
 }
 
 }  // namespace
@@ -179,6 +198,12 @@ bool EscribirTabla(const QString& ruta, const QStringList& registros, QString* e
 namespace modNorvik {
 
 double NumeroDeTabla(const QString& texto, bool* ok) {
+  // A catalogue holds tens of thousands of numbers: the plain ones are read
+  // quickly, the rest the general way.
+  if (const std::optional<double> simple = LeerNumeroSimple(QStringView(texto).trimmed())) {
+    if (ok) *ok = true;
+    return *simple;
+  }
   bool leido = false;
   const double valor = texto.trimmed().toDouble(&leido);  // "." on every system
   leido = leido && std::isfinite(valor);
@@ -226,14 +251,14 @@ void CargarTablaAislamientos(const QString& tabla, ListaCombo& combo) {
   }
   // The same records as the catalogue, so that every name listed is a product.
   int omitidos = leida.danados;
-  QStringList nombres;
+  NombresListados nombres;
   for (const QString& registro : leida.registros) {
     const auto producto = AnalizarProducto(registro);
     if (!producto || NombreRepetido(nombres, producto->nombre)) {
       ++omitidos;
       continue;
     }
-    nombres.append(producto->nombre);
+    nombres.Agregar(producto->nombre);
     combo.Agregar(producto->nombre);
   }
   if (combo.Cuenta() > 0) combo.Seleccionar(0);
@@ -289,7 +314,12 @@ void CargarRecomendaciones(Producto& producto, const QString& reglas) {
       item = resto;
       resto.clear();
     }
-    auto parte = [&](int k) { return modFunciones::ObtenerCampo(item, barra, k); };
+    // Field k of the item as ObtenerCampo gives it (an item without "/" has
+    // none, a field past the last is the last), the item split once.
+    const QList<QStringView> campos = QStringView(item).split(QLatin1Char('/'));
+    auto parte = [&](qsizetype k) {
+      return campos.size() < 2 ? QString() : campos[std::min(k, campos.size()) - 1].toString();
+    };
     auto regla = std::make_shared<Recomendacion>();
     regla->Desde = NumeroDeTabla(parte(1).mid(1));
     regla->Hasta = NumeroDeTabla(parte(2));
@@ -299,7 +329,7 @@ void CargarRecomendaciones(Producto& producto, const QString& reglas) {
       regla->Tipo = kTipoTuberia;
       regla->Operacion1 = parte(3);
       regla->Calibre1 = parte(4);
-      if (modFunciones::ContarCaracter(item, barra) > 3) {
+      if (campos.size() - 1 > 3) {  // more than three "/"
         regla->Operacion2 = parte(5);
         regla->Calibre2 = parte(6);
       } else {

@@ -6,7 +6,13 @@
 // the catalogue reports only what Seleccionar does. So Limpiar and Agregar
 // keep the box's signals blocked and leave it as it was (no selection after a
 // Limpiar), and only Seleccionar reaches the window's currentIndexChanged.
+//
+// Inserting into a box one item at a time costs a model update each, which a
+// catalogue of thousands of products feels; so Agregar only collects, and the
+// collected items go into the box in one insertion before anything else is
+// done with it or asked of it, and at the latest when this object goes.
 #include <QPointer>
+#include <vector>
 
 #include "services/core/lista.h"
 
@@ -15,6 +21,9 @@ class QComboBox;
 class ListaDeCombo : public ListaCombo {
  public:
   explicit ListaDeCombo(QComboBox* combo);
+  ~ListaDeCombo() override;
+  ListaDeCombo(const ListaDeCombo&) = delete;
+  ListaDeCombo& operator=(const ListaDeCombo&) = delete;
 
   void Limpiar() override;
   void Agregar(const QString& texto, std::int32_t itemData = 0) override;
@@ -25,5 +34,12 @@ class ListaDeCombo : public ListaCombo {
   void Seleccionar(int indice) override;
 
  private:
+  struct Pendiente {
+    QString texto;
+    std::int32_t itemData;
+  };
+  void Volcar() const;
+
   QPointer<QComboBox> combo_;
+  mutable std::vector<Pendiente> pendientes_;
 };

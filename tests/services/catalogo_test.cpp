@@ -72,6 +72,46 @@ TEST(colProducto, RemoveMovesLaterElementsUpAndFailuresChangeNothing) {
   EXPECT_EQ(col.Item(1).Nombre, "tres");
 }
 
+// A key is found exactly when QString's case-blind compare calls it equal,
+// letters outside ASCII and beyond the 16-bit range included.
+TEST(colProducto, KeyLookupAgreesWithTheCaseBlindCompare) {
+  const std::pair<QString, QString> pares[] = {
+      {"Lana", "LANA"},
+      {"Lana", "Lana "},
+      {"ÁRBOL ÑANDÚ", "árbol ñandú"},
+      {"Straße", "STRASSE"},
+      {"ΣΟΦΙΑ", "σοφια"},
+      {"ς", "Σ"},
+      {"İ", "i"},
+      {QString::fromUcs4(U"\U00010400x"), QString::fromUcs4(U"\U00010428X")},
+      {QString::fromUcs4(U"\U00010400"), QString::fromUcs4(U"\U00010401")},
+  };
+  for (const auto& [clave, buscada] : pares) {
+    colProducto col;
+    col.Añadir(Nuevo(clave), clave);
+    const bool iguales = clave.compare(buscada, Qt::CaseInsensitive) == 0;
+    EXPECT_EQ(NumeroDeError([&] { col.Item(buscada); }) == 0, iguales) << buscada.toStdString();
+    EXPECT_EQ(NumeroDeError([&] { col.Añadir(Nuevo(buscada), buscada); }) == 457, iguales)
+        << buscada.toStdString();
+  }
+}
+
+// One product under two keys: removing by the second key removes the second
+// entry, and the first key still reaches the product.
+TEST(colProducto, OneElementUnderTwoKeysIsTwoEntries) {
+  colProducto col;
+  auto p = Nuevo("Espuma");
+  col.Añadir(p, "Espuma");
+  col.Añadir(Nuevo("Manta"), "Manta");
+  col.Añadir(p, "Espuma elastomérica");
+  col.Remove("ESPUMA ELASTOMÉRICA");
+  ASSERT_EQ(col.Count(), 2);
+  EXPECT_EQ(col.Item(2).Nombre, "Manta");
+  EXPECT_EQ(&col.Item("espuma"), p.get());
+  col.Añadir(Nuevo("otra"), "Espuma elastomérica");  // the key is free again
+  EXPECT_EQ(col.Item(3).Nombre, "otra");
+}
+
 TEST(colProducto, AddedProductIsSharedSoRulesAddedLaterAreSeen) {
   colProducto col;
   auto p = Nuevo("Vidrio celular");

@@ -47,4 +47,30 @@ TEST(ListaDeCombo, RefillReportsOnlyItsSelectionsAndUnderTheFlag) {
   EXPECT_EQ(avisos, (std::vector<Aviso>{{-1, false}}));
 }
 
+// Items added and not read back still reach the box, in order and with their
+// item data, by the time the list goes; the box's selection stays. A box
+// destroyed first takes nothing down with it.
+TEST(ListaDeCombo, ItemsAddedReachTheBoxWhenTheListGoes) {
+  QComboBox caja;
+  caja.addItem("primero");
+  caja.setCurrentIndex(0);
+  {
+    ListaDeCombo lista(&caja);
+    lista.Agregar("a", 7);
+    lista.Agregar("b");
+  }
+  ASSERT_EQ(caja.count(), 3);
+  EXPECT_EQ(caja.itemText(1), "a");
+  EXPECT_EQ(caja.itemData(1), QVariant(7));
+  EXPECT_EQ(caja.itemText(2), "b");
+  EXPECT_EQ(caja.itemData(2), QVariant(0));
+  EXPECT_EQ(caja.currentIndex(), 0);
+
+  auto* efimera = new QComboBox;
+  ListaDeCombo lista(efimera);
+  lista.Agregar("x");
+  delete efimera;
+  EXPECT_EQ(lista.Cuenta(), 0);
+}
+
 }  // namespace

@@ -1,0 +1,30 @@
+#include "shell/arranque.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+
+#include "services/ui/frm_dlg.h"
+#include "services/ui/frm_mensajes.h"
+#include "shell/informe.h"
+
+namespace {
+
+// Tahoma, Small Fonts and the other faces the windows name come with the
+// system's Wine font package; they are not installed for every program.
+void RegistrarFuentes() {
+  const QDir carpeta(QStringLiteral("/usr/share/wine/fonts"));
+  for (const QString& nombre : carpeta.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+    QFontDatabase::addApplicationFont(carpeta.filePath(nombre));
+}
+
+}  // namespace
+
+void PrepararPrograma() {
+  QApplication::setApplicationName(QStringLiteral("Kelvane"));
+  RegistrarFuentes();
+
+  InstalarDialogoMensajes();
+  InstalarDialogoArchivoReal();
+  InstalarDialogosInforme();
+}
