@@ -31,6 +31,7 @@
 #include "shell/frm_calculo.h"
 #include "shell/frm_imprimir.h"
 #include "shell/frm_plantilla.h"
+#include "shell/ventanas_programa.h"
 #include "shell/informe.h"
 #include "shell/plantilla_captura.h"
 #include "shell/plantilla_dibujo.h"
@@ -144,8 +145,9 @@ class TstInforme : public QObject {
   void everyWindowKindPrintsWhole() {
     RegionalComa coma;
     modNorvik::CargarProductos();
-    RegistrarVentanasTuberiasEstacionarias();
+    RegistrarVentanasDelPrograma();
     const QStringList tipos = TiposVentanaRegistrados();
+    QCOMPARE(tipos.size(), 18);
     QVERIFY(tipos.contains(QStringLiteral("A3")));
     MotorCalculo motor;
     bool impreso = false;
