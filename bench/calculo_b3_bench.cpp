@@ -7,36 +7,11 @@
 
 #include <chrono>
 
+#include "bench/bench_comun.h"
 #include "engine/calculos_tuberias.h"
 #include "equipment_steady/calculo_b3.h"
 
 namespace {
-
-CalculosTuberias ReferenciaB3() {
-  CalculosTuberias clc;
-  clc.Di(100);
-  clc.Espesor(40);
-  clc.TemperaturaI(200);
-  clc.TemperaturaA(20);
-  clc.Lambda = 0.05;
-  clc.He = 10;
-  return clc;
-}
-
-void BM_CalcularQl_B3(benchmark::State& state) {
-  CalculosTuberias clc = ReferenciaB3();
-  for (auto _ : state) benchmark::DoNotOptimize(clc.CalcularQl(false));
-}
-BENCHMARK(BM_CalcularQl_B3);
-
-double NanosegundosQlB3() {
-  CalculosTuberias clc = ReferenciaB3();
-  constexpr int kVeces = 1000000;
-  const auto inicio = std::chrono::steady_clock::now();
-  for (int i = 0; i < kVeces; ++i) benchmark::DoNotOptimize(clc.CalcularQl(false));
-  const std::chrono::duration<double, std::nano> t = std::chrono::steady_clock::now() - inicio;
-  return t.count() / kVeces;
-}
 
 // Rock wool then calcium silicate on a 2 m wall at 200 ºC in a 20 ºC room.
 DatosB3 ParedB3(double espesor2) {
@@ -56,14 +31,10 @@ DatosB3 ParedB3(double espesor2) {
 
 void MedirB3(benchmark::State& state, const DatosB3& d) {
   CalculosEquipos clc;
-  const auto inicio = std::chrono::steady_clock::now();
-  for (auto _ : state) {
+  bench::MedirCalculo(state, [&] {
     clc.Limpiar(false);
     benchmark::DoNotOptimize(CalcularB3(clc, d));
-  }
-  const std::chrono::duration<double, std::nano> t = std::chrono::steady_clock::now() - inicio;
-  state.counters["x_CalcularQl"] =
-      t.count() / static_cast<double>(state.iterations()) / NanosegundosQlB3();
+  });
 }
 
 void BM_CalculoB3_UnaCapa(benchmark::State& state) {

@@ -8,40 +8,15 @@
 #include <chrono>
 #include <cmath>
 
+#include "bench/bench_comun.h"
 #include "engine/calculos_tuberias.h"
 #include "equipment_transient/calculo_b6.h"
 
 namespace {
 
 // Rock wool on a painted cladding, water at 80 ºC in a 20 ºC room for 10 h.
-constexpr double kA = 0.2744;
-constexpr double kB = 2.224e-7;
-
-CalculosTuberias MotorDeReferencia() {
-  CalculosTuberias clc;
-  clc.Di(100);
-  clc.Espesor(40);
-  clc.TemperaturaI(200);
-  clc.TemperaturaA(20);
-  clc.Lambda = 0.05;
-  clc.He = 10;
-  return clc;
-}
-
-void BM_CalcularQl_B6(benchmark::State& state) {
-  CalculosTuberias clc = MotorDeReferencia();
-  for (auto _ : state) benchmark::DoNotOptimize(clc.CalcularQl(false));
-}
-BENCHMARK(BM_CalcularQl_B6);
-
-double NanosegundosCalcularQl() {
-  CalculosTuberias clc = MotorDeReferencia();
-  constexpr int kVeces = 1000000;
-  const auto inicio = std::chrono::steady_clock::now();
-  for (int i = 0; i < kVeces; ++i) benchmark::DoNotOptimize(clc.CalcularQl(false));
-  const std::chrono::duration<double, std::nano> t = std::chrono::steady_clock::now() - inicio;
-  return t.count() / kVeces;
-}
+using bench::kA;
+using bench::kB;
 
 EntradaB6 Vasija_(Forma forma) {
   EntradaB6 e;
@@ -66,15 +41,11 @@ EntradaB6 Vasija_(Forma forma) {
 
 void Medir(benchmark::State& state, const EntradaB6& e) {
   CalculosEquipos clc;
-  const auto inicio = std::chrono::steady_clock::now();
-  for (auto _ : state) {
+  bench::MedirCalculo(state, [&] {
     clc.Limpiar(false);
     for (int fila = 0; fila < 3; ++fila)
       benchmark::DoNotOptimize(CalcularCaidaB6(clc, e, fila, fila == 2 ? 25 : 0, nullptr));
-  }
-  const std::chrono::duration<double, std::nano> t = std::chrono::steady_clock::now() - inicio;
-  state.counters["x_CalcularQl"] =
-      t.count() / static_cast<double>(state.iterations()) / NanosegundosCalcularQl();
+  });
 }
 
 void BM_CalculoB6(benchmark::State& state) {

@@ -2,11 +2,12 @@
 // heat-flow evaluation of the pipe engine. The counter "x_CalcularQl" gives
 // each whole calculation's cost in heat-flow evaluations measured in the same
 // run. B7's no-solution case (no thickness gives the drop) must stay under
-// 10 ms; its counter "ms" shows where it stands.
+// 10 ms; the time column shows where it stands.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
+#include "bench/bench_comun.h"
 #include "engine/calculos_tuberias.h"
 #include "equipment_transient/calculo_b7.h"
 #include "equipment_transient/calculo_b8.h"
@@ -14,47 +15,8 @@
 namespace {
 
 // Rock wool on a painted cladding.
-constexpr double kA = 0.2744;
-constexpr double kB = 2.224e-7;
-
-CalculosTuberias MotorDeReferencia() {
-  CalculosTuberias clc;
-  clc.Di(100);
-  clc.Espesor(40);
-  clc.TemperaturaI(200);
-  clc.TemperaturaA(20);
-  clc.Lambda = 0.05;
-  clc.He = 10;
-  return clc;
-}
-
-void BM_CalcularQl_Vasijas(benchmark::State& state) {
-  CalculosTuberias clc = MotorDeReferencia();
-  for (auto _ : state) benchmark::DoNotOptimize(clc.CalcularQl(false));
-}
-BENCHMARK(BM_CalcularQl_Vasijas);
-
-double NanosegundosCalcularQl() {
-  static const double ns = [] {
-    CalculosTuberias clc = MotorDeReferencia();
-    constexpr int kVeces = 1000000;
-    const auto inicio = std::chrono::steady_clock::now();
-    for (int i = 0; i < kVeces; ++i) benchmark::DoNotOptimize(clc.CalcularQl(false));
-    const std::chrono::duration<double, std::nano> t = std::chrono::steady_clock::now() - inicio;
-    return t.count() / kVeces;
-  }();
-  return ns;
-}
-
-template <class F>
-void MedirCalculo(benchmark::State& state, F calculo) {
-  const auto inicio = std::chrono::steady_clock::now();
-  for (auto _ : state) calculo();
-  const std::chrono::duration<double, std::nano> t = std::chrono::steady_clock::now() - inicio;
-  const double porVez = t.count() / static_cast<double>(state.iterations());
-  state.counters["x_CalcularQl"] = porVez / NanosegundosCalcularQl();
-  state.counters["ms"] = porVez / 1e6;
-}
+using bench::kA;
+using bench::kB;
 
 Vasija Forma_(Forma f) {
   Vasija v;
@@ -86,7 +48,7 @@ void BM_CalculoB7(benchmark::State& state) {
   e.Tiempo = 10;
   e.Caida = 10;
   CalculosEquipos clc;
-  MedirCalculo(state, [&] {
+  bench::MedirCalculo(state, [&] {
     clc.Limpiar(false);
     benchmark::DoNotOptimize(CalcularEspesorB7(clc, e, 0, 0, nullptr));
     benchmark::DoNotOptimize(CalcularEspesorB7(clc, e, 1, 0, nullptr));
@@ -104,7 +66,7 @@ void BM_CalculoB7SinSolucion(benchmark::State& state) {
   e.Caida = 1;
   e.Tiempo = 100;
   CalculosEquipos clc;
-  MedirCalculo(state, [&] {
+  bench::MedirCalculo(state, [&] {
     clc.Limpiar(false);
     benchmark::DoNotOptimize(CalcularEspesorB7(clc, e, 0, 0, nullptr));
   });
@@ -120,7 +82,7 @@ void BM_CalculoB8(benchmark::State& state) {
   e.Latente = 320;
   e.Porcentaje = 30;
   CalculosEquipos clc;
-  MedirCalculo(state, [&] {
+  bench::MedirCalculo(state, [&] {
     clc.Limpiar(false);
     benchmark::DoNotOptimize(CalcularTiemposB8(clc, e, 0, 0, nullptr));
     benchmark::DoNotOptimize(CalcularTiemposB8(clc, e, 1, 0, nullptr));
