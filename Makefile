@@ -37,7 +37,7 @@ test-asan: deps
 	    -DKELVANE_SANITIZE=ON -DKELVANE_BENCH=OFF; fi
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen \
-	  ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
+	  ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:fast_unwind_on_malloc=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan_qt.supp:print_suppressions=0 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 600
