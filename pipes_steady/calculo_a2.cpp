@@ -67,6 +67,12 @@ ResultadoEspesor CalcularEspesorA2(CalculosTuberias& clc, const EntradaA2& e, bo
     clc.Espesor(kEspesorInicial);
 
     const double dT = e.TemperaturaI - e.TemperaturaA;
+    // A fluid not warmer than the air gains heat at every thickness: no
+    // thickness loses what is required.
+    if (!(dT > 0)) {
+      r.Fallo = FalloFila::SinSolucion;
+      return r;
+    }
     const double pendiente = -dT / 1000;  // per millimetre, scaled once for every pass
     const double Ql = clc.Ql;
     // Inlined into the search: it is its innermost step.

@@ -2,29 +2,6 @@
 
 #include <cmath>
 
-QString TextoErrorCalculo(int numero, const QString& descripcion) {
-  const QChar cr(13);
-  return QStringLiteral("Error durante el cálculo.   ") + cr + QStringLiteral("Número de error: ") +
-         QString::number(numero) + cr + QStringLiteral("Descripción: ") + descripcion;
-}
-
-void MostrarFalloFila(const ResultadoFila& r) {
-  switch (r.Fallo) {
-    case FalloFila::Datos:
-      modNorvik::MostrarMensaje(r.Mensaje, kBotonAceptar, kTituloDatosNoValidos, r.Icono);
-      break;
-    case FalloFila::Ejecucion:
-      modNorvik::MostrarError(TextoErrorCalculo(r.Numero, r.Descripcion));
-      break;
-    case FalloFila::SinSolucion:
-      modNorvik::MostrarMensaje(kTextoSinSolucion, kBotonAceptar, kTituloSinSolucion,
-                                kIconoInformacion);
-      break;
-    case FalloFila::Ninguno:
-    case FalloFila::Motor: break;
-  }
-}
-
 bool FalloDeBusqueda(const ResultadoBusqueda& b, ResultadoFila& r) {
   switch (b.Estado) {
     case EstadoBusqueda::FalloMotor: r.Fallo = FalloFila::Motor; return true;
@@ -40,4 +17,26 @@ double DiametroEnMilimetros(double valor, const QString& textoUnidad) {
   const bool milimetros = textoUnidad.size() == 2 && textoUnidad[0] == QLatin1Char('m') &&
                           textoUnidad[1] == QLatin1Char('m');
   return milimetros ? valor : valor * 25.4;
+}
+
+namespace {
+constexpr double kPi = 3.1415926;
+}  // namespace
+
+std::optional<double> PasoSuperficieTuberia(CalculosTuberias& clc) {
+  const double He = clc.CalcularHe(true);
+  if (He == -1) return std::nullopt;
+  clc.He = He;
+  clc.Ql = clc.CalcularQl(true);
+  return clc.TemperaturaA() + clc.Ql / (He * kPi * clc.De);
+}
+
+void CargarTuberiaEnMetros(CalculosTuberias& clc, const EntradaTuberia& e, double espesorMm) {
+  clc.Di(DiametroEnMilimetros(e.Calibre, e.Unidad) / 1000);
+  clc.Espesor(espesorMm / 1000);
+  clc.TemperaturaI(e.TemperaturaI);
+  clc.TemperaturaA(e.TemperaturaA);
+  clc.Situacion = e.Exterior ? 1 : 0;
+  clc.Orientacion = e.Vertical ? 1 : 0;
+  clc.Velocidad = e.Velocidad;
 }

@@ -1,69 +1,16 @@
 #pragma once
-// What one result row of a calculation gives back to its window, and the
-// pieces the rows of the pipe calculations share: the diameter in
-// millimetres, the outer-diameter search of the thickness calculations and
-// the wording of their failures. Plain code: the window shows the messages,
-// fills the labels and moves the focus.
+// The pieces the rows of the pipe calculations share: the inputs they read,
+// the diameter in millimetres, the outer-diameter search of the thickness
+// calculations and the resistance of an insulated pipe.
 #include <QString>
 #include <cmath>
 #include <functional>
 #include <optional>
 
 #include "engine/calculos_tuberias.h"
+#include "engine/temperatura_superficie.h"
 #include "services/core/error_ejecucion.h"
-#include "services/core/mensajes.h"
-
-enum class FalloFila {
-  Ninguno,
-  Datos,        // a check of the row itself ("Datos no válidos"): message, focus, nothing painted
-  Motor,        // the engine's surface coefficient failed and has already told the user
-  Ejecucion,    // a run-time error: number and description
-  SinSolucion,  // the search found no thickness or temperature
-};
-
-struct ResultadoFila {
-  FalloFila Fallo = FalloFila::Ninguno;
-  QString Mensaje;  // Datos
-  QString Control;  // Datos: the control that takes the focus
-  int Icono = kIconoInformacion;
-  int Numero = 0;       // Ejecucion
-  QString Descripcion;  // Ejecucion
-
-  bool Exito() const { return Fallo == FalloFila::Ninguno; }
-
-  static ResultadoFila DatosNoValidos(const QString& mensaje, const QString& control) {
-    ResultadoFila r;
-    r.Fallo = FalloFila::Datos;
-    r.Mensaje = mensaje;
-    r.Control = control;
-    return r;
-  }
-  static ResultadoFila DeError(const ErrorEjecucion& e) {
-    ResultadoFila r;
-    r.Fallo = FalloFila::Ejecucion;
-    r.Numero = e.Numero;
-    r.Descripcion = e.Descripcion;
-    return r;
-  }
-  static ResultadoFila De(FalloFila f) {
-    ResultadoFila r;
-    r.Fallo = f;
-    return r;
-  }
-};
-
-inline const QString kTituloDatosNoValidos = QStringLiteral("Datos no válidos");
-inline const QString kTextoSinSolucion =
-    QStringLiteral("Solución no encontrada. Por favor revise los datos de entrada");
-inline const QString kTituloSinSolucion = QStringLiteral("Sin solución");
-
-// "Error durante el cálculo.   ", "Número de error: " and "Descripción: ",
-// each on its own line (carriage returns).
-QString TextoErrorCalculo(int numero, const QString& descripcion);
-
-// Tells the user why the row failed. A failure of the engine was already
-// shown by the engine, so nothing is added for it.
-void MostrarFalloFila(const ResultadoFila& r);
+#include "shell/resultado_fila.h"
 
 // The inputs every pipe row reads from its window.
 struct EntradaTuberia {
@@ -84,6 +31,52 @@ struct EntradaTuberia {
 // The pipe diameter in millimetres: the value typed, times 25.4 when the
 // chosen unit is not "mm".
 double DiametroEnMilimetros(double valor, const QString& textoUnidad);
+
+// Loads the pipe, every length in metres (the rows from A4 on): diameter,
+// thickness, temperatures, situation, orientation and wind.
+void CargarTuberiaEnMetros(CalculosTuberias& clc, const EntradaTuberia& e, double espesorMm);
+
+// One pass of the surface balance of a pipe held in metres: TA + Ql / (He x
+// pi x De), with He and Ql worked out for the surface temperature the engine
+// holds (both stored in it). Nothing when the surface coefficient failed.
+std::optional<double> PasoSuperficieTuberia(CalculosTuberias& clc);
+
+// Settles the outer surface of a pipe held in metres with the shared solver,
+// from 60 ºC, and leaves the engine at the settled surface with its He and
+// Ql. conductividad() runs at the start of each pass, once the engine holds
+// the pass's surface temperature (the rows whose conductivity follows the
+// surface). The row's failure (the engine's, or no solution), or success.
+template <class F>
+ResultadoFila AsentarSuperficieTuberia(CalculosTuberias& clc, const EntradaTuberia& e,
+                                       double tolerancia, int maxPasadas, F&& conductividad,
+                                       int& pasadas) {
+  auto pasar = [&](double T) {
+    clc.TemperaturaSE(T);
+    conductividad();
+    const std::optional<double> siguiente = PasoSuperficieTuberia(clc);
+    return siguiente ? PasoSuperficie::De(*siguiente) : PasoSuperficie::FalloMotor();
+  };
+  OpcionesSuperficie o;
+  o.Inicial = 60;
+  o.Tolerancia = tolerancia;
+  o.MaxPasadas = maxPasadas;
+  o.TemperaturaA = e.TemperaturaA;
+  o.TemperaturaI = e.TemperaturaI;
+  const ResultadoSuperficie s = ResolverTemperaturaSuperficie(pasar, o);
+  pasadas = s.Pasadas;
+  if (s.Estado == EstadoSuperficie::FalloMotor) return ResultadoFila::De(FalloFila::Motor);
+  if (s.Estado == EstadoSuperficie::SinSolucion) return ResultadoFila::De(FalloFila::SinSolucion);
+  // A substitution that settled leaves the engine at a surface whose next
+  // value lies within the tolerance: its He and Ql are the row's. Otherwise
+  // the flow is worked out at the solver's answer.
+  const double siguiente = clc.TemperaturaA() + clc.Ql / (clc.He * 3.1415926 * clc.De);
+  if (clc.TemperaturaSE() == s.UltimaEvaluada &&
+      std::fabs(siguiente - s.UltimaEvaluada) <= tolerancia)
+    return {};
+  if (pasar(s.Temperatura).estado == PasoSuperficie::Motor)
+    return ResultadoFila::De(FalloFila::Motor);
+  return {};
+}
 
 // ---------------------------------------------------------------------------
 // Outer-diameter search of the thickness calculations.

@@ -43,7 +43,8 @@ void frmCalculoA1::AlSalirDeCaja(const QString& nombre) {
   if (nombre == QLatin1String("txtTemperaturaS")) AlElegirProducto();
 }
 
-bool frmCalculoA1::CalcularFila(bool ConPerdidas) {
+bool frmCalculoA1::CalcularFila(int fila) {
+  const bool ConPerdidas = fila == 1;
   QCoreApplication::processEvents();
   if (!ComprobarEntradas(false)) return false;
   GuardarUnidad();

@@ -2,7 +2,7 @@
 // frmCalculoA1: the insulation thickness for a required surface temperature.
 #include <memory>
 
-#include "pipes_steady/frm_calculo.h"
+#include "pipes_steady/frm_calculo_tuberia.h"
 
 namespace Ui {
 class frmCalculoA1;
@@ -21,7 +21,7 @@ class frmCalculoA1 : public FrmCalculoTuberia {
   void ConstruirDiseno() override;
   const TablaComprobaciones& Comprobaciones() const override { return ComprobacionesA1(); }
   // CalcularEspesor: one row.
-  bool CalcularFila(bool ConPerdidas) override;
+  bool CalcularFila(int fila) override;
   void AlAbrir() override;
   // The preview follows the required surface temperature.
   void VistaPreviaConductividad(const Producto& p) override;

@@ -1,6 +1,7 @@
 #include "pipes_steady/frm_calculo_a2.h"
 
 #include "pipes_steady/calculo_a2.h"
+#include "pipes_steady/perdidas_usuario.h"
 #include "ui_frm_calculo_a2.h"
 
 ConfiguracionVentana frmCalculoA2::Configuracion() {
@@ -32,13 +33,16 @@ void frmCalculoA2::ConstruirDiseno() {
   ui->setupUi(this);
 }
 
-bool frmCalculoA2::CalcularFila(bool fila2) {
+bool frmCalculoA2::CalcularFila(int fila) {
+  const bool fila2 = fila == 1;
   if (!ComprobarEntradas(false)) return false;
   EntradaA2 e;
   LeerEntrada(e);
   e.Perdidas = Numero(QStringLiteral("txtPerdidas"));
   e.Incluyen = Elegida(QStringLiteral("optIncluyen"), 0);
-  const ResultadoFila previa = ComprobarA2(e);
+  ResultadoFila previa = ComprobarA2(e);
+  // The user's losses (perhaps read from a file) are taken out of the requirement.
+  if (previa.Exito() && e.Incluyen) previa = ComprobarPerdidasUsuario(clc_);
   if (!previa.Exito()) {
     MostrarFallo(previa, false);
     return false;
@@ -64,6 +68,6 @@ void frmCalculoA2::AlAbrir() {
   // The opened calculation is shown without resetting the engine, whose
   // losses settings just came from the file.
   EscribirResultados(QStringLiteral("0 mm "));
-  if (CalcularFila(false)) CalcularFila(true);
+  if (CalcularFila(0)) CalcularFila(1);
   if (QWidget* b = Control(QStringLiteral("cmdEliminar"))) b->setEnabled(true);
 }

@@ -2,7 +2,7 @@
 // frmCalculoA2: the insulation thickness for required heat losses per metre.
 #include <memory>
 
-#include "pipes_steady/frm_calculo.h"
+#include "pipes_steady/frm_calculo_tuberia.h"
 
 namespace Ui {
 class frmCalculoA2;
@@ -21,7 +21,7 @@ class frmCalculoA2 : public FrmCalculoTuberia {
   void ConstruirDiseno() override;
   const TablaComprobaciones& Comprobaciones() const override { return ComprobacionesA2(); }
   // CalcularEspesor: one row.
-  bool CalcularFila(bool fila2) override;
+  bool CalcularFila(int fila) override;
   void AlAbrir() override;
   void AlIniciar() override { FrmCalculo::AlAbrir(); }
 

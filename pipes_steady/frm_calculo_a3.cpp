@@ -49,7 +49,8 @@ void frmCalculoA3::RedondearEspesorCaja() {
   caja->setText(QString::number(modFunciones::RedondearEspesor(v, true, minimo)));
 }
 
-bool frmCalculoA3::CalcularFila(bool ConPerdidas) {
+bool frmCalculoA3::CalcularFila(int fila) {
+  const bool ConPerdidas = fila == 1;
   if (!ComprobarEntradas(false)) return false;
   GuardarUnidad();
   RelojDeArena reloj;

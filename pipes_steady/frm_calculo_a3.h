@@ -5,7 +5,7 @@
 // product's minimum.
 #include <memory>
 
-#include "pipes_steady/frm_calculo.h"
+#include "pipes_steady/frm_calculo_tuberia.h"
 
 namespace Ui {
 class frmCalculoA3;
@@ -24,7 +24,7 @@ class frmCalculoA3 : public FrmCalculoTuberia {
   void ConstruirDiseno() override;
   const TablaComprobaciones& Comprobaciones() const override { return ComprobacionesA3(); }
   // CalcularTemperaturaSuperficial: one row.
-  bool CalcularFila(bool ConPerdidas) override;
+  bool CalcularFila(int fila) override;
   void DespuesDeElegirProducto() override { RedondearEspesorCaja(); }
   void AlSalirDeCaja(const QString& nombre) override;
 

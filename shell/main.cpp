@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFontDatabase>
 
+#include "equipment_steady/registro.h"
 #include "pipes_steady/registro.h"
+#include "pipes_transient/registro_a10.h"
+#include "pipes_transient/registro_a7_a9.h"
 #include "services/ui/frm_dlg.h"
 #include "services/ui/frm_mensajes.h"
 #include "shell/informe.h"
@@ -33,6 +36,9 @@ int main(int argc, char** argv) {
   InstalarDialogosInforme();
 
   RegistrarVentanasTuberiasEstacionarias();
+  RegistrarVentanaA10();
+  RegistrarVentanasEquiposEstacionarios();
+  RegistrarVentanasA7A9();
 
   MenuPrincipal principal;
   principal.Arrancar();

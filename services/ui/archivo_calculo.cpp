@@ -242,8 +242,11 @@ bool AbrirCalculo(QWidget* ventana, const QString& codigo, const QString& ruta,
       if (hayMotor) valido = AplicarPerdida(bloque, nombre, valor, tuberia && *tuberia);
       continue;
     }
-    const auto it = std::find_if(controles.begin(), controles.end(),
-                                 [&](const ControlVentana& x) { return x.Nombre == nombre; });
+    // Only what the window saves is restored: a file cannot write into a
+    // result label or any other control it never held.
+    const auto it = std::find_if(controles.begin(), controles.end(), [&](const ControlVentana& x) {
+      return x.Nombre == nombre && x.Guardar();
+    });
     if (it == controles.end()) continue;
     const QString numero = AjustarSeparadorNumero(valor, decimal);
     QWidget* w = it->Control;
@@ -273,7 +276,7 @@ bool AbrirCalculo(QWidget* ventana, const QString& codigo, const QString& ruta,
         if (const std::optional<double> v = LeerNumero(valor)) {
           for (const ControlVentana& x : controles)
             // A lone option (no array) is written as element 0.
-            if (x.Nombre == nombre && x.Tipo == TipoControl::Opcion &&
+            if (x.Nombre == nombre && x.Tipo == TipoControl::Opcion && x.Guardar() &&
                 static_cast<double>(std::max(x.Indice, 0)) == *v) {
               elegido = static_cast<QAbstractButton*>(x.Control);
               break;

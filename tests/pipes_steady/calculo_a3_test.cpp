@@ -86,14 +86,19 @@ TEST(TemperaturaA3, ConElAjusteDelFabricanteLaSuperficieEstaMasCaliente) {
   EXPECT_GT(t2, t1);
 }
 
-TEST(TemperaturaA3, LaEtiquetaMuestraLaUltimaPasada) {
+TEST(TemperaturaA3, LaEtiquetaSeEscribeUnaVezConLaUltimaPasada) {
   CalculosTuberias clc;
   prueba::EtiquetaGrabada landa;
   clc.Limpiar(false);
   const ResultadoTemperatura r = CalcularTemperaturaSuperficialA3(clc, Entrada(), false, &landa);
   ASSERT_TRUE(r.Exito());
-  EXPECT_EQ(landa.Textos.size(), r.Pasadas);
-  EXPECT_TRUE(landa.Textos.front().contains("60"));
+  ASSERT_GT(r.Pasadas, 1);
+  ASSERT_EQ(landa.Textos.size(), 1u);
+  // The text names the surface temperature of the last pass, not the start value's.
+  const QString t = landa.Textos.front();
+  const int desde = t.indexOf(" para ") + 6;
+  const double mostrada = t.mid(desde, t.indexOf(" ºC") - desde).replace(',', '.').toDouble();
+  EXPECT_NEAR(mostrada, r.Temperatura, 0.2);
 }
 
 TEST(TemperaturaA3, PulgadasYFormato) {

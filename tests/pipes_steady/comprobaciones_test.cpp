@@ -1,4 +1,4 @@
-#include "pipes_steady/comprobaciones.h"
+#include "pipes_steady/comprobaciones_tuberias.h"
 
 #include <gtest/gtest.h>
 

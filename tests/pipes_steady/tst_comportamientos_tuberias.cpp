@@ -12,7 +12,7 @@
 #include "pipes_steady/frm_calculo_a3.h"
 #include "services/core/configuracion.h"
 #include "services/ui/ventanas.h"
-#include "tests/pipes_steady/support_ventanas.h"
+#include "tests/support/support_ventanas.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "services/ui/marco.h"
 #include "services/ui/ventanas.h"
 #include "shell/estado_aplicacion.h"
-#include "tests/pipes_steady/support_ventanas.h"
+#include "tests/support/support_ventanas.h"
 
 namespace {
 
@@ -349,22 +349,39 @@ class TstFrmCalculo : public QObject {
     QCOMPARE(TextoDe(w.get(), "lblResultado1"), QString());
   }
 
-  void imprimirRecalculaSoloSiHayCambios() {
+  void imprimirRecalculaSalvoQueLosResultadosSeanDeLoMostrado() {
     auto w = Ventana("A2");
-    w->Imprimir();  // nothing changed: prints what it shows
-    QCOMPARE(entorno->Impresiones, 1);
+    // Never calculated: the design's results belong to no inputs.
+    entorno->Mensajes.Responder(kRespuestaAceptar);
+    w->Imprimir();
+    QCOMPARE(entorno->Impresiones, 0);
 
     Rellenar(w.get());
     Escribir(w.get(), "txtPerdidas", "0");  // changed, and no solution
     entorno->Mensajes.Responder(kRespuestaAceptar);
     w->Imprimir();
-    QCOMPARE(entorno->Impresiones, 1);
+    QCOMPARE(entorno->Impresiones, 0);
 
     Escribir(w.get(), "txtPerdidas", "60");
     w->Imprimir();
-    QCOMPARE(entorno->Impresiones, 2);
+    QCOMPARE(entorno->Impresiones, 1);
     QVERIFY(w->Calculado());
     QVERIFY(TextoDe(w.get(), "lblResultado1").endsWith(" mm "));
+    const QString espesor = TextoDe(w.get(), "lblResultado1");
+
+    // Saved, then edited: the results on the page must be those of the new inputs.
+    entorno->NombreAlGuardar = "Impresa";
+    entorno->Mensajes.Responder(kRespuestaAceptar);
+    w->Guardar();
+    QVERIFY(!w->Cambios());
+    QVERIFY(w->ResultadosAlDia());
+    Escribir(w.get(), "txtPerdidas", "30");
+    QVERIFY(!w->ResultadosAlDia());
+    w->EstablecerCambios(false);  // as a save would leave it
+    w->Imprimir();
+    QCOMPARE(entorno->Impresiones, 2);
+    QVERIFY(TextoDe(w.get(), "lblResultado1") != espesor);
+    QVERIFY(w->ResultadosAlDia());
   }
 
   void sinProductoRecomendadoNoQuedaProducto() {

@@ -8,7 +8,7 @@
 #include "services/core/catalogo.h"
 #include "services/core/numeros.h"
 #include "services/ui/ventanas.h"
-#include "tests/pipes_steady/support_ventanas.h"
+#include "tests/support/support_ventanas.h"
 
 class TstFrmCalculoA1 : public QObject {
   Q_OBJECT

@@ -9,7 +9,7 @@
 #include "services/core/catalogo.h"
 #include "services/core/numeros.h"
 #include "services/ui/ventanas.h"
-#include "tests/pipes_steady/support_ventanas.h"
+#include "tests/support/support_ventanas.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the window tests of this folder stand on: a small catalogue written as
+// What the window tests stand on: a small catalogue written as
 // scrambled tables in a temporary folder, the settings store in that folder,
 // a recording message service, and the file, losses and print dialogs
 // replaced by stand-ins (the file one really saves and opens, in that folder).

@@ -1,4 +1,4 @@
-#include "pipes_steady/frm_calculo.h"
+#include "shell/frm_calculo.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,8 +24,6 @@
 #include "services/ui/ventanas.h"
 #include "shell/estado_aplicacion.h"
 #include "shell/ventanas_hijas.h"
-
-bool ContinuarIteracion = false;
 
 namespace {
 
@@ -63,8 +61,8 @@ void Bloquear(QLineEdit* caja, bool bloquear, const QColor& colorVentana) {
 
 // ------------------------------------------------------------------ pointer
 
-FrmCalculo::RelojDeArena::RelojDeArena() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+FrmCalculo::RelojDeArena::RelojDeArena(bool mostrar) : activo_(mostrar) {
+  if (activo_) QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 FrmCalculo::RelojDeArena::~RelojDeArena() {
@@ -111,13 +109,17 @@ void FrmCalculo::Construir() {
     for (int i = 0; i < u->count(); ++i) u->setItemData(i, i);
     u->setCurrentIndex(-1);
   }
+  if (QComboBox* u = qobject_cast<QComboBox*>(Control(QStringLiteral("cboUnidadE")))) {
+    for (int i = 0; i < u->count(); ++i) u->setItemData(i, i);
+    u->setCurrentIndex(-1);
+  }
   if (QWidget* b = Control(QStringLiteral("cmdPerdidas"))) b->hide();
-  const QColor colorVentana = palette().color(QPalette::Window);
-  Bloquear(qobject_cast<QLineEdit*>(Control(QStringLiteral("txtVelocidad"))),
-           !Elegida(QStringLiteral("optSituacion"), 1), colorVentana);
+  // The wind box starts in the look of the situation chosen in the design.
+  PintarViento(!Elegida(QStringLiteral("optSituacion"), 1));
 
   FijarOrdenDiseno(this);
   Conectar();
+  ConectarComunes();
   ConectarPropios();
   construyendo_ = false;
 }
@@ -150,7 +152,10 @@ void FrmCalculo::Conectar() {
     AplicarSituacion(i);
     Marcar();
   });
-  opciones("optOrientacion", [this](int) { Marcar(); });
+  opciones("optOrientacion", [this](int i) {
+    AplicarOrientacion(i);
+    Marcar();
+  });
   opciones("optHi", [this](int i) {
     AplicarHi(i);
     Marcar();
@@ -217,7 +222,12 @@ void FrmCalculo::Cargar() {
       ListaDeCombo(aislamiento).Seleccionar(0);
     }
   }
+  if (config_.SinProductoAlCargar && aislamiento) aislamiento->setCurrentIndex(-1);
   SeleccionarUnidadGuardada();
+  // A second unit list (an outer diameter beside an inner one) opens on the
+  // same unit; "&Nuevo cálculo" leaves it on its first item.
+  if (auto* u = qobject_cast<QComboBox*>(Control(QStringLiteral("cboUnidadE"))))
+    SeleccionarUnidadGuardadaEn(u);
   AlCargar();
   EstablecerCambios(false);
 }
@@ -262,6 +272,7 @@ bool FrmCalculo::eventFilter(QObject* o, QEvent* e) {
       if (config_.EstrecharAlSalir.contains(nombre))
         EstrecharAislamientos(nombre == QLatin1String("txtCalibre") &&
                               config_.EstrecharCalibreConProducto);
+      if (config_.RefrescarVistaAlSalir.contains(nombre)) AlElegirProducto();
       AlSalirDeCaja(nombre);
     }
   }
@@ -279,7 +290,7 @@ void FrmCalculo::Inicia(const QString& sCalculo) {
   p.pAccion = QStringLiteral("AA");
   p.pTipo = Codigo();
   p.pArchivoCalculo = sCalculo;
-  p.Calc = Motor();
+  if (config_.MotorAlIniciar) p.Calc = Motor();
   if (AbrirDialogoArchivo(p)) AlIniciar();
   bAbriendo = false;
 }
@@ -322,10 +333,13 @@ void FrmCalculo::Eliminar() {
 }
 
 void FrmCalculo::Imprimir() {
-  if (Cambios()) {
+  // Results computed from other inputs than those shown would be printed
+  // beside them: recalculate unless they still belong together.
+  if (Cambios() || !ResultadosAlDia()) {
     if (config_.ImprimirFilasDirectas) {
       LimpiarMotor(false);
-      if (!CalcularFila(false) || !CalcularFila(true)) return;
+      if (!EjecutarFilas()) return;
+      resultadosDe_ = TomarInstantanea();
     } else {
       Calcular();
       QCoreApplication::processEvents();
@@ -337,9 +351,36 @@ void FrmCalculo::Imprimir() {
 
 void FrmCalculo::Calcular() {
   bCalculado = false;
+  resultadosDe_.reset();
+  if (config_.ValidarAntesDeLimpiar && !ComprobarEntradas(false)) return;
   LimpiarMotor(false);
   if (!config_.ResultadosAlCalcular.isEmpty()) EscribirResultados(config_.ResultadosAlCalcular);
-  if (CalcularFila(false) && CalcularFila(true)) bCalculado = true;
+  for (const auto& [etiqueta, texto] : config_.TextosAntesDeFilas)
+    EscribirEtiqueta(etiqueta, texto);
+  if (EjecutarFilas()) {
+    bCalculado = true;
+    resultadosDe_ = TomarInstantanea();
+  }
+}
+
+bool FrmCalculo::EjecutarFilas() {
+  for (int fila = 0; fila < config_.Filas; ++fila) {
+    if (!FilaSolicitada(fila)) {
+      if (fila < config_.ResultadosFila.size())
+        for (const QString& etiqueta : config_.ResultadosFila[fila]) EscribirEtiqueta(etiqueta, {});
+      continue;
+    }
+    if (!CalcularFila(fila)) return false;
+  }
+  return true;
+}
+
+FrmCalculo::Instantanea FrmCalculo::TomarInstantanea() {
+  return {LeerCampos(), PerdidasMotor()};
+}
+
+bool FrmCalculo::ResultadosAlDia() {
+  return resultadosDe_ && *resultadosDe_ == TomarInstantanea();
 }
 
 void FrmCalculo::Cerrar() {
@@ -356,11 +397,31 @@ void FrmCalculo::Marcar() {
 
 void FrmCalculo::AplicarSituacion(int indice) {
   const bool interior = indice == 0;
+  auto* caja = qobject_cast<QLineEdit*>(Control(QStringLiteral("txtVelocidad")));
+  if (caja && interior && config_.InteriorVaciaVelocidad) caja->clear();
+  PintarViento(interior);
+}
+
+void FrmCalculo::PintarViento(bool interior) {
   for (const char* etiqueta : {"lblVel", "lblMs"})
     if (QWidget* w = Control(QLatin1String(etiqueta))) w->setEnabled(!interior);
   auto* caja = qobject_cast<QLineEdit*>(Control(QStringLiteral("txtVelocidad")));
-  if (caja && interior && config_.InteriorVaciaVelocidad) caja->clear();
-  Bloquear(caja, interior, palette().color(QPalette::Window));
+  const QColor colorVentana = palette().color(QPalette::Window);
+  if (config_.Viento == EstiloViento::Bloqueo) {
+    Bloquear(caja, interior, colorVentana);
+    return;
+  }
+  // Disabled rather than locked: the value typed stays, greyed.
+  if (!caja) return;
+  QPalette p = caja->palette();
+  p.setColor(QPalette::Base, interior ? colorVentana : QColor(Qt::white));
+  const bool texto = config_.ColorViento == ColorTextoViento::Siempre ||
+                     (config_.ColorViento == ColorTextoViento::AlExterior && !interior);
+  if (texto) p.setColor(QPalette::Text, interior ? colorVentana : QColor(Qt::black));
+  caja->setPalette(p);
+  caja->setReadOnly(false);
+  caja->setFocusPolicy(Qt::StrongFocus);
+  caja->setEnabled(!interior);
 }
 
 void FrmCalculo::AplicarHi(int indice) {
@@ -384,10 +445,15 @@ void FrmCalculo::AbrirPerdidas() {
 }
 
 void FrmCalculo::AlElegirUnidad() {
-  if (QWidget* calibre = Control(QStringLiteral("txtCalibre")))
-    calibre->setToolTip(TextoUnidad() == QLatin1String("mm")
-                            ? QStringLiteral("Diámetro exterior de la tubería (milímetros)")
-                            : QStringLiteral("Diámetro exterior de la tubería (pulgadas)"));
+  QWidget* calibre = Control(QStringLiteral("txtCalibre"));
+  if (calibre && config_.Unidad != AyudaUnidad::Ninguna) {
+    const bool mm = TextoUnidad() == QLatin1String("mm");
+    const QString diametro = config_.Unidad == AyudaUnidad::Interior
+                                 ? QStringLiteral("Diámetro interior de la tubería")
+                                 : QStringLiteral("Diámetro exterior de la tubería");
+    calibre->setToolTip(diametro +
+                        (mm ? QStringLiteral(" (milímetros)") : QStringLiteral(" (pulgadas)")));
+  }
   Marcar();
 }
 
@@ -470,6 +536,11 @@ CamposFormulario FrmCalculo::LeerCampos() {
         if (static_cast<QAbstractButton*>(c.Control)->isChecked())
           campos.Opciones.insert(c.Nombre, std::max(c.Indice, 0));
         break;
+      case TipoControl::Casilla:
+        campos.Casillas.insert(
+            c.Indice >= 0 ? c.Nombre + QLatin1Char('_') + QString::number(c.Indice) : c.Nombre,
+            static_cast<QAbstractButton*>(c.Control)->isChecked() ? 1 : 0);
+        break;
       default: break;
     }
   }
@@ -480,7 +551,8 @@ bool FrmCalculo::ComprobarEntradas(bool AdmitirBlancos) {
   // Its message moves the focus, and the boxes that lose it validate again.
   if (bValidando) return false;
   bValidando = true;
-  const ResultadoComprobacion r = Comprobar(Comprobaciones(), LeerCampos(), AdmitirBlancos);
+  const ResultadoComprobacion r =
+      Comprobar(Comprobaciones(), LeerCampos(), AdmitirBlancos, config_.IconoPorComprobacion);
   if (r.Valido) {
     bValidando = false;
     return true;
@@ -490,7 +562,7 @@ bool FrmCalculo::ComprobarEntradas(bool AdmitirBlancos) {
   modNorvik::MostrarMensaje(r.Mensaje, kBotonAceptar, config_.TituloAviso, r.Icono);
   if (control) {
     PintarFondo(control, QColor(255, 255, 255));
-    if (auto* caja = qobject_cast<QLineEdit*>(control.data())) caja->clear();
+    if (auto* caja = qobject_cast<QLineEdit*>(control.data()); caja && !r.DejarTexto) caja->clear();
     control->setFocus(Qt::OtherFocusReason);
   }
   bValidando = false;
@@ -559,15 +631,30 @@ void FrmCalculo::GuardarUnidad() {
 }
 
 void FrmCalculo::SeleccionarUnidadGuardada() {
-  QComboBox* u = ListaUnidad();
-  if (!u) return;
+  if (QComboBox* u = ListaUnidad()) SeleccionarUnidadGuardadaEn(u);
+}
+
+void FrmCalculo::SeleccionarUnidadGuardadaEn(QComboBox* u) {
   const QString guardada =
       LeerConfiguracion(kAplicacionNorvik, kSeccionConfig, kClaveCalibre, QStringLiteral("0"));
   ListaDeCombo l(u);
   modFunciones::SeleccionarPorItemData(l, modFunciones::ValorEntero(guardada, 0));
 }
 
-void FrmCalculo::MostrarFallo(const ResultadoFila& r, bool guionesSiMotor) {
+void FrmCalculo::VaciarFilasDesde(int fila) {
+  for (int f = std::max(fila, 0); f < config_.ResultadosFila.size(); ++f)
+    for (const QString& etiqueta : config_.ResultadosFila[f]) EscribirEtiqueta(etiqueta, {});
+}
+
+void FrmCalculo::MostrarFallo(const ResultadoFila& r, bool guionesSiMotor, int fila) {
+  const bool vaciar = config_.VaciarFilasAlFallar && fila >= 0;
+  auto sinResultado = [&] {
+    if (vaciar) {
+      VaciarFilasDesde(fila);
+    } else {
+      EscribirResultados(kSinResultado);
+    }
+  };
   switch (r.Fallo) {
     case FalloFila::Ninguno: return;
     case FalloFila::Datos:
@@ -575,60 +662,12 @@ void FrmCalculo::MostrarFallo(const ResultadoFila& r, bool guionesSiMotor) {
       if (QWidget* c = Control(r.Control)) c->setFocus(Qt::OtherFocusReason);
       return;
     case FalloFila::Motor:
-      if (guionesSiMotor) EscribirResultados(kSinResultado);
+      if (guionesSiMotor || vaciar) sinResultado();
       return;
     case FalloFila::Ejecucion:
     case FalloFila::SinSolucion:
       MostrarFalloFila(r);
-      EscribirResultados(kSinResultado);
+      sinResultado();
       return;
   }
-}
-
-// ------------------------------------------------------------------ pipes
-
-void FrmCalculoTuberia::VistaPreviaConductividad(const Producto& p) {
-  clc_.TemperaturaI(Numero(QStringLiteral("txtTemperaturaI")));
-  clc_.TemperaturaSE(60);
-  clc_.CalcularLambda(p.A, p.B, false, this, true, true);
-}
-
-void FrmCalculoTuberia::BuscarRecomendadosVentana() {
-  modNorvik::BuscarRecomendados(QStringLiteral("T"), Numero(QStringLiteral("txtTemperaturaI")),
-                                TextoUnidad(), Numero(QStringLiteral("txtCalibre")));
-}
-
-void FrmCalculoTuberia::LeerEntrada(EntradaTuberia& e) const {
-  e.Calibre = Numero(QStringLiteral("txtCalibre"));
-  e.Unidad = TextoUnidad();
-  e.Hi = Numero(QStringLiteral("txtHi"));
-  e.TemperaturaI = Numero(QStringLiteral("txtTemperaturaI"));
-  e.TemperaturaA = Numero(QStringLiteral("txtTemperaturaA"));
-  e.Exterior = !Elegida(QStringLiteral("optSituacion"), 0);
-  e.Vertical = Elegida(QStringLiteral("optOrientacion"), 0);
-  e.Velocidad = Numero(QStringLiteral("txtVelocidad"));
-}
-
-void FrmCalculoTuberia::CompletarCatalogo(EntradaTuberia& e, bool revestimientoPorPosicion) const {
-  e.Epsilon = revestimientoPorPosicion ? EpsilonPorPosicion() : EpsilonPorNombre();
-  const Producto& p = ProductoElegido();
-  e.A = p.A;
-  e.B = p.B;
-  e.EspesorMinimo = p.EspesorMinimo;
-}
-
-std::vector<double> FrmCalculoTuberia::PerdidasMotor() {
-  return {static_cast<double>(clc_.Tipo),
-          clc_.z,
-          clc_.Leq,
-          clc_.Longitud,
-          clc_.W1,
-          clc_.W2,
-          clc_.W3,
-          clc_.B1W1,
-          clc_.B1W2,
-          clc_.B1W3,
-          clc_.B2W1,
-          clc_.B2W2,
-          clc_.B2W3};
 }

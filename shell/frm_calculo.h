@@ -23,11 +23,12 @@
 #include <vector>
 
 #include "engine/motor_comun.h"
-#include "pipes_steady/calculo_fila.h"
-#include "pipes_steady/comprobaciones.h"
 #include "services/core/catalogo.h"
+#include "services/core/iteracion.h"
 #include "services/ui/servicios_ventana.h"
 #include "services/ui/ventana_calculo.h"
+#include "shell/comprobaciones.h"
+#include "shell/resultado_fila.h"
 
 class QComboBox;
 class QLabel;
@@ -35,9 +36,17 @@ class QLineEdit;
 class QPushButton;
 class QStatusBar;
 
-// Set True by some calculations before an iteration and tested on every pass;
-// nothing sets it False.
-extern bool ContinuarIteracion;
+// How the wind box follows the situation options: locked (its value hidden
+// in the window's colour) or disabled under "El interior".
+enum class EstiloViento { Bloqueo, Habilitacion };
+// Under the disabling style, when the wind box's text colour is set.
+enum class ColorTextoViento { Nunca, AlExterior, Siempre };
+// What the unit list says of the diameter box: an outer or an inner
+// diameter, or nothing (the box keeps its design tooltip).
+enum class AyudaUnidad { Exterior, Interior, Ninguna };
+// The surface temperature the conductivity preview takes: 60 ºC, the ambient
+// temperature (60 ºC while it reads 0), or the soil surface's plus 2 ºC.
+enum class SuperficieVistaPrevia { Fija, Ambiente, Suelo };
 
 // What a window sets of the frame.
 struct ConfiguracionVentana {
@@ -53,11 +62,27 @@ struct ConfiguracionVentana {
   bool HiAntesDeListas = false;         // the inner coefficient is applied before the lists load
   bool EstrecharAlCargar = false;       // narrow the product list as on leaving txtCalibre
   bool PrimerProductoAlCargar = false;  // select the first product when the list is not empty
+  bool SinProductoAlCargar = false;     // the window opens with no product chosen
 
   // Result labels, in the order "&Nuevo cálculo" and the error path use them.
   QStringList Resultados;
   // What "&Calcular" writes into every result label before the rows; empty: nothing.
   QString ResultadosAlCalcular;
+  // Texts written into single labels before the rows, after ResultadosAlCalcular.
+  QList<QPair<QString, QString>> TextosAntesDeFilas;
+
+  // Rows. "&Calcular" runs CalcularFila(0) .. CalcularFila(Filas - 1) and stops
+  // at the first that fails; a row the window does not request (FilaSolicitada)
+  // has its labels emptied and is passed over.
+  int Filas = 2;
+  // The result labels of each row, for the windows whose failed row empties
+  // its labels and those of the rows after it (VaciarFilasAlFallar).
+  QList<QStringList> ResultadosFila;
+  bool VaciarFilasAlFallar = false;  // otherwise a failed row writes " -- " into every result
+  // The inputs are checked once, before the engine is reset, rather than by each row.
+  bool ValidarAntesDeLimpiar = false;
+  // The hourglass pointer while a row computes.
+  bool RelojAlCalcular = true;
 
   // The user's accessory losses (optIncluyen, cmdPerdidas).
   bool PerdidasUsuario = false;
@@ -73,6 +98,15 @@ struct ConfiguracionVentana {
   bool ProductoRecortado = false;       // products compared trimmed for the change mark
   bool InteriorVaciaVelocidad = false;  // "El interior" empties the wind box
 
+  // The shared input controls.
+  EstiloViento Viento = EstiloViento::Bloqueo;
+  ColorTextoViento ColorViento = ColorTextoViento::Nunca;  // disabling style only
+  AyudaUnidad Unidad = AyudaUnidad::Exterior;
+  SuperficieVistaPrevia Superficie = SuperficieVistaPrevia::Fija;
+  bool VistaPreviaMedia = false;  // the preview names the mean temperature, not the surface
+  // Boxes whose leaving shows the preview again (the soil temperature).
+  QStringList RefrescarVistaAlSalir;
+
   // Boxes whose leaving narrows the product list.
   QStringList EstrecharAlSalir{QStringLiteral("txtCalibre"), QStringLiteral("txtTemperaturaI")};
   // Leaving txtCalibre hands the product chosen to the refill itself, so it is
@@ -84,6 +118,10 @@ struct ConfiguracionVentana {
   bool ImprimirFilasDirectas = false;
   // The window's ValidarDatos answers the keystroke filter's call by name.
   bool ValidarDatosPublico = true;
+  // Each failing check shows its own icon (otherwise information, once shown, stays).
+  bool IconoPorComprobacion = false;
+  // Inicia hands the engine to the file dialog.
+  bool MotorAlIniciar = true;
 };
 
 class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
@@ -118,6 +156,9 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   void Cerrar();
 
   bool Calculado() const { return bCalculado; }
+  // The results shown belong to the inputs shown: set by a successful
+  // "&Calcular", false as soon as any input or the user's losses differ.
+  bool ResultadosAlDia();
   const ConfiguracionVentana& Configuracion() const { return config_; }
 
  protected:
@@ -128,11 +169,20 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
 
   // Builds the window's layout on the window (uic's setupUi).
   virtual void ConstruirDiseno() = 0;
-  // After each build: the window's own connections.
+  // After each build: the connections of a kind of window (pipes, walls),
+  // then the window's own.
+  virtual void ConectarComunes() {}
   virtual void ConectarPropios() {}
   virtual const TablaComprobaciones& Comprobaciones() const = 0;
-  // One result row (false: row 1, true: row 2); true when it was shown.
-  virtual bool CalcularFila(bool fila2) = 0;
+  // One result row (0 first); true when it was shown.
+  virtual bool CalcularFila(int fila) = 0;
+  // Whether the row is wanted (the user's losses row may not be).
+  virtual bool FilaSolicitada(int /*fila*/) const { return true; }
+  // Runs the rows in order; true when every requested row was shown.
+  bool EjecutarFilas();
+  // The results on show now belong to the inputs shown (a window that runs
+  // its rows itself, as on opening a file, says so when they all succeeded).
+  void MarcarResultadosAlDia() { resultadosDe_ = TomarInstantanea(); }
   // What a successful "&Abrir" does; by default: calculate, then enable "&Eliminar".
   virtual void AlAbrir();
   // What a successful Inicia does; by default as AlAbrir.
@@ -150,6 +200,7 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   // The reactions of the shared options and lists; windows with other styles override them.
   virtual void AplicarSituacion(int indice);
   virtual void AplicarHi(int indice);
+  virtual void AplicarOrientacion(int /*indice*/) {}
   virtual void AlElegirRevestimiento();
 
   // The input checks run by the calculation; shows the last failure.
@@ -179,11 +230,19 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   void GuardarUnidad();
   // Selects the unit last used (setting "Calibre").
   void SeleccionarUnidadGuardada();
+  void SeleccionarUnidadGuardadaEn(QComboBox* lista);
 
   // Shows a failed row: its message, then the focus (own checks), or " -- "
   // in the result labels (run-time errors, no solution; an engine failure when
-  // guionesSiMotor).
-  void MostrarFallo(const ResultadoFila& r, bool guionesSiMotor);
+  // guionesSiMotor). With VaciarFilasAlFallar and a row given, the labels of
+  // that row and the rows after it are emptied instead of " -- ".
+  void MostrarFallo(const ResultadoFila& r, bool guionesSiMotor, int fila = -1);
+  // Empties the labels of the row and the rows after it.
+  void VaciarFilasDesde(int fila);
+
+  // A change of a saved option or box state marks the window changed (as
+  // the window's setting says).
+  void MarcarCambio() { Marcar(); }
 
   // The product list's click handler and the narrowing, for the windows.
   void AlElegirProducto();
@@ -192,7 +251,7 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   // Runs a row with the hourglass pointer shown.
   class RelojDeArena {
    public:
-    RelojDeArena();
+    explicit RelojDeArena(bool mostrar = true);
     ~RelojDeArena();
     void Fin();
 
@@ -204,7 +263,7 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   // raised while the product or cladding is looked up fails the row.
   template <class R, class F>
   R EjecutarFila(F&& calcular) {
-    RelojDeArena reloj;
+    RelojDeArena reloj(config_.RelojAlCalcular);
     try {
       return calcular();
     } catch (const ErrorEjecucion& e) {
@@ -231,9 +290,19 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   void Cargar();
   void Activar();
   void AplicarIncluyen(int indice);
+  void PintarViento(bool interior);
   void AlElegirUnidad();
   void AbrirPerdidas();
   void Marcar();
+
+  // The inputs (and the user's losses) the results on show were computed from.
+  struct Instantanea {
+    CamposFormulario Campos;
+    std::vector<double> Perdidas;
+    bool operator==(const Instantanea&) const = default;
+  };
+  Instantanea TomarInstantanea();
+  std::optional<Instantanea> resultadosDe_;
 
   ConfiguracionVentana config_;
   bool cargada_ = false;
@@ -241,29 +310,4 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   bool construyendo_ = false;
   bool cerrandoConLimpieza_ = false;
   QPointer<QLabel> panelEstado_;
-};
-
-// The frame with a pipe engine: the pipe windows' preview and narrowing.
-class FrmCalculoTuberia : public FrmCalculo {
-  Q_OBJECT
-
- public:
-  MotorCalculo Motor() override { return &clc_; }
-  void LimpiarMotor(bool LimpiarPerdidas) override { clc_.Limpiar(LimpiarPerdidas); }
-  std::vector<double> PerdidasMotor() override;
-  CalculosTuberias& Clc() { return clc_; }
-
- protected:
-  using FrmCalculo::FrmCalculo;
-  // The inputs every pipe row reads: diameter and unit, temperatures, wind,
-  // situation, orientation and the inner coefficient.
-  void LeerEntrada(EntradaTuberia& e) const;
-  // The chosen product's coefficients and minimum and the cladding's
-  // emissivity (by name, or by position in the list); raises ErrorEjecucion 5
-  // when either is missing.
-  void CompletarCatalogo(EntradaTuberia& e, bool revestimientoPorPosicion) const;
-  void VistaPreviaConductividad(const Producto& p) override;
-  void BuscarRecomendadosVentana() override;
-
-  CalculosTuberias clc_;
 };

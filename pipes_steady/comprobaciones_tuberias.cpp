@@ -1,66 +1,6 @@
-#include "pipes_steady/comprobaciones.h"
+#include "pipes_steady/comprobaciones_tuberias.h"
 
 #include <limits>
-
-#include "services/core/numeros.h"
-
-double CamposFormulario::Numero(const QString& control) const {
-  return modFunciones::ValorDoble(Texto(control), 0);
-}
-
-ResultadoComprobacion Comprobar(const TablaComprobaciones& tabla, const CamposFormulario& campos,
-                                bool AdmitirBlancos) {
-  ResultadoComprobacion r;
-  for (const Comprobacion& c : tabla) {
-    if (c.SoloSinBlancos && AdmitirBlancos) continue;
-    if (!c.Falla(campos)) continue;
-    r.Valido = false;
-    r.Mensaje = c.Mensaje;
-    r.Control = c.Control;
-    if (c.Informacion) r.Icono = kIconoInformacion;
-  }
-  return r;
-}
-
-namespace comprobar {
-
-Comprobacion Falta(const QString& control, const QString& mensaje) {
-  return {control, mensaje, true, true,
-          [control](const CamposFormulario& c) { return c.Vacio(control); }};
-}
-
-Comprobacion SinSeleccion(const QString& lista, const QString& mensaje) {
-  return {lista, mensaje, true, true,
-          [lista](const CamposFormulario& c) { return c.Seleccionado(lista) < 0; }};
-}
-
-Comprobacion FueraDeRango(const QString& control, double minimo, double maximo,
-                          const QString& mensaje) {
-  return {control, mensaje, false, false, [=](const CamposFormulario& c) {
-            const double v = c.Numero(control);
-            return v < minimo || v > maximo;
-          }};
-}
-
-Comprobacion FueraDeRangoSiDado(const QString& control, double minimo, double maximo,
-                                const QString& mensaje) {
-  return {control, mensaje, false, false, [=](const CamposFormulario& c) {
-            if (c.Vacio(control)) return false;
-            const double v = c.Numero(control);
-            return v < minimo || v > maximo;
-          }};
-}
-
-Comprobacion HiSupuestoNoValido(bool soloSinBlancos) {
-  return {QStringLiteral("txtHi"),
-          QStringLiteral("El coeficiente superficial de calor interior supuesto no es válido."),
-          true, soloSinBlancos, [](const CamposFormulario& c) {
-            return c.Opcion(QStringLiteral("optHi")) == 0 &&
-                   !(c.Numero(QStringLiteral("txtHi")) > 0);
-          }};
-}
-
-}  // namespace comprobar
 
 namespace {
 
@@ -113,6 +53,35 @@ Comprobacion SuperficieFueraDeIntervalo() {
           }};
 }
 
+// The windows for a given thickness end alike: the product, the thickness,
+// the wind, the temperatures and the assumed inner coefficient.
+void EspesorDado(TablaComprobaciones& t) {
+  t.push_back(FaltaAislamiento());
+  t.push_back(FueraDeRango(QStringLiteral("txtEspesor"), 0, 10000,
+                           QStringLiteral("El espesor indicado no es válido.")));
+  t.push_back(Falta(QStringLiteral("txtEspesor"),
+                    QStringLiteral("Debe indicar el espesor de aislamiento.")));
+  t.push_back(Viento());
+  Temperaturas(t);
+  t.push_back(HiSupuestoNoValido(false));
+}
+
+// A number given below 0 has no physical answer.
+Comprobacion Negativo(const QString& control, const QString& mensaje) {
+  return FueraDeRangoSiDado(control, 0, std::numeric_limits<double>::max(), mensaje);
+}
+Comprobacion DiametroNegativo() {
+  return Negativo(QStringLiteral("txtCalibre"),
+                  QStringLiteral("El diámetro indicado no es válido"));
+}
+
+// A missing entry reported with the error icon.
+Comprobacion FaltaSinInformacion(const QString& control, const QString& mensaje) {
+  Comprobacion c = Falta(control, mensaje);
+  c.Informacion = false;
+  return c;
+}
+
 }  // namespace
 
 const TablaComprobaciones& ComprobacionesA1() {
@@ -157,14 +126,52 @@ const TablaComprobaciones& ComprobacionesA3() {
     TablaComprobaciones t;
     t.push_back(Unidad());
     t.push_back(FaltaDiametro());
-    t.push_back(FaltaAislamiento());
-    t.push_back(FueraDeRango(QStringLiteral("txtEspesor"), 0, 10000,
-                             QStringLiteral("El espesor indicado no es válido.")));
-    t.push_back(Falta(QStringLiteral("txtEspesor"),
-                      QStringLiteral("Debe indicar el espesor de aislamiento.")));
-    t.push_back(Viento());
-    Temperaturas(t);
-    t.push_back(HiSupuestoNoValido(false));
+    EspesorDado(t);
+    return t;
+  }();
+  return t;
+}
+
+const TablaComprobaciones& ComprobacionesA4() {
+  static const TablaComprobaciones t = [] {
+    TablaComprobaciones t = ComprobacionesA3();
+    t.insert(t.begin() + 2, DiametroNegativo());
+    return t;
+  }();
+  return t;
+}
+
+const TablaComprobaciones& ComprobacionesA6() {
+  static const TablaComprobaciones t = [] {
+    TablaComprobaciones t;
+    t.push_back(Unidad());
+    t.push_back(FaltaDiametro());
+    t.push_back(DiametroNegativo());
+    t.push_back(Falta(QStringLiteral("txtLongitud"),
+                      QStringLiteral("Debe indicar la longitud de la tubería.")));
+    // A length of 0 is a valid "no change".
+    t.push_back(Negativo(QStringLiteral("txtLongitud"),
+                         QStringLiteral("La longitud de la tubería no es válida.")));
+    // The outlet law divides by the specific heat.
+    t.push_back(Condicion(QStringLiteral("txtCalor"),
+                          QStringLiteral("El calor específico indicado no es válido."),
+                          [](const CamposFormulario& c) {
+                            const QString calor = QStringLiteral("txtCalor");
+                            const double v = c.Numero(calor);
+                            return v < 0 || v > 10 || (!c.Vacio(calor) && v == 0);
+                          }));
+    t.push_back(FaltaSinInformacion(QStringLiteral("txtCalor"),
+                                    QStringLiteral("Debe indicar el calor específico.")));
+    t.push_back(FaltaSinInformacion(QStringLiteral("txtCaudal"),
+                                    QStringLiteral("Debe indicar el flujo másico.")));
+    // ... and by the mass flow.
+    t.push_back(Condicion(QStringLiteral("txtCaudal"),
+                          QStringLiteral("El flujo másico indicado no es válido."),
+                          [](const CamposFormulario& c) {
+                            const QString caudal = QStringLiteral("txtCaudal");
+                            return !c.Vacio(caudal) && !(c.Numero(caudal) > 0);
+                          }));
+    EspesorDado(t);
     return t;
   }();
   return t;

@@ -19,6 +19,10 @@ struct CamposFormulario {
   QHash<QString, int> Seleccion;
   // Chosen element of each option group ("optHi" -> 1), -1 for none.
   QHash<QString, int> Opciones;
+  // State of each check box ("chkBase" -> 1), by name, and "<name>_<index>" for an array element.
+  QHash<QString, int> Casillas;
+
+  bool operator==(const CamposFormulario&) const = default;
 
   QString Texto(const QString& control) const { return Textos.value(control); }
   // Empty after trimming.
@@ -27,6 +31,7 @@ struct CamposFormulario {
   double Numero(const QString& control) const;
   int Seleccionado(const QString& lista) const { return Seleccion.value(lista, -1); }
   int Opcion(const QString& grupo) const { return Opciones.value(grupo, -1); }
+  bool Marcada(const QString& casilla) const { return Casillas.value(casilla, 0) != 0; }
 };
 
 struct Comprobacion {
@@ -35,6 +40,7 @@ struct Comprobacion {
   bool Informacion = false;     // a failure turns the icon to information for the rest of the run
   bool SoloSinBlancos = false;  // skipped when blanks are admitted (a box being left)
   std::function<bool(const CamposFormulario&)> Falla;
+  bool DejarTexto = false;  // a failing box keeps what was typed instead of being emptied
 };
 using TablaComprobaciones = std::vector<Comprobacion>;
 
@@ -43,13 +49,14 @@ struct ResultadoComprobacion {
   QString Mensaje;
   QString Control;
   int Icono = kIconoError;
+  bool DejarTexto = false;
 };
 
 // Runs the table in its order; the last failing check is the one reported.
 // The icon starts as error and, once a check marked Informacion has failed,
-// stays information.
+// stays information; with iconoPropio the reported check's own icon is shown.
 ResultadoComprobacion Comprobar(const TablaComprobaciones& tabla, const CamposFormulario& campos,
-                                bool AdmitirBlancos);
+                                bool AdmitirBlancos, bool iconoPropio = false);
 
 // Building blocks of the tables. The bounds are part of the valid range.
 namespace comprobar {
@@ -63,13 +70,12 @@ Comprobacion FueraDeRango(const QString& control, double minimo, double maximo,
 // The box is not blank and its number lies outside [minimo, maximo].
 Comprobacion FueraDeRangoSiDado(const QString& control, double minimo, double maximo,
                                 const QString& mensaje);
+// Any condition on the inputs, reported on the named control (a box, a list,
+// a check box or an option element "<name>_<index>").
+Comprobacion Condicion(const QString& control, const QString& mensaje,
+                       std::function<bool(const CamposFormulario&)> falla,
+                       bool informacion = false);
 // "Suponer hi =" (optHi element 0) is chosen and txtHi is not above 0. Some
 // windows make this check only when blanks are not admitted.
 Comprobacion HiSupuestoNoValido(bool soloSinBlancos);
 }  // namespace comprobar
-
-// The checks of the pipe windows, each in its window's order.
-const TablaComprobaciones& ComprobacionesA1();
-const TablaComprobaciones& ComprobacionesA2();
-// A3's table, which the losses-for-a-given-thickness window runs unchanged.
-const TablaComprobaciones& ComprobacionesA3();

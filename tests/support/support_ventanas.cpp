@@ -1,4 +1,4 @@
-#include "tests/pipes_steady/support_ventanas.h"
+#include "tests/support/support_ventanas.h"
 
 #include <QAbstractButton>
 #include <QApplication>

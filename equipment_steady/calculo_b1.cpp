@@ -1,0 +1,37 @@
+#include "equipment_steady/calculo_b1.h"
+
+#include <cmath>
+
+double EspesorExactoB1(double ti, double ta, double tse, double he, double rInterior,
+                       double lambda) {
+  const double rTotal = (1 / he) * (ti - ta) / (tse - ta);
+  return (rTotal - (1 / he + rInterior)) * lambda * 1000;
+}
+
+ResultadoEspesorEquipo CalcularEspesorB1(CalculosEquipos& clc, const EntradaB1& e, bool ConAjuste,
+                                         EtiquetaLanda* landa) {
+  ResultadoEspesorEquipo r;
+  try {
+    CargarPared(clc, e, VelocidadB1(e.Velocidad));
+    clc.TemperaturaSE(e.TemperaturaSE);
+    // The radiation term cannot take equal surface and ambient temperatures.
+    if (clc.TemperaturaSE() == clc.TemperaturaA()) {
+      if (clc.TemperaturaI() > clc.TemperaturaA()) {
+        clc.TemperaturaSE(clc.TemperaturaSE() + 1);
+      } else {
+        clc.TemperaturaA(clc.TemperaturaA() + 1);
+      }
+    }
+    if (const ResultadoFila f = ConductividadYRevestimiento(clc, e, ConAjuste, landa); !f.Exito())
+      return ConFallo(r, f);
+    r.Lambda = clc.Lambda;
+    r.He = clc.CalcularHe();
+    if (!CoeficienteValido(r.He)) return ConFallo(r, ResultadoFila::De(FalloFila::SinSolucion));
+    r.Exacto = EspesorExactoB1(clc.TemperaturaI(), clc.TemperaturaA(), clc.TemperaturaSE(), r.He,
+                               ResistenciaInterior(e), r.Lambda);
+    AsignarEspesor(clc, r);
+  } catch (const ErrorEjecucion& error) {
+    r = ConFallo(r, ResultadoFila::DeError(error));
+  }
+  return r;
+}

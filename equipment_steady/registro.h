@@ -1,0 +1,3 @@
+#pragma once
+// Registers the calculation windows of this folder with the registry of window kinds.
+void RegistrarVentanasEquiposEstacionarios();

@@ -1,0 +1,162 @@
+#include "equipment_transient/calculo_b7.h"
+
+#include <cmath>
+
+#include "engine/temperatura_superficie.h"
+#include "services/core/error_ejecucion.h"
+#include "services/core/formato.h"
+#include "services/core/numeros.h"
+
+using namespace Comprobado;
+
+namespace {
+
+constexpr double kTolerancia = 1e-5;         // ºC between two surface temperatures
+constexpr double kToleranciaEspesor = 1e-9;  // m
+constexpr int kPasadasMinimo = 200;          // golden-section steps, far more than needed
+
+double ResistenciaPelicula(const CalculosEquipos& clc, double He) {
+  return Dividir(1, He) + (clc.Hi != 0 ? Dividir(1, clc.Hi) : 0);
+}
+
+}  // namespace
+
+QString TextoEspesorB7(double milimetros) {
+  return Formato(milimetros, QStringLiteral("###,##0")) + QStringLiteral(" mm ");
+}
+
+double ConductanciaRequerida(const EntradaB7& e) {
+  const double salto = std::fabs(e.TemperaturaI - e.TemperaturaA);
+  const double k = -Dividir(Logaritmo(1 - Dividir(e.Caida, salto)), e.Tiempo);
+  return Dividir(k * e.Densidad * e.vasija.Volumen() * e.Calor, 3.6);
+}
+
+std::optional<double> EspesorParaConductancia(const Vasija& v, double conductancia, double c,
+                                              double lambda) {
+  auto exceso = [&](double e) {
+    return Dividir(AreaVasija(v, e), c + Dividir(e, lambda)) - conductancia;
+  };
+  if (exceso(0) <= 0) return 0.0;
+
+  // The conductance first falls as the insulation grows, and may rise again
+  // once the area it adds outweighs it (cylinder, sphere): find its lowest
+  // point, which a thickness must reach below to give the conductance.
+  constexpr double kOro = 0.6180339887498949;
+  double a = 0, b = kEspesorMaximoVasija;
+  double x1 = b - kOro * (b - a), x2 = a + kOro * (b - a);
+  double f1 = exceso(x1), f2 = exceso(x2);
+  for (int i = 0; i < kPasadasMinimo && b - a > kToleranciaEspesor; ++i) {
+    if (f1 <= 0) break;  // already below: the root lies before x1
+    if (f1 < f2) {
+      b = x2;
+      x2 = x1;
+      f2 = f1;
+      x1 = b - kOro * (b - a);
+      f1 = exceso(x1);
+    } else {
+      a = x1;
+      x1 = x2;
+      f1 = f2;
+      x2 = a + kOro * (b - a);
+      f2 = exceso(x2);
+    }
+  }
+  double alto = -1;
+  if (f1 <= 0)
+    alto = x1;
+  else if (f2 <= 0)
+    alto = x2;
+  else if (exceso(kEspesorMaximoVasija) <= 0)
+    alto = kEspesorMaximoVasija;
+  if (alto < 0) return std::nullopt;
+
+  // Between no insulation (above) and that point (below) the conductance falls.
+  double bajo = 0;
+  while (alto - bajo > kToleranciaEspesor) {
+    const double m = (bajo + alto) / 2;
+    if (exceso(m) > 0) {
+      bajo = m;
+    } else {
+      alto = m;
+    }
+  }
+  return (bajo + alto) / 2;
+}
+
+ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& e, int fila,
+                                         double porcentajePerdidas, EtiquetaLanda* landa,
+                                         const std::function<bool()>& alPasar) {
+  ResultadoEspesorVasija r;
+  try {
+    EntradaVasija carga = e;
+    carga.Espesor = 0;  // every search starts bare
+    CargarMotorVasija(clc, carga);
+    if (fila < 2) porcentajePerdidas = 0;
+    clc.CalcularLambda(e.A, e.B, fila == 1, landa, true);
+    const double lambda = clc.Lambda;
+    const double K = ConductanciaRequerida(e);
+    const double TI = e.TemperaturaI;
+    const double TA = e.TemperaturaA;
+    const double factor = porcentajePerdidas != 0 ? 1 + porcentajePerdidas / 100 : 1;
+    const Vasija& v = e.vasija;
+
+    bool detenida = false;
+    auto pasar = [&](double T) {
+      if (alPasar && !alPasar()) {
+        detenida = true;
+        return PasoSuperficie::FalloMotor();
+      }
+      clc.TemperaturaSE(T);
+      const std::optional<double> He = HeVasija(clc, v, nullptr);
+      if (!He) return PasoSuperficie::FalloMotor();
+      clc.He = *He;
+      const double c = ResistenciaPelicula(clc, *He);
+      const std::optional<double> grosor = EspesorParaConductancia(v, K, c, lambda);
+      if (!grosor) return PasoSuperficie::De(NAN);  // no thickness gives the drop here
+      clc.Espesor(*grosor);
+      // The user's percentage enters only here, through the surface temperature.
+      const double q = Dividir(TI - TA, c + Dividir(*grosor, lambda)) * factor;
+      return PasoSuperficie::De(TA + Dividir(q, *He));
+    };
+    OpcionesSuperficie o;
+    o.Inicial = kSuperficieInicialVasija;
+    o.Tolerancia = kTolerancia;
+    o.TemperaturaA = TA;
+    o.TemperaturaI = TI;
+    const ResultadoSuperficie s = ResolverTemperaturaSuperficie(pasar, o);
+    r.Estado.Pasadas = s.Pasadas;
+    if (s.Estado != EstadoSuperficie::Convergido) {
+      r.Fallo = s.Estado == EstadoSuperficie::FalloMotor || detenida ? FalloFila::Motor
+                                                                     : FalloFila::SinSolucion;
+      return r;
+    }
+    // A surface settled at 60 ºC or warmer (a sphere: warmer) is taken at 60.
+    double T = s.Temperatura;
+    const bool tope =
+        v.forma == Forma::Esfera ? T > kSuperficieMaximaVasija : T >= kSuperficieMaximaVasija;
+    if (tope) T = kSuperficieMaximaVasija;
+    clc.TemperaturaSE(T);
+    const std::optional<double> He = HeVasija(clc, v, nullptr);
+    if (!He) {
+      r.Fallo = FalloFila::Motor;
+      return r;
+    }
+    clc.He = *He;
+    const std::optional<double> grosor =
+        EspesorParaConductancia(v, K, ResistenciaPelicula(clc, *He), lambda);
+    if (!grosor) {
+      r.Fallo = FalloFila::SinSolucion;
+      return r;
+    }
+    clc.Espesor(*grosor);
+    r.Espesor = *grosor;
+    r.EspesorEstandar = modFunciones::RedondearEspesor(*grosor * 1000, false, 30);
+    r.Estado.Espesor = *grosor;
+    r.Estado.TemperaturaSuperficie = T;
+    r.Estado.AreaIntercambio = AreaVasija(v, *grosor);
+    r.Estado.UA = K;
+  } catch (const ErrorEjecucion& error) {
+    static_cast<ResultadoFila&>(r) = ResultadoFila::DeError(error);
+  }
+  return r;
+}

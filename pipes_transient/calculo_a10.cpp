@@ -1,0 +1,282 @@
+#include "pipes_transient/calculo_a10.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/temperatura_superficie.h"
+#include "services/core/formato.h"
+
+namespace {
+
+constexpr double kPi = 3.1415926;
+constexpr double kDosPi = 6.2831852;
+constexpr double kTemperaturaInicial = 60;   // ºC: start, conductivity and cap of the surface
+constexpr double kEspesorMinimo = 0.000001;  // m: "no insulation" is a bare pipe
+constexpr double kJulioPorHora = 3.6;        // kJ per W·h
+
+using Comprobado::Dividir;
+using Comprobado::Finito;
+using Comprobado::Logaritmo;
+
+// Area of the pipe's bore, m².
+double Seccion(double Di) {
+  return kPi * Di * Di / 4;
+}
+
+// Resistance per metre of the insulation alone.
+double ResistenciaAislamiento(double De, double Dpe, double Lambda) {
+  return Dividir(Logaritmo(Dividir(De, Dpe)), kDosPi * Lambda);
+}
+
+// Heat flow per metre for the surface coefficient He held in the engine.
+double FlujoConSuperficie(const CalculosTuberias& clc, double Dpe) {
+  double R = Dividir(1, kPi * clc.He * clc.De) + ResistenciaAislamiento(clc.De, Dpe, clc.Lambda);
+  if (clc.Hi != 0) R += Dividir(1, kPi * clc.Hi * clc.Di());
+  return Dividir(clc.TemperaturaI() - clc.TemperaturaA(), R);
+}
+
+ResultadoTiempos Fallo(FalloFila f) {
+  ResultadoTiempos r;
+  static_cast<ResultadoFila&>(r) = ResultadoFila::De(f);
+  return r;
+}
+
+}  // namespace
+
+double TiempoEnfriamiento(double Di, double Calor, double Densidad, double U, double TI, double TA,
+                          double Tc) {
+  // The length cancels out: per metre of pipe.
+  const double calorPorGrado = Seccion(Di) * Calor * Densidad;
+  // Only a liquid that cools down to its phase change has a cooling time: a
+  // ratio below 1 would give a negative one.
+  const double cociente = Dividir(TI - TA, Tc - TA);
+  if (cociente < 1) throw ErrorEjecucion::ArgumentoNoValido();
+  return Finito(Dividir(calorPorGrado, U * kJulioPorHora) * Logaritmo(cociente));
+}
+
+double FlujoCongelacion(double De, double Dpe, double Lambda, double Tc, double TA) {
+  return Dividir(Tc - TA, ResistenciaAislamiento(De, Dpe, Lambda));
+}
+
+double TiempoCongelacion(double Di, double DensidadSolido, double Latente, double Qf,
+                         double Porcentaje) {
+  // Without a density or a latent heat nothing would take time to freeze.
+  if (!(DensidadSolido > 0) || !(Latente > 0)) throw ErrorEjecucion::ArgumentoNoValido();
+  const double calorLatente = Seccion(Di) * DensidadSolido * Latente;
+  return Finito(Dividir(calorLatente, Qf * kJulioPorHora) * (Porcentaje / 100));
+}
+
+ResultadoFila ComprobarPerdidasA10(double z) {
+  if (z < 0 || z >= 100 || !std::isfinite(z)) {
+    return ResultadoFila::DatosNoValidos(
+        QStringLiteral("El porcentaje de pérdidas por accesorios no es válido."),
+        QStringLiteral("cmdPerdidas"));
+  }
+  return {};
+}
+
+ResultadoTiempos CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& e, FilaA10 fila) {
+  const double z = fila == FilaA10::Usuario ? clc.z : 0;
+  if (fila == FilaA10::Usuario) {
+    const ResultadoFila perdidas = ComprobarPerdidasA10(z);
+    if (!perdidas.Exito()) {
+      ResultadoTiempos r;
+      static_cast<ResultadoFila&>(r) = perdidas;
+      return r;
+    }
+  }
+  try {
+    clc.TemperaturaI(e.TemperaturaI);
+    clc.TemperaturaA(e.TemperaturaA);
+    clc.Velocidad = std::max(e.Velocidad, kVelocidadMinimaA10);
+    const double espesor = e.Espesor / 1000;
+    clc.Espesor(espesor == 0 ? kEspesorMinimo : espesor);
+    clc.Situacion = e.Exterior ? 1 : 0;
+    clc.Orientacion = e.Vertical ? 1 : 0;
+    clc.Di(DiametroEnMilimetros(e.Calibre, e.Unidad) / 1000);
+    const double Dpe = DiametroEnMilimetros(e.CalibreE, e.UnidadE) / 1000;
+    // The insulation lies on the outer diameter, not on the bore the engine computes from.
+    clc.De = Dpe + 2 * clc.Espesor();
+    clc.Epsilon(e.Epsilon);
+    clc.Hi = e.Hi;
+    clc.TemperaturaSE(kTemperaturaInicial);
+    // The conductivity of a surface at 60 ºC serves every pass.
+    clc.CalcularLambda(e.A, e.B, fila == FilaA10::Norvik, nullptr, true, false);
+
+    auto pasar = [&](double T) {
+      clc.TemperaturaSE(T);
+      const double He = clc.CalcularHe(true);
+      if (He == -1) return PasoSuperficie::FalloMotor();
+      clc.He = He;
+      clc.Ql = FlujoConSuperficie(clc, Dpe);
+      return PasoSuperficie::De(e.TemperaturaA + clc.Ql / (kPi * He * clc.De));
+    };
+    OpcionesSuperficie o;
+    o.Inicial = kTemperaturaInicial;
+    o.Tolerancia = kToleranciaTemperaturaA10;
+    o.MaxPasadas = kMaxPasadasTemperaturaA10;
+    o.TemperaturaA = e.TemperaturaA;
+    o.TemperaturaI = e.TemperaturaI;
+    const ResultadoSuperficie s = ResolverTemperaturaSuperficie(pasar, o);
+    switch (s.Estado) {
+      case EstadoSuperficie::Convergido: break;
+      case EstadoSuperficie::FalloMotor: return Fallo(FalloFila::Motor);
+      case EstadoSuperficie::SinSolucion: return Fallo(FalloFila::SinSolucion);
+    }
+
+    // The heat flow of the surface the row settled on, which is never taken above 60 ºC.
+    ResultadoTiempos r;
+    r.Pasadas = s.Pasadas + 1;
+    r.TemperaturaSuperficie = std::min(s.Temperatura, kTemperaturaInicial);
+    const PasoSuperficie ultima = pasar(r.TemperaturaSuperficie);
+    if (ultima.estado != PasoSuperficie::Bien)
+      return Fallo(ultima.estado == PasoSuperficie::Motor ? FalloFila::Motor
+                                                          : FalloFila::SinSolucion);
+
+    const double aumento = 1 + z / 100;
+    if (z != 0) clc.Ql *= aumento;
+    r.Ql = clc.Ql;
+    const double Di = clc.Di();
+    const double U = Dividir(clc.Ql, e.TemperaturaI - e.TemperaturaA);
+    // The times are worked per metre, but the formulas divide the liquid's
+    // heat by the pipe's loss over the whole length: a pipe of no length has no answer.
+    if (e.Longitud == 0) throw ErrorEjecucion::DivisionPorCero();
+    r.Enfriamiento = TiempoEnfriamiento(Di, e.Calor, e.Densidad, U, e.TemperaturaI, e.TemperaturaA,
+                                        e.TemperaturaCon);
+
+    double Qf = FlujoCongelacion(clc.De, Dpe, clc.Lambda, e.TemperaturaCon, e.TemperaturaA);
+    if (z != 0) Qf *= aumento;
+    clc.Ql = Qf;
+    r.Qf = Qf;
+    r.Congelacion =
+        e.Porcentaje == 0
+            ? 0
+            : TiempoCongelacion(Di, e.DensidadSolido, e.Latente, Qf, e.Porcentaje) + r.Enfriamiento;
+    return r;
+  } catch (const ErrorEjecucion& error) {
+    ResultadoTiempos r;
+    static_cast<ResultadoFila&>(r) = ResultadoFila::DeError(error);
+    return r;
+  }
+}
+
+void PintarLandaA10(CalculosTuberias& clc, const EntradaA10& e, EtiquetaLanda* landa) {
+  clc.CalcularLambda(e.A, e.B, false, landa, false, true);
+}
+
+QString TextoTiempoA10(double horas) {
+  return Formato(horas, QStringLiteral("###,##0.##")) + QStringLiteral(" h ");
+}
+
+namespace {
+
+using namespace comprobar;
+
+// Skipped while a box is being left: the user may not have reached the other boxes yet.
+Comprobacion AlCalcular(Comprobacion c) {
+  c.SoloSinBlancos = true;
+  return c;
+}
+
+// The box is given and its number is not above 0.
+Comprobacion NoPositivoSiDado(const QString& control, const QString& mensaje) {
+  return Condicion(control, mensaje, [control](const CamposFormulario& c) {
+    return !c.Vacio(control) && !(c.Numero(control) > 0);
+  });
+}
+
+constexpr double kAireMinimo = -20;  // ºC
+constexpr double kAireMaximo = 50;
+
+bool HayCongelacion(const CamposFormulario& c) {
+  return c.Numero(QStringLiteral("txtPorcentaje")) > 0;
+}
+
+}  // namespace
+
+const TablaComprobaciones& ComprobacionesA10() {
+  static const TablaComprobaciones tabla = [] {
+    const QString calibre = QStringLiteral("txtCalibre");
+    const QString calibreE = QStringLiteral("txtCalibreE");
+    const QString calor = QStringLiteral("txtCalor");
+    const QString densidad = QStringLiteral("txtDensidad");
+    const QString ti = QStringLiteral("txtTemperaturaI");
+    const QString ta = QStringLiteral("txtTemperaturaA");
+    const QString tc = QStringLiteral("txtTemperaturaCon");
+    const QString espesor = QStringLiteral("txtEspesor");
+    const QString longitud = QStringLiteral("txtLongitud");
+    const QString latente = QStringLiteral("txtLatente");
+    const QString solido = QStringLiteral("txtDensidadFluido");
+
+    TablaComprobaciones t;
+    t.push_back(
+        SinSeleccion(QStringLiteral("cboUnidad"),
+                     QStringLiteral("Debe indicar la unidad de medida del diámetro interior.")));
+    t.push_back(Falta(calibre, QStringLiteral("Debe indicar el diámetro interior de la tubería.")));
+    t.push_back(
+        NoPositivoSiDado(calibre, QStringLiteral("El diámetro interior indicado no es válido.")));
+    t.push_back(
+        SinSeleccion(QStringLiteral("cboUnidadE"),
+                     QStringLiteral("Debe indicar la unidad de medida del diámetro exterior.")));
+    t.push_back(
+        Falta(calibreE, QStringLiteral("Debe indicar el diámetro exterior de la tubería.")));
+    t.push_back(
+        NoPositivoSiDado(calibreE, QStringLiteral("El diámetro exterior indicado no es válido.")));
+    t.push_back(
+        FueraDeRango(calor, 0, 10, QStringLiteral("El calor específico indicado no es válido.")));
+    t.push_back(Falta(calor, QStringLiteral("Debe indicar el calor específico del fluido.")));
+    t.push_back(FueraDeRangoSiDado(densidad, 0.01, 15000,
+                                   QStringLiteral("La densidad indicada no es válida.")));
+    t.push_back(Falta(densidad, QStringLiteral("Debe indicar la densidad del fluido.")));
+    t.push_back(
+        FueraDeRangoSiDado(ti, -20, 750, QStringLiteral("La temperatura inicial no es válida.")));
+    t.push_back(Falta(ti, QStringLiteral("Debe indicar la temperatura inicial.")));
+    t.push_back(FueraDeRangoSiDado(ta, kAireMinimo, kAireMaximo,
+                                   QStringLiteral("La temperatura ambiente no es válida.")));
+    t.push_back(Falta(ta, QStringLiteral("Debe indicar la temperatura ambiente.")));
+    t.push_back(
+        FueraDeRango(espesor, 0, 10000, QStringLiteral("El espesor indicado no es válido.")));
+    t.push_back(Falta(espesor, QStringLiteral("Debe indicar un espesor.")));
+    t.push_back(Falta(longitud, QStringLiteral("Debe indicar la longitud de la tubería.")));
+    t.push_back(
+        NoPositivoSiDado(longitud, QStringLiteral("La longitud de la tubería no es válida.")));
+    t.push_back(HiSupuestoNoValido(false));
+    t.push_back(FueraDeRango(QStringLiteral("txtPorcentaje"), 0, 100,
+                             QStringLiteral("El porcentaje de congelación no es válido.")));
+    // The times exist only while the liquid cools from its start down to the
+    // phase change and the air is colder still: TA < Tc <= TI.
+    t.push_back(AlCalcular(Condicion(
+        tc,
+        QStringLiteral(
+            "La temperatura de cambio de fase no puede ser mayor que la temperatura del fluido."),
+        [=](const CamposFormulario& c) {
+          return !c.Vacio(ti) && !c.Vacio(tc) && c.Numero(tc) > c.Numero(ti);
+        })));
+    t.push_back(AlCalcular(Condicion(
+        tc,
+        QStringLiteral(
+            "La temperatura de cambio de fase debe ser mayor que la temperatura ambiente."),
+        [=](const CamposFormulario& c) {
+          // An ambient temperature out of its range is reported by its own check.
+          const double aire = c.Numero(ta);
+          return !c.Vacio(ta) && aire >= kAireMinimo && aire <= kAireMaximo &&
+                 !(c.Numero(tc) > aire);
+        })));
+    t.push_back(Falta(latente, QStringLiteral("Debe indicar el calor latente.")));
+    t.push_back(AlCalcular(FueraDeRangoSiDado(
+        latente, 1, 1000, QStringLiteral("El calor latente indicando no es válido."))));
+    // Freezing needs the frozen fluid's density: a blank one would time no freezing at all.
+    t.push_back(AlCalcular(Condicion(
+        solido, QStringLiteral("Debe indicar la densidad del fluido solidificado."),
+        [=](const CamposFormulario& c) { return HayCongelacion(c) && c.Vacio(solido); }, true)));
+    t.push_back(Condicion(solido,
+                          QStringLiteral("La densidad del fluido solidificado no es válida."),
+                          [=](const CamposFormulario& c) {
+                            return HayCongelacion(c) && !c.Vacio(solido) && !(c.Numero(solido) > 0);
+                          }));
+    // A10 leaves what was typed in a refused box.
+    for (Comprobacion& c : t) c.DejarTexto = true;
+    return t;
+  }();
+  return tabla;
+}

@@ -1,0 +1,73 @@
+#include "pipes_transient/calculo_a7.h"
+
+#include "services/core/formato.h"
+#include "services/core/numeros.h"
+
+namespace {
+
+constexpr double kPi = 3.1415926;
+constexpr double kDosPi = 6.2831852;
+// kg/h times kJ/(kg·K) is W/K times 3.6.
+constexpr double kHoraKilojulio = 3.6;
+
+}  // namespace
+
+QString TextoExactoA7(double exacto) {
+  return Formato(exacto, QStringLiteral("###,##0.#0")) + QStringLiteral(" mm ");
+}
+
+QString TextoEstandarA7(int estandar) {
+  return QString::number(estandar) + QStringLiteral(" mm ");
+}
+
+ResultadoEspesorTransitorio CalcularEspesorA7(CalculosTuberias& clc, const EntradaA7& e, int fila,
+                                              EtiquetaLanda* landa) {
+  using namespace Comprobado;
+  ResultadoEspesorTransitorio r;
+  try {
+    CargarTuberiaEnMetros(clc, e, 0);
+    const double Di = clc.Di();
+    clc.TemperaturaF(e.TemperaturaF);
+    // The outer surface is taken at the ambient temperature: no outer film.
+    clc.TemperaturaSE(e.TemperaturaA);
+    clc.Epsilon(e.Epsilon);
+    clc.Hi = e.Hi;
+
+    const bool real = fila == 2 || (fila == 3 && clc.Tipo == 3);
+    const double z = fila == 3 ? clc.z : 0;
+    if (fila == 3) {
+      const ResultadoFila porcentaje = ComprobarPorcentajeUsuario(z);
+      if (!porcentaje.Exito()) {
+        static_cast<ResultadoFila&>(r) = porcentaje;
+        return r;
+      }
+    }
+    clc.CalcularLambda(e.A, e.B, real, landa, true, true);
+
+    if (!TemperaturaFinalEntre(e.TemperaturaI, e.TemperaturaF, e.TemperaturaA)) {
+      static_cast<ResultadoFila&>(r) = FalloTemperaturaFinal();
+      return r;
+    }
+    const double lnRelacion = LogaritmoRelacion(e.TemperaturaI, e.TemperaturaF, e.TemperaturaA);
+    // The resistance per metre that brings the fluid to TF over the length,
+    // less the inner film's when it is assumed: what the insulation must give.
+    const double requerida =
+        Dividir(kHoraKilojulio * e.Longitud, Finito(e.Caudal * e.Calor * lnRelacion));
+    const double pelicula = clc.Hi != 0 ? Dividir(1, Finito(kPi * clc.Hi * Di)) : 0;
+    const double X = Finito(kDosPi * clc.Lambda * (requerida - pelicula));
+    // The inner film alone already holds back more heat than the change asks
+    // to lose: no thickness gives it.
+    if (X < 0) {
+      static_cast<ResultadoFila&>(r) = ResultadoFila::De(FalloFila::SinSolucion);
+      return r;
+    }
+    const double De = Finito(Di * Exponencial(X) * (1 + z / 100));
+    clc.De = De;
+    r.De = De;
+    r.Exacto = Finito((De - Di) / 2 * 1000);
+    r.Estandar = modFunciones::RedondearEspesor(r.Exacto, true, kEspesorMinimoTransitorio);
+  } catch (const ErrorEjecucion& error) {
+    static_cast<ResultadoFila&>(r) = ResultadoFila::DeError(error);
+  }
+  return r;
+}

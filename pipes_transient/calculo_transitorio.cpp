@@ -1,0 +1,46 @@
+#include "pipes_transient/calculo_transitorio.h"
+
+#include <cmath>
+#include <limits>
+
+#include "pipes_steady/calculo_fila.h"
+#include "services/core/error_ejecucion.h"
+
+bool TemperaturaFinalEntre(double TI, double TF, double TA) {
+  return TI > TA ? (TF > TA && TF < TI) : (TF < TA && TF > TI);
+}
+
+double LogaritmoRelacion(double TI, double TF, double TA) {
+  if (!TemperaturaFinalEntre(TI, TF, TA)) throw ErrorEjecucion::ArgumentoNoValido();
+  const double relacion = Comprobado::Dividir(TI - TA, TF - TA);
+  const double ln = Comprobado::Logaritmo(relacion);
+  // A final temperature a hair from the initial one leaves a ratio of 1 in doubles.
+  if (!(ln > 0)) throw ErrorEjecucion::DivisionPorCero();
+  return ln;
+}
+
+double Exponencial(double x) {
+  return Comprobado::Finito(std::exp(x));
+}
+
+ResultadoFila FalloTemperaturaFinal() {
+  return ResultadoFila::DatosNoValidos(kTextoTemperaturaFinalFuera,
+                                       QStringLiteral("txtTemperaturaF"),
+                                       QStringLiteral("Aviso al usuario"));
+}
+
+ResultadoFila ComprobarPorcentajeUsuario(double z) {
+  if (z >= 0 && z < 100) return {};
+  // Worded and shown as the losses dialog refuses it.
+  ResultadoFila r = ResultadoFila::DatosNoValidos(
+      QStringLiteral("El porcentaje de pérdidas no es válido."), QStringLiteral("cmdPerdidas"));
+  r.Icono = kIconoError;
+  return r;
+}
+
+double MasaTuberiaLlena(double calibre, const QString& unidad, double longitud, double densidad) {
+  constexpr double kPi = 3.1415926;
+  const double Di = DiametroEnMilimetros(calibre, unidad) / 1000;
+  const double masa = kPi * (Di / 2) * (Di / 2) * longitud * densidad;
+  return std::isnan(masa) ? std::numeric_limits<double>::infinity() : masa;
+}

@@ -1,0 +1,3 @@
+#include "services/core/iteracion.h"
+
+bool ContinuarIteracion = false;

@@ -1,0 +1,73 @@
+#include "shell/comprobaciones.h"
+
+#include <limits>
+
+#include "services/core/numeros.h"
+
+double CamposFormulario::Numero(const QString& control) const {
+  return modFunciones::ValorDoble(Texto(control), 0);
+}
+
+ResultadoComprobacion Comprobar(const TablaComprobaciones& tabla, const CamposFormulario& campos,
+                                bool AdmitirBlancos, bool iconoPropio) {
+  ResultadoComprobacion r;
+  for (const Comprobacion& c : tabla) {
+    if (c.SoloSinBlancos && AdmitirBlancos) continue;
+    if (!c.Falla(campos)) continue;
+    r.Valido = false;
+    r.Mensaje = c.Mensaje;
+    r.Control = c.Control;
+    r.DejarTexto = c.DejarTexto;
+    if (iconoPropio) {
+      r.Icono = c.Informacion ? kIconoInformacion : kIconoError;
+    } else if (c.Informacion) {
+      r.Icono = kIconoInformacion;
+    }
+  }
+  return r;
+}
+
+namespace comprobar {
+
+Comprobacion Falta(const QString& control, const QString& mensaje) {
+  return {control, mensaje, true, true,
+          [control](const CamposFormulario& c) { return c.Vacio(control); }};
+}
+
+Comprobacion SinSeleccion(const QString& lista, const QString& mensaje) {
+  return {lista, mensaje, true, true,
+          [lista](const CamposFormulario& c) { return c.Seleccionado(lista) < 0; }};
+}
+
+Comprobacion FueraDeRango(const QString& control, double minimo, double maximo,
+                          const QString& mensaje) {
+  return {control, mensaje, false, false, [=](const CamposFormulario& c) {
+            const double v = c.Numero(control);
+            return v < minimo || v > maximo;
+          }};
+}
+
+Comprobacion FueraDeRangoSiDado(const QString& control, double minimo, double maximo,
+                                const QString& mensaje) {
+  return {control, mensaje, false, false, [=](const CamposFormulario& c) {
+            if (c.Vacio(control)) return false;
+            const double v = c.Numero(control);
+            return v < minimo || v > maximo;
+          }};
+}
+
+Comprobacion Condicion(const QString& control, const QString& mensaje,
+                       std::function<bool(const CamposFormulario&)> falla, bool informacion) {
+  return {control, mensaje, informacion, false, std::move(falla)};
+}
+
+Comprobacion HiSupuestoNoValido(bool soloSinBlancos) {
+  return {QStringLiteral("txtHi"),
+          QStringLiteral("El coeficiente superficial de calor interior supuesto no es válido."),
+          true, soloSinBlancos, [](const CamposFormulario& c) {
+            return c.Opcion(QStringLiteral("optHi")) == 0 &&
+                   !(c.Numero(QStringLiteral("txtHi")) > 0);
+          }};
+}
+
+}  // namespace comprobar

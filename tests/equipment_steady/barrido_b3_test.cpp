@@ -1,0 +1,74 @@
+// Sweep of the wall temperature profile over the ranges its window accepts
+// (tests/support/barrido.h): every profile is finite and runs from the fluid
+// to the air, or the calculation fails with a message; no loop runs past its
+// bound.
+#include <QString>
+#include <algorithm>
+#include <sstream>
+
+#include "equipment_steady/calculo_b3.h"
+#include "tests/support/barrido.h"
+
+namespace {
+
+using barrido::FilaBarrido;
+using barrido::Generador;
+
+struct Producto {
+  double A, B;
+};
+constexpr Producto kProductos[] = {
+    {0.2744, 2.224e-7}, {0.2972, 1.575e-7},  {0.4278, 8.399e-9}, {0.2332, 5.15e-8},
+    {0.4301, 0},        {0.3753, -1.411e-8}, {0.05, 1e-6},
+};
+
+FilaBarrido FilaB3(Generador& g) {
+  CalculosEquipos clc;
+  clc.TemperaturaI(g.Moneda(0.05) ? g.Uno({-20.0, 750.0}) : g.Uniforme(-20, 750));
+  clc.TemperaturaA(g.Moneda(0.05) ? g.Uno({-20.0, 50.0}) : g.Uniforme(-20, 50));
+  clc.Hi = g.Moneda() ? 0 : g.LogUniforme(1, 10000);
+  clc.Epsilon(g.Uniforme(0.02, 0.98));
+  clc.Altura = g.LogUniforme(0.05, 25);
+  clc.Orientacion = g.Moneda() ? 1 : 0;
+  clc.Situacion = g.Moneda() ? 1 : 0;
+  clc.Velocidad = g.Moneda(0.1) ? g.Uno({0.0, 300.0}) : g.LogUniforme(0.1, 300);
+  EntradaB3 e;
+  e.Espesor1 = (g.Moneda(0.05) ? 0 : g.LogUniforme(1, 10000)) / 1000;
+  e.Espesor2 = g.Moneda() ? 0 : g.LogUniforme(1, 10000) / 1000;
+  const Producto& p1 = kProductos[g.Entero(0, std::size(kProductos) - 1)];
+  const Producto& p2 = kProductos[g.Entero(0, std::size(kProductos) - 1)];
+  e.A1 = p1.A;
+  e.B1 = p1.B;
+  e.A2 = p2.A;
+  e.B2 = p2.B;
+
+  FilaBarrido f;
+  std::ostringstream s;
+  s.precision(17);
+  s << "ti " << clc.TemperaturaI() << ", ta " << clc.TemperaturaA() << ", hi " << clc.Hi << ", eps "
+    << clc.Epsilon() << ", H " << clc.Altura << (clc.Orientacion == 1 ? " vertical" : " horizontal")
+    << (clc.Situacion ? ", outdoors" : ", indoors") << ", wind " << clc.Velocidad << ", e1 "
+    << e.Espesor1 << " (" << e.A1 << ", " << e.B1 << "), e2 " << e.Espesor2 << " (" << e.A2 << ", "
+    << e.B2 << ")";
+  f.Entradas = s.str();
+  const double TI = clc.TemperaturaI(), TA = clc.TemperaturaA();
+  const PerfilB3 p = CalcularPerfilB3(clc, e);
+  f.Pasadas = p.Pasadas;
+  f.Exito = p.Exito();
+  if (!f.Exito) {
+    MostrarFalloFila(p);
+    return f;
+  }
+  f.Valor = p.T3;
+  f.Texto = QString::number(p.T1) + QString::number(p.T2) + QString::number(p.T3);
+  const double bajo = std::min(TI, TA) - kToleranciaB3, alto = std::max(TI, TA) + kToleranciaB3;
+  f.EnRango = std::isfinite(p.T1 + p.T2 + p.T3) && p.T1 >= bajo && p.T1 <= alto && p.T2 >= bajo &&
+              p.T2 <= alto && p.T3 >= bajo && p.T3 <= alto;
+  return f;
+}
+
+TEST(Barrido, B3) {
+  barrido::Barrer("B3", 10000, 3, 200, FilaB3);
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// Sweeps of the vessel calculations over the ranges their windows accept
+// (tests/support/barrido.h): no row hangs, runs past its bound of passes or
+// shows anything but a finite result in its range or a message.
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "equipment_transient/calculo_b6.h"
+#include "equipment_transient/calculo_b7.h"
+#include "equipment_transient/calculo_b8.h"
+#include "services/core/mensajes.h"
+#include "tests/support/barrido.h"
+
+namespace {
+
+using barrido::FilaBarrido;
+using barrido::Generador;
+
+constexpr int kFilas = 10000;
+// The surface solver: a first run and a fallback of at most 100 passes each.
+constexpr int kMaxPasadas = 200;
+
+// Products of the shipped catalogue, and a conductivity law at the edge of
+// what a table could hold.
+struct Producto {
+  double A, B;
+};
+constexpr Producto kProductos[] = {
+    {0.2744, 2.224e-7}, {0.2972, 1.575e-7},  {0.4278, 8.399e-9}, {0.2332, 5.15e-8},
+    {0.4301, 0},        {0.3753, -1.411e-8}, {0.05, 1e-6},
+};
+
+// What every vessel window reads, within its checks: a shape with sizes up
+// to 20 m (cylinders and spheres from 1 m), the films, cladding and product,
+// the ambient -20..50 ºC, the wind.
+void DibujarVasija(Generador& g, EntradaVasija& e) {
+  Vasija& v = e.vasija;
+  v.forma = static_cast<Forma>(g.Entero(0, 2));
+  v.Altura = g.LogUniforme(0.1, 20);
+  v.Lado1 = g.LogUniforme(0.1, 20);
+  v.Lado2 = g.LogUniforme(0.1, 20);
+  v.Diametro = g.LogUniforme(1, 20);
+  v.Vertical = g.Moneda();
+  v.Base = g.Moneda();
+  e.Hi = g.Moneda(0.5) ? 0 : g.LogUniforme(1, 10000);
+  e.Epsilon = g.Uniforme(0.02, 0.98);
+  const Producto& p = kProductos[g.Entero(0, std::size(kProductos) - 1)];
+  e.A = p.A;
+  e.B = p.B;
+  e.TemperaturaA = g.Moneda(0.05) ? g.Uno({-20.0, 50.0}) : g.Uniforme(-20, 50);
+  e.TemperaturaI = g.Moneda(0.05) ? g.Uno({-20.0, 800.0}) : g.Uniforme(-20, 800);
+  // Mostly liquids, now and then a gas or something odd within the checks.
+  e.Densidad = g.Moneda(0.8) ? g.LogUniforme(500, 15000) : g.LogUniforme(0.01, 15000);
+  e.Calor = g.Moneda(0.8) ? g.Uniforme(0.5, 10) : g.LogUniforme(0.01, 10);
+  e.Exterior = g.Moneda();
+  e.Velocidad = g.Moneda(0.1) ? 0 : g.LogUniforme(0.1, 50);
+}
+
+std::string Describir(const EntradaVasija& e) {
+  std::ostringstream s;
+  s.precision(17);
+  const Vasija& v = e.vasija;
+  s << "shape " << static_cast<int>(v.forma) << " H " << v.Altura << " L1 " << v.Lado1 << " L2 "
+    << v.Lado2 << " D " << v.Diametro << (v.Vertical ? " vertical" : " horizontal")
+    << (v.Base ? " base" : "") << ", hi " << e.Hi << ", eps " << e.Epsilon << ", A " << e.A
+    << ", B " << e.B << ", ti " << e.TemperaturaI << ", ta " << e.TemperaturaA << ", rho "
+    << e.Densidad << ", cp " << e.Calor << ", e " << e.Espesor
+    << (e.Exterior ? ", outdoors" : ", indoors") << ", wind " << e.Velocidad;
+  return s.str();
+}
+
+// A failed row tells the user why, as its window does.
+void Avisar(const ResultadoFila& r) {
+  if (r.Fallo == FalloFila::Motor) {
+    modNorvik::MostrarMensaje(kTextoTemperaturaNoValida, kBotonAceptar, kTituloErrorHe,
+                              kIconoError);
+  } else {
+    MostrarFalloFila(r);
+  }
+}
+
+FilaBarrido FilaB6(Generador& g) {
+  EntradaB6 e;
+  DibujarVasija(g, e);
+  e.Espesor = g.Moneda(0.05) ? g.Uno({0.0, 10000.0}) : g.LogUniforme(1, 10000);
+  e.Tiempo = g.Moneda(0.05) ? 0 : g.LogUniforme(0.01, 1e5);
+  const int fila = g.Entero(0, 2);
+  const double porcentaje = fila == 2 ? g.Uniforme(0, 99.9) : 0;
+  FilaBarrido f;
+  f.Entradas = Describir(e) + ", t " + std::to_string(e.Tiempo) + ", row " + std::to_string(fila);
+  CalculosEquipos clc;
+  const ResultadoCaida r = CalcularCaidaB6(clc, e, fila, porcentaje, nullptr);
+  f.Pasadas = r.Estado.Pasadas;
+  f.Exito = r.Exito();
+  if (!f.Exito) {
+    Avisar(r);
+    return f;
+  }
+  f.Valor = r.Caida;
+  f.Texto = TextoCaidaB6(r.Caida);
+  f.EnRango = r.Caida >= 0 && r.Caida <= std::max(0.0, e.TemperaturaI - e.TemperaturaA);
+  return f;
+}
+
+FilaBarrido FilaB7(Generador& g) {
+  EntradaB7 e;
+  DibujarVasija(g, e);
+  // The window takes a drop below the difference between the fluid and the air.
+  const double salto = std::fabs(e.TemperaturaI - e.TemperaturaA);
+  if (salto < 0.02) e.TemperaturaI = e.TemperaturaA + 1;
+  e.Caida = g.Uniforme(0.01, 0.999) * std::fabs(e.TemperaturaI - e.TemperaturaA);
+  e.Tiempo = g.LogUniforme(0.01, 1e5);
+  const int fila = g.Entero(0, 2);
+  const double porcentaje = fila == 2 ? g.Uniforme(0, 99.9) : 0;
+  FilaBarrido f;
+  f.Entradas = Describir(e) + ", drop " + std::to_string(e.Caida) + ", t " +
+               std::to_string(e.Tiempo) + ", row " + std::to_string(fila);
+  CalculosEquipos clc;
+  const ResultadoEspesorVasija r = CalcularEspesorB7(clc, e, fila, porcentaje, nullptr);
+  f.Pasadas = r.Estado.Pasadas;
+  f.Exito = r.Exito();
+  if (!f.Exito) {
+    Avisar(r);
+    return f;
+  }
+  f.Valor = r.Espesor;
+  f.Texto = TextoEspesorB7(r.EspesorEstandar);
+  f.EnRango = r.Espesor >= 0 && r.Espesor <= kEspesorMaximoVasija &&
+              r.EspesorEstandar >= r.Espesor * 1000 - 1e-6;
+  return f;
+}
+
+FilaBarrido FilaB8(Generador& g) {
+  EntradaB8 e;
+  DibujarVasija(g, e);
+  // The window takes a liquid that cools to its freezing point above the air.
+  e.TemperaturaI = g.Uniforme(-19, 800);
+  e.TemperaturaA = g.Uniforme(-20, std::min(50.0, e.TemperaturaI - 0.01));
+  e.TemperaturaC =
+      g.Moneda(0.05) ? e.TemperaturaI : g.Uniforme(e.TemperaturaA + 0.001, e.TemperaturaI);
+  e.Espesor = g.LogUniforme(1, 10000);
+  e.Porcentaje = g.Moneda(0.3) ? 0 : g.Uniforme(0, 100);
+  e.DensidadSolida = g.LogUniforme(0.01, 15000);
+  e.Latente = g.LogUniforme(1, 5000);
+  const int fila = g.Entero(0, 2);
+  const double porcentaje = fila == 2 ? g.Uniforme(0, 99.9) : 0;
+  FilaBarrido f;
+  f.Entradas = Describir(e) + ", tc " + std::to_string(e.TemperaturaC) + ", share " +
+               std::to_string(e.Porcentaje) + ", row " + std::to_string(fila);
+  CalculosEquipos clc;
+  const ResultadoTiempos r = CalcularTiemposB8(clc, e, fila, porcentaje, nullptr);
+  f.Exito = r.Exito();
+  if (!f.Exito) {
+    Avisar(r);
+    return f;
+  }
+  f.Valor = r.HorasEnfriamiento + r.HorasCongelacion;
+  f.Texto = TextoHorasB8(r.HorasEnfriamiento) + TextoHorasB8(f.Valor);
+  f.EnRango = r.HorasEnfriamiento >= 0 && r.HorasCongelacion >= 0;
+  return f;
+}
+
+TEST(Barrido, B6) {
+  barrido::Barrer("B6", kFilas, 6, kMaxPasadas + 1, FilaB6);
+}
+
+TEST(Barrido, B7) {
+  barrido::Barrer("B7", kFilas, 7, kMaxPasadas, FilaB7);
+}
+
+TEST(Barrido, B8) {
+  barrido::Barrer("B8", kFilas, 8, 0, FilaB8);
+}
+
+}  // namespace
