@@ -36,14 +36,6 @@ bool CoeficienteValido(double he) {
   return he > 0 && std::isfinite(he);
 }
 
-ResultadoFila ComprobarPorcentajeUsuario(double z) {
-  if (z >= 0 && z < 100) return {};
-  return ResultadoFila::DatosNoValidos(
-      QStringLiteral("El porcentaje de pérdidas por accesorios no es válido: debe ser de 0 o "
-                     "más y menor de 100."),
-      QStringLiteral("cmdPerdidas"), QStringLiteral("Porcentaje de pérdidas"));
-}
-
 OpcionesSuperficie OpcionesPared(double temperaturaA, double extremo) {
   OpcionesSuperficie o;
   o.Inicial = kTemperaturaInicialPared;

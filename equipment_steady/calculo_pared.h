@@ -43,10 +43,6 @@ ResultadoFila ComprobarConductividad(double lambda);
 // A surface coefficient above 0 and finite; otherwise no solution.
 bool CoeficienteValido(double he);
 
-// The user's accessory-losses percentage, as a file may bring it: at least 0
-// and below 100 (0 is what a file holds when no losses were defined).
-ResultadoFila ComprobarPorcentajeUsuario(double z);
-
 // Said when the thickness worked out is negative: the bare wall already
 // meets what is asked.
 inline const QString kTextoSinAislamiento = QStringLiteral(

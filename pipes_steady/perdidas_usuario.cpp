@@ -30,10 +30,7 @@ ResultadoFila ComprobarPerdidasUsuario(const CalculosTuberias& clc,
                                        const QString& controlLongitud) {
   const QString boton = QStringLiteral("cmdPerdidas");
   switch (clc.Tipo) {
-    case 1:
-      if (!NoNegativo(clc.z) || clc.z >= 100)
-        return NoValido(QStringLiteral("El porcentaje de pérdidas no es válido."), boton);
-      return {};
+    case 1: return ComprobarPorcentajeUsuario(clc.z);
     case 2:
     case 3: {
       if (!(clc.Longitud > 0) || !NoNegativo(clc.Longitud))

@@ -66,19 +66,10 @@ double TiempoCongelacion(double Di, double DensidadSolido, double Latente, doubl
   return Finito(Dividir(calorLatente, Qf * kJulioPorHora) * (Porcentaje / 100));
 }
 
-ResultadoFila ComprobarPerdidasA10(double z) {
-  if (z < 0 || z >= 100 || !std::isfinite(z)) {
-    return ResultadoFila::DatosNoValidos(
-        QStringLiteral("El porcentaje de pérdidas por accesorios no es válido."),
-        QStringLiteral("cmdPerdidas"));
-  }
-  return {};
-}
-
 ResultadoTiempos CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& e, FilaA10 fila) {
   const double z = fila == FilaA10::Usuario ? clc.z : 0;
   if (fila == FilaA10::Usuario) {
-    const ResultadoFila perdidas = ComprobarPerdidasA10(z);
+    const ResultadoFila perdidas = ComprobarPorcentajeUsuario(z);
     if (!perdidas.Exito()) {
       ResultadoTiempos r;
       static_cast<ResultadoFila&>(r) = perdidas;

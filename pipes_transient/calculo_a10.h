@@ -54,10 +54,6 @@ double FlujoCongelacion(double De, double Dpe, double Lambda, double Tc, double 
 double TiempoCongelacion(double Di, double DensidadSolido, double Latente, double Qf,
                          double Porcentaje);
 
-// The user's losses percentage held in the engine, as row 3 can use it: below
-// 0 or 100 and more is refused (a calculation file may hold anything).
-ResultadoFila ComprobarPerdidasA10(double z);
-
 // One row. The surface temperature is iterated from 60 ºC with the
 // conductivity of a surface at 60 ºC; a surface that settles above 60 ºC is
 // taken at 60 ºC. Failures come back in the result (engine, no solution,

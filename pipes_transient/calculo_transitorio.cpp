@@ -29,15 +29,6 @@ ResultadoFila FalloTemperaturaFinal() {
                                        QStringLiteral("Aviso al usuario"));
 }
 
-ResultadoFila ComprobarPorcentajeUsuario(double z) {
-  if (z >= 0 && z < 100) return {};
-  // Worded and shown as the losses dialog refuses it.
-  ResultadoFila r = ResultadoFila::DatosNoValidos(
-      QStringLiteral("El porcentaje de pérdidas no es válido."), QStringLiteral("cmdPerdidas"));
-  r.Icono = kIconoError;
-  return r;
-}
-
 double MasaTuberiaLlena(double calibre, const QString& unidad, double longitud, double densidad) {
   constexpr double kPi = 3.1415926;
   const double Di = DiametroEnMilimetros(calibre, unidad) / 1000;

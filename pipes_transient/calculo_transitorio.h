@@ -33,11 +33,6 @@ double Exponencial(double x);
 // The failure of a row whose final temperature cannot be reached.
 ResultadoFila FalloTemperaturaFinal();
 
-// The user's percentage as a row that widens the outer diameter by it reads
-// it: from 0 to below 100, or a failed row (a file may hold what the losses
-// dialog never lets through).
-ResultadoFila ComprobarPorcentajeUsuario(double z);
-
 // The mass in kg of fluid that fills a pipe: the diameter typed (mm, or
 // inches when the unit text is not "mm") taken as that of the fluid column,
 // the length in m and the density in kg/m³. Infinite when the boxes hold

@@ -1,12 +1,15 @@
 #include "shell/frm_pdfs.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QPointer>
+#include <QTimer>
 
 #include "services/core/catalogo.h"
 #include "services/core/mensajes.h"
+#include "services/ui/lista_ventanas.h"
 #include "shell/documentos.h"
 #include "shell/informacion_producto.h"
 #include "shell/ventanas_hijas.h"
@@ -27,11 +30,17 @@ frmPDFs::frmPDFs(QWidget* parent)
   Pdf1_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
   Pdf1_->setFocusPolicy(Qt::StrongFocus);
   setFocusProxy(Pdf1_);
+  // Small enough for any work area, large enough to read a page: a cascade or
+  // a restore never leaves a stub of the viewer.
+  setMinimumSize(480, 360);
   resize(800, 600);
+  // Its entry in the window list goes with it.
+  connect(this, &QObject::destroyed, qApp,
+          [] { QTimer::singleShot(0, qApp, [] { modFunciones::ReconstruirListaVentanas(); }); });
 }
 
 bool frmPDFs::CargarArchivo(const QString& ruta) {
-  // The frame shows the document's name; the window list never lists viewers.
+  // The frame and the window list show the document's name.
   setWindowTitle(QFileInfo(ruta).fileName());
   return documento_->load(ruta) == QPdfDocument::Error::None;
 }
@@ -50,8 +59,15 @@ frmPDFs* frmPDFs::Compartida() {
 
 void frmPDFs::Mostrar(frmPDFs* visor, const QString& ruta) {
   if (!visor) return;
+  const bool listado = VentanasAbiertas().contains(visor);
   MostrarVentanaHija(visor, true, true);
   visor->CargarArchivo(ruta);
+  // Listed under the document's name; the shared viewer is listed again
+  // under the name of the document it now shows.
+  if (listado)
+    modFunciones::ReconstruirListaVentanas();
+  else
+    modFunciones::AgregarVentana(visor);
   ActivarVentanaHija(visor);
 }
 

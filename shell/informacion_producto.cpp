@@ -2,6 +2,7 @@
 
 #include "services/core/catalogo.h"
 #include "services/core/numeros.h"
+#include "services/core/tablas.h"
 
 namespace {
 
@@ -15,6 +16,37 @@ QString Diametro(const QString& operacion, const QString& calibre) {
 }
 
 }  // namespace
+
+QString DescribirDiametroRegla(const QString& operacion, const QString& calibre) {
+  const QString op = operacion.trimmed();
+  QString palabras = op;
+  if (op == QLatin1String("<="))
+    palabras = QStringLiteral("hasta");
+  else if (op == QLatin1String("<"))
+    palabras = QStringLiteral("menor de");
+  else if (op == QLatin1String(">="))
+    palabras = QStringLiteral("desde");
+  else if (op == QLatin1String(">"))
+    palabras = QStringLiteral("mayor de");
+  bool ok = false;
+  const double valor = modNorvik::NumeroDeTabla(calibre.trimmed(), &ok);
+  const QString numero = ok ? EscribirNumeroRegional(valor) : calibre.trimmed();
+  return palabras + QLatin1Char(' ') + numero + QStringLiteral(" mm");
+}
+
+QString TextoUsoRecomendado(const Recomendacion& r) {
+  QString uso = (r.Tipo == kTipoEquipo ? QStringLiteral("Equipos y superficies")
+                                       : QStringLiteral("Tuberías")) +
+                QStringLiteral(": de ") + EscribirNumeroRegional(r.Desde) +
+                QStringLiteral(" ºC a ") + EscribirNumeroRegional(r.Hasta) + QStringLiteral(" ºC");
+  if (r.Tipo != kTipoEquipo && !r.Operacion1.isEmpty()) {
+    uso +=
+        QStringLiteral(", diámetro exterior ") + DescribirDiametroRegla(r.Operacion1, r.Calibre1);
+    if (!r.Operacion2.isEmpty())
+      uso += QStringLiteral(" y ") + DescribirDiametroRegla(r.Operacion2, r.Calibre2);
+  }
+  return uso;
+}
 
 const Producto* BuscarProducto(const QString& nombre) {
   const QString buscado = nombre.trimmed();

@@ -5,6 +5,7 @@
 #include <array>
 
 class Producto;
+class Recomendacion;
 
 struct FilaTuberiaInformacion {
   QString Desde, Hasta, Diametro1, Diametro2;
@@ -24,3 +25,11 @@ const Producto* BuscarProducto(const QString& nombre);
 // later equipment rule overwrites an earlier one; pipe rules past the fourth
 // are not shown.
 ContenidoInformacion InformacionDeProducto(const Producto& producto);
+
+// A diameter condition of a pipe rule as a reader says it: "<= 323.9" is
+// "hasta 323,9 mm", with the decimal separator in force. An operation the
+// rules do not know is written as it stands.
+QString DescribirDiametroRegla(const QString& operacion, const QString& calibre);
+// One recommended use as a data sheet lists it: "Tuberías: de 0 ºC a 350 ºC,
+// diámetro exterior hasta 323,9 mm".
+QString TextoUsoRecomendado(const Recomendacion& regla);

@@ -52,6 +52,16 @@ void DibujarPaginaPdf(QPainter& p, QPdfDocument& doc, int pagina, const QRectF& 
 
 }  // namespace
 
+void DibujarPaginaEnPapel(QPainter& p, QPagedPaintDevice& papel, const PaginaInforme& pagina) {
+  DibujarPaginaEn(p, pagina, AreaImprimible(papel), papel.logicalDpiX());
+}
+
+QRectF AreaImprimible(const QPagedPaintDevice& papel) {
+  // The painter's origin is the printable area's top left corner.
+  const QRect area = papel.pageLayout().paintRectPixels(papel.logicalDpiX());
+  return QRectF(QPointF(0, 0), QSizeF(area.size()));
+}
+
 void EstablecerDestinoImpresion(DestinoImpresion destino) {
   g_destino = destino;
 }
@@ -131,9 +141,7 @@ void TrabajoImpresion::ImprimirPagina(const PaginaInforme& pagina) {
   if (pdf_) {
     QPainter* p = EmpezarPagina();
     if (!p) return;
-    const QRect area = escritor_->pageLayout().paintRectPixels(escritor_->resolution());
-    DibujarPaginaEn(*p, pagina, QRectF(QPointF(0, 0), QSizeF(area.size())),
-                    escritor_->resolution());
+    DibujarPaginaEnPapel(*p, *escritor_, pagina);
     ++paginas_;
     return;
   }
@@ -146,9 +154,7 @@ void TrabajoImpresion::ImprimirPagina(const PaginaInforme& pagina) {
               .arg(impresora.printerName()));
     return;
   }
-  DibujarPaginaEn(p, pagina,
-                  QRectF(QPointF(0, 0), impresora.pageRect(QPrinter::DevicePixel).size()),
-                  impresora.resolution());
+  DibujarPaginaEnPapel(p, impresora, pagina);
   if (!p.end()) {
     Error(QStringLiteral("No se ha podido imprimir el cálculo en la impresora %1.")
               .arg(impresora.printerName()));

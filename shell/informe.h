@@ -15,6 +15,7 @@
 
 #include "shell/plantilla.h"
 
+class QPagedPaintDevice;
 class QPdfWriter;
 class QPainter;
 class QFile;
@@ -34,6 +35,12 @@ void EstablecerCarpetaInformes(const QString& carpeta);
 // A path in `carpeta` for `nombre`.pdf that does not exist yet: "A2_Caldera.pdf",
 // else "A2_Caldera (2).pdf", ... An existing document is never overwritten.
 QString RutaLibrePdf(const QString& carpeta, const QString& nombre);
+
+// A report page on a printer's or a PDF's paper: inside the printable area,
+// scaled down as a whole when it is larger.
+void DibujarPaginaEnPapel(QPainter& p, QPagedPaintDevice& papel, const PaginaInforme& pagina);
+// The printable area, in the device's pixels from the painter's origin.
+QRectF AreaImprimible(const QPagedPaintDevice& papel);
 
 class TrabajoImpresion {
  public:

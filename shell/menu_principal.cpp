@@ -93,6 +93,13 @@ MenuPrincipal::MenuPrincipal(QWidget* parent) : QMainWindow(parent) {
 
   area_ = new QMdiArea(central);
   area_->setObjectName(QStringLiteral("AreaVentanas"));
+  // A child window that reaches past the work area can still be scrolled to.
+  area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // A maximised viewer stays the only maximised window: the calculation
+  // windows keep their own size when brought forward after it.
+  area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+  connect(area_, &QMdiArea::subWindowActivated, this, &MenuPrincipal::DejarMaximizadas);
   area_->viewport()->setMouseTracking(true);
   area_->viewport()->installEventFilter(this);
   capas->addWidget(area_);
@@ -191,13 +198,14 @@ void MenuPrincipal::Arrancar(bool conPortada) {
 void MenuPrincipal::Activar() {
   // A message shown while activating (a damaged table, the command-line file)
   // returns the focus here when it closes; that is not a new activation.
-  if (activando_) return;
+  if (activando_ || cerrada_) return;
   activando_ = true;
 
   if (!selector_) {
     selector_ = new frmElegirCalculo;
     ColocarVentanaHija(selector_);
     VentanaExterior(selector_)->move(0, 0);
+    AjustarSelector();
   }
   MostrarVentanaHija(selector_);
 
@@ -222,7 +230,7 @@ void MenuPrincipal::Activar() {
 void MenuPrincipal::AlCambiarVentanaEnfocada(QWindow* ahora) {
   const QPointer<QWindow> antes = ventanaEnfocada_;
   ventanaEnfocada_ = ahora;
-  if (!mostrada_ || !ahora || ahora != windowHandle()) return;
+  if (!mostrada_ || cerrada_ || !ahora || ahora != windowHandle()) return;
   if (!antes || antes == ahora || !VentanaPropia(antes)) return;
   QTimer::singleShot(0, this, &MenuPrincipal::Activar);
 }
@@ -283,6 +291,10 @@ void MenuPrincipal::closeEvent(QCloseEvent* e) {
       return;
     }
   }
+  // For good: an activation that arrives late (the window manager giving the
+  // focus back once the question is gone) must not show the window again,
+  // which would keep the program running.
+  cerrada_ = true;
   e->accept();
 }
 
@@ -292,11 +304,34 @@ bool MenuPrincipal::eventFilter(QObject* objeto, QEvent* e) {
     modNorvik::RestaurarMenuCalculos();
   } else if (objeto == area_->viewport() && e->type() == QEvent::Resize) {
     PintarFondo();
+    AjustarSelector();
   } else if (objeto == picCalculo_ && e->type() == QEvent::Resize) {
     QLabel* l = lblCalculo_[1];
     l->resize(std::max(0, picCalculo_->width() - TwipsAPixeles(90)), l->height());
   }
   return QMainWindow::eventFilter(objeto, e);
+}
+
+void MenuPrincipal::AjustarSelector() {
+  // The chooser stands the height of the work area, never past it (it would
+  // bring up the work area's scroll bars for nothing).
+  QWidget* exterior = selector_ ? VentanaExterior(selector_) : nullptr;
+  const int alto = area_->viewport()->height();
+  if (exterior && exterior != selector_ && alto > 0 && exterior->height() != alto)
+    exterior->resize(exterior->width(), alto);
+}
+
+void MenuPrincipal::DejarMaximizadas(QMdiSubWindow* activa) {
+  // Leaving a maximised window (a viewer) for another gives it back its own
+  // size beside the chooser, so the work area looks as before it was opened.
+  if (!activa || activa->isMaximized()) return;
+  const int x =
+      (selector_ ? VentanaExterior(selector_)->geometry().right() + 1 : 0) + TwipsAPixeles(30);
+  for (QMdiSubWindow* sub : area_->subWindowList()) {
+    if (sub == activa || !sub->isMaximized()) continue;
+    sub->showNormal();
+    if (sub->x() < x) sub->move(x, std::max(0, sub->y()));
+  }
 }
 
 void MenuPrincipal::MostrarEstado() {

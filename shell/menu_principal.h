@@ -11,6 +11,7 @@
 class QAction;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class ListaVentanasMenu;
 
@@ -62,6 +63,8 @@ class MenuPrincipal : public QMainWindow {
   void MostrarEstado();
   void PintarFondo();
   void AlCambiarVentanaEnfocada(QWindow* ahora);
+  void AjustarSelector();
+  void DejarMaximizadas(QMdiSubWindow* activa);
 
   QMdiArea* area_ = nullptr;
   QWidget* picCalculo_ = nullptr;
@@ -78,5 +81,6 @@ class MenuPrincipal : public QMainWindow {
   bool fondoReducido_ = false;
   bool mostrada_ = false;
   bool activando_ = false;
+  bool cerrada_ = false;  // the user agreed to quit and every window closed
   QPointer<QWindow> ventanaEnfocada_;
 };

@@ -78,6 +78,11 @@ class Constructor {
     if (!recortado.isEmpty()) AgregarAnotaciones(anotaciones, inferiorAntes + 300);
 
     if (inferior_ + 300 > pagina_.Alto) pagina_.Alto = inferior_ + 300;
+    // A window wider than the page, or a caption longer than its label,
+    // widens the page: the printout is scaled to the paper as a whole.
+    const QRectF ocupado = ExtensionPagina(pagina_, medir_);
+    if (ocupado.right() + kMargenX > pagina_.Ancho) pagina_.Ancho = ocupado.right() + kMargenX;
+    if (ocupado.bottom() > pagina_.Alto) pagina_.Alto = ocupado.bottom() + 300;
     return pagina_;
   }
 
@@ -438,6 +443,32 @@ QString PartirAnotaciones(const QString& texto, int ancho) {
     salida += c;
   }
   return salida;
+}
+
+QRectF AreaDibujada(const ElementoTexto& e, const MedidorTexto& medir) {
+  const QRectF caja(e.Left, e.Top, e.Width, e.Height);
+  if (e.Texto.isEmpty() || !medir) return caja;
+  const double margen = e.Borde ? kMargenTextoBorde : 0;
+  const QSizeF texto = medir(e.Texto, e.Fuente);
+  double izquierda = e.Left + margen;
+  if (e.Alineacion == AlineacionTexto::Derecha)
+    izquierda = e.Left + e.Width - margen - texto.width();
+  else if (e.Alineacion == AlineacionTexto::Centro)
+    izquierda = e.Left + (e.Width - texto.width()) / 2;
+  return caja.united(QRectF(QPointF(izquierda, e.Top + margen), texto));
+}
+
+QRectF ExtensionPagina(const PaginaInforme& pagina, const MedidorTexto& medir) {
+  QRectF area = AreaDibujada(pagina.Titulo, medir);
+  for (const ElementoTexto& e : pagina.Textos)
+    if (e.Visible) area = area.united(AreaDibujada(e, medir));
+  for (const RectanguloInforme& r : pagina.Rectangulos)
+    area = area.united(QRectF(r.Left, r.Top, r.Width, r.Height));
+  if (pagina.Linea1.Visible)
+    area = area.united(QRectF(QPointF(pagina.Linea1.X1, pagina.Linea1.Y1),
+                              QPointF(pagina.Linea1.X2, pagina.Linea1.Y2))
+                           .normalized());
+  return area;
 }
 
 PaginaInforme ConstruirPagina(const CapturaVentana& ventana, const QString& titulo,

@@ -54,6 +54,9 @@ struct ElementoTexto {
   double Bottom() const { return Top + Height; }
 };
 
+// A text item with a border keeps its text this far in from the border.
+constexpr double kMargenTextoBorde = 30;
+
 struct RectanguloInforme {
   int EstiloBorde = 1;  // 0 none, 1 solid, 2 dashes, 3 dots, 4 dash-dot, 5 dash-dot-dot
   QColor ColorBorde = Qt::black;
@@ -148,7 +151,14 @@ PerdidasInforme PerdidasDeMotor(const MotorCalculo& motor);
 // none; the line breaks of the text stay.
 QString PartirAnotaciones(const QString& texto, int ancho = 64);
 
-// One page of the report.
+// Where a text item's text lands once drawn: its own box, and beyond it the
+// text that does not fit (a label's caption is drawn whole, never cut).
+QRectF AreaDibujada(const ElementoTexto& e, const MedidorTexto& medir = MedirTexto);
+// What the page's title, visible texts, rectangles and line cover.
+QRectF ExtensionPagina(const PaginaInforme& pagina, const MedidorTexto& medir = MedirTexto);
+
+// One page of the report. The page grows past its design width and height to
+// hold everything placed on it, so nothing is cut when it is printed.
 PaginaInforme ConstruirPagina(const CapturaVentana& ventana, const QString& titulo,
                               const QString& anotaciones, const PerdidasInforme& perdidas,
                               const MedidorTexto& medir = MedirTexto);

@@ -59,7 +59,7 @@ void DibujarTexto(QPainter& p, const ElementoTexto& e) {
     case AlineacionTexto::Centro: alineacion |= Qt::AlignHCenter; break;
     default: alineacion |= Qt::AlignLeft;
   }
-  const double margen = e.Borde ? 2 * kPixel : 0;
+  const double margen = e.Borde ? kMargenTextoBorde : 0;
   p.setFont(Fuente(e.Fuente));
   p.setPen(Qt::black);
   p.drawText(r.adjusted(margen, margen, -margen, 0), alineacion, e.Texto);
@@ -151,14 +151,22 @@ void DibujarPagina(QPainter& p, const PaginaInforme& pagina) {
   p.restore();
 }
 
-void DibujarPaginaEn(QPainter& p, const PaginaInforme& pagina, const QRectF& destino, double dpi) {
-  if (pagina.Ancho <= 0 || pagina.Alto <= 0 || destino.isEmpty()) return;
+QTransform TransformacionPagina(const PaginaInforme& pagina, const QRectF& destino, double dpi) {
+  if (pagina.Ancho <= 0 || pagina.Alto <= 0 || destino.isEmpty())
+    return QTransform::fromScale(0, 0);
   const double natural = dpi > 0 ? dpi / 1440.0 : 1.0;
   const double escala =
       std::min({natural, destino.width() / pagina.Ancho, destino.height() / pagina.Alto});
+  QTransform t;
+  t.translate(destino.left(), destino.top());
+  t.scale(escala, escala);
+  return t;
+}
+
+void DibujarPaginaEn(QPainter& p, const PaginaInforme& pagina, const QRectF& destino, double dpi) {
+  if (pagina.Ancho <= 0 || pagina.Alto <= 0 || destino.isEmpty()) return;
   p.save();
-  p.translate(destino.topLeft());
-  p.scale(escala, escala);
+  p.setTransform(TransformacionPagina(pagina, destino, dpi), true);
   DibujarPagina(p, pagina);
   p.restore();
 }

@@ -3,6 +3,7 @@
 // image in a test.
 #include <QImage>
 #include <QRectF>
+#include <QTransform>
 
 #include "shell/plantilla.h"
 
@@ -14,6 +15,8 @@ void DibujarPagina(QPainter& p, const PaginaInforme& pagina);
 
 // Draws the page into `destino` (device coordinates), scaled to fit it whole
 // and never above its natural size for the device's resolution (dpi).
+// TransformacionPagina is the mapping from page twips to the device it uses.
+QTransform TransformacionPagina(const PaginaInforme& pagina, const QRectF& destino, double dpi);
 void DibujarPaginaEn(QPainter& p, const PaginaInforme& pagina, const QRectF& destino, double dpi);
 
 // The header picture, drawn into the rectangle given.

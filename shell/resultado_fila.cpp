@@ -23,3 +23,11 @@ void MostrarFalloFila(const ResultadoFila& r) {
     case FalloFila::Motor: break;
   }
 }
+
+ResultadoFila ComprobarPorcentajeUsuario(double z) {
+  if (z >= 0 && z < 100) return {};
+  ResultadoFila r =
+      ResultadoFila::DatosNoValidos(kTextoPorcentajeNoValido, QStringLiteral("cmdPerdidas"));
+  r.Icono = kIconoError;
+  return r;
+}

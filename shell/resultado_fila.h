@@ -58,6 +58,14 @@ inline const QString kTituloSinSolucion = QStringLiteral("Sin solución");
 // each on its own line (carriage returns).
 QString TextoErrorCalculo(int numero, const QString& descripcion);
 
+// The user's accessory-losses percentage as a row is about to use it: a file
+// may hold what the losses dialog never lets through. 0 (no losses defined)
+// up to, not including, 100 passes; anything else fails the row with a
+// message, the focus on the losses button.
+ResultadoFila ComprobarPorcentajeUsuario(double z);
+inline const QString kTextoPorcentajeNoValido =
+    QStringLiteral("El porcentaje de pérdidas no es válido.");
+
 // Tells the user why the row failed. A failure of the engine was already
 // shown by the engine, so nothing is added for it.
 void MostrarFalloFila(const ResultadoFila& r);

@@ -1,5 +1,6 @@
 #include "services/ui/caja_de_texto.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
@@ -132,6 +133,14 @@ bool CajaDeTexto::eventFilter(QObject* o, QEvent* e) {
       if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason) return false;
       static bool validando = false;
       if (validando || !caja_->isVisible() || !formulario_) return false;
+      // The focus going to another window (a control of another child window
+      // of the work area, or taken away as the window stops being the active
+      // one) leaves the check for when the user comes back and moves on
+      // inside this window.
+      QWidget* destino = QApplication::focusWidget();
+      if (destino ? destino != caja_ && !formulario_->isAncestorOf(destino)
+                  : motivo == Qt::OtherFocusReason)
+        return false;
       validando = true;
       LlamarValidarDatos(formulario_, true);
       validando = false;

@@ -5,9 +5,12 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QMenu>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTimer>
 
 #include "services/core/archivo_calculo.h"
 #include "services/core/mensajes.h"
@@ -76,12 +79,35 @@ frmDlg::frmDlg(PeticionDialogoArchivo& peticion, QWidget* parent)
   for (int c = 1; c < modelo_->columnCount(); ++c) ui->Dir1->hideColumn(c);
   ui->Dir1->setSortingEnabled(true);
   ui->Dir1->sortByColumn(0, Qt::AscendingOrder);
+  // The folders are read in the background: as folders arrive and are
+  // sorted, rows move, so the current one is brought back in view (once the
+  // burst of changes is over).
+  auto* seguir = new QTimer(this);
+  seguir->setSingleShot(true);
+  seguir->setInterval(0);
+  connect(seguir, &QTimer::timeout, this, [this] {
+    if (seguirCarpeta_) MostrarCarpeta();
+  });
+  const auto volverACarpeta = [this, seguir] {
+    if (seguirCarpeta_) seguir->start();
+  };
+  connect(modelo_, &QFileSystemModel::directoryLoaded, this, volverACarpeta);
+  connect(modelo_, &QAbstractItemModel::layoutChanged, this, volverACarpeta);
+  connect(modelo_, &QAbstractItemModel::rowsInserted, this, volverACarpeta);
+  // Once the user opens, closes or scrolls the tree, it stays where the user puts it.
+  const auto dejarDeSeguir = [this] {
+    if (!mostrandoCarpeta_) seguirCarpeta_ = false;
+  };
+  connect(ui->Dir1, &QTreeView::expanded, this, dejarDeSeguir);
+  connect(ui->Dir1, &QTreeView::collapsed, this, dejarDeSeguir);
+  connect(ui->Dir1->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, dejarDeSeguir);
   connect(ui->Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& actual) {
             if (!actual.isValid()) return;
             const QString ruta = modelo_->filePath(actual);
             if (ruta == carpeta_) return;
             carpeta_ = ruta;
+            seguirCarpeta_ = false;  // the user's own choice: the tree stays where it is
             ListarCalculos();
           });
 
@@ -129,13 +155,29 @@ void frmDlg::mouseMoveEvent(QMouseEvent* e) {
 
 void frmDlg::IrACarpeta(const QString& carpeta) {
   carpeta_ = QDir(carpeta).absolutePath();
-  const QModelIndex i = modelo_->index(carpeta_);
-  if (i.isValid()) {
-    ui->Dir1->setCurrentIndex(i);
-    ui->Dir1->scrollTo(i);
-    ui->Dir1->expand(i);
-  }
+  seguirCarpeta_ = true;
+  MostrarCarpeta();
   ListarCalculos();
+}
+
+void frmDlg::MostrarCarpeta() {
+  const QModelIndex i = modelo_->index(carpeta_);
+  if (!i.isValid()) return;
+  const QScopedValueRollback<bool> mostrando(mostrandoCarpeta_, true);
+  // Every folder above it open, so the tree can show it at all.
+  for (QModelIndex p = i.parent(); p.isValid(); p = p.parent()) ui->Dir1->expand(p);
+  if (ui->Dir1->currentIndex() != i) ui->Dir1->setCurrentIndex(i);
+  ui->Dir1->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect);
+  ui->Dir1->expand(i);
+  ui->Dir1->scrollTo(i, QAbstractItemView::PositionAtCenter);
+}
+
+void frmDlg::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  // Scrolling needs the tree's real size: once it is laid out.
+  QTimer::singleShot(0, this, [this] {
+    if (seguirCarpeta_) MostrarCarpeta();
+  });
 }
 
 void frmDlg::changeEvent(QEvent* e) {
@@ -229,8 +271,8 @@ void frmDlg::CrearCarpeta(const QString& nombre) {
         kBotonAceptar, titulo, kIconoError);
     return;
   }
-  // The tree shows it; the current folder stays.
-  ui->Dir1->expand(modelo_->index(carpeta_));
+  // The new folder becomes the current one, in sight.
+  IrACarpeta(dir.absoluteFilePath(limpio));
 }
 
 void frmDlg::EliminarCalculo() {

@@ -43,17 +43,24 @@ class frmDlg : public QDialog {
 
  protected:
   void mouseMoveEvent(QMouseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   // Each activation lists the folder again.
   void changeEvent(QEvent* e) override;
 
  private:
   void ActualizarBotones();
+  // The current folder opened, selected and scrolled into sight in the tree.
+  void MostrarCarpeta();
 
   std::unique_ptr<Ui::frmDlg> ui;
   PeticionDialogoArchivo& peticion_;
   QFileSystemModel* modelo_ = nullptr;
   QString carpeta_;
   bool resultado_ = false;
+  // The folder was set by the program (start, new folder): keep it in sight
+  // while the tree loads.
+  bool seguirCarpeta_ = true;
+  bool mostrandoCarpeta_ = false;
 };
 
 // Makes frmDlg the program's file dialog (the hook of servicios_ventana.h).

@@ -83,8 +83,9 @@ static Marco* MarcoDe(QWidget* formulario) {
 }
 
 QString TituloVentana(QWidget* formulario) {
+  if (!formulario) return {};
   Marco* m = MarcoDe(formulario);
-  return m ? m->Caption() : QString();
+  return m ? m->Caption() : formulario->windowTitle();
 }
 
 bool TieneMarco(QWidget* formulario) {
@@ -92,6 +93,8 @@ bool TieneMarco(QWidget* formulario) {
 }
 
 bool MinimizadaPorMarco(QWidget* formulario) {
+  // A window with a native frame always has a caption; only a drawn bar hides it.
+  if (!TieneMarco(formulario)) return false;
   QWidget* exterior = VentanaExterior(formulario);
   return exterior && !exterior->windowTitle().isEmpty();
 }
@@ -174,14 +177,19 @@ void DescargarFormulario(QWidget* formulario) {
     }
   }
   QCoreApplication::processEvents();
+  ReconstruirListaVentanas();
+}
 
+void ReconstruirListaVentanas() {
   if (g_lista) {
     g_lista->MostrarNinguna(true);
     g_lista->QuitarElementos();
   }
   NumVentanas = 0;
   for (QWidget* w : VentanasAbiertas()) {
-    if (!TieneMarco(w) || MinimizadaPorMarco(w)) continue;
+    // Windows with the drawn bar, unless minimised through it, and windows in
+    // a native frame that shows their caption (the document viewers).
+    if (TituloVentana(w).isEmpty() || MinimizadaPorMarco(w)) continue;
     ++NumVentanas;
     if (g_lista)
       g_lista->AgregarElemento(NumVentanas, TextoElementoVentana(NumVentanas, TituloVentana(w)), w);

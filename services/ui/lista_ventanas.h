@@ -37,7 +37,8 @@ extern std::int16_t NumVentanas;
 
 // The caption of an item: "&" n ".- " title.
 QString TextoElementoVentana(int numero, const QString& titulo);
-// A window's title: the caption of its drawn title bar Marco1.
+// A window's title: the caption of its drawn title bar Marco1; for a window
+// without one (a document viewer in a native frame), its own caption.
 QString TituloVentana(QWidget* formulario);
 bool TieneMarco(QWidget* formulario);
 // Minimised through its title bar: its native caption holds the title.
@@ -58,6 +59,9 @@ void CentrarFormulario(QWidget* formulario);
 namespace modFunciones {
 void AgregarVentana(QWidget* formulario);
 void DescargarFormulario(QWidget* formulario);
+// Lists again the windows still open, in load order (the second half of
+// DescargarFormulario), for a window that closed by other means.
+void ReconstruirListaVentanas();
 }  // namespace modFunciones
 
 // A ready list on a QMenu: "(ninguna)" and the window items are appended to the

@@ -44,7 +44,9 @@ void FlujoContinuo(const CalculosEquipos& clc, const EntradaB3& e, const PerfilB
   } else {
     EXPECT_NEAR(p.Lambda1 * (p.T1 - p.T3) / e.Espesor1, p.Flujo, p.Lambda1 / e.Espesor1 * holgura);
   }
-  if (clc.Hi != 0) EXPECT_NEAR(clc.Hi * (TI - p.T1), p.Flujo, clc.Hi * holgura);
+  if (clc.Hi != 0) {
+    EXPECT_NEAR(clc.Hi * (TI - p.T1), p.Flujo, clc.Hi * holgura);
+  }
 }
 
 TEST(PerfilB3, RejillaDeParedes) {
@@ -66,7 +68,9 @@ TEST(PerfilB3, RejillaDeParedes) {
             const PerfilB3 p = CalcularPerfilB3(clc, e);
             ASSERT_TRUE(p.Exito());
             EXPECT_LE(p.Pasadas, 200);
-            if (hi == 0) EXPECT_EQ(p.T1, TI);
+            if (hi == 0) {
+              EXPECT_EQ(p.T1, TI);
+            }
             // The profile runs monotonically from the fluid to the air.
             const double s = TI > TA ? 1 : -1;
             EXPECT_GE(s * (TI - p.T1), -1e-9);

@@ -111,7 +111,7 @@ class TstFrmCalculoB2 : public QObject {
     entorno->Mensajes.Responder(kRespuestaAceptar);
     Pulsar(w, "cmdCalcular");
     QCOMPARE(entorno->Mensajes.Grabados().size(), size_t(1));
-    QCOMPARE(entorno->Mensajes.Ultimo()->Titulo, QString("Porcentaje de pérdidas"));
+    QCOMPARE(entorno->Mensajes.Ultimo()->Titulo, QString("Datos no válidos"));
     QCOMPARE(TextoDe(w, "lblResultado1"), QString());
     QCOMPARE(TextoDe(w, "lblResultado2"), QString());
     QVERIFY(!w->Calculado());

@@ -109,7 +109,7 @@ class TstFrmCalculoB4 : public QObject {
     entorno->Mensajes.Responder(kRespuestaAceptar);
     Pulsar(w, "cmdAbrir");
     QCOMPARE(w->Clc().z, 150.0);
-    QCOMPARE(entorno->Mensajes.Ultimo()->Titulo, QString("Porcentaje de pérdidas"));
+    QCOMPARE(entorno->Mensajes.Ultimo()->Titulo, QString("Datos no válidos"));
     QCOMPARE(TextoDe(w, "lblResultado1"), TextoFlujoEquipo(Flujo(false)));
     QCOMPARE(TextoDe(w, "lblResultado3"), QString());
     QVERIFY(!w->Calculado());

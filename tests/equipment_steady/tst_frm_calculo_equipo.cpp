@@ -170,7 +170,7 @@ class TstFrmCalculoEquipo : public QObject {
     QVERIFY(!w->Calculado());
     QCOMPARE(w->Ejecutadas, std::vector<int>({0, 1}));
     QCOMPARE(Filas(), QStringList({"fila 1", "fila 2", ""}));
-    QCOMPARE(entorno->Mensajes.Ultimo()->Titulo, QString("Porcentaje de pérdidas"));
+    QCOMPARE(entorno->Mensajes.Ultimo()->Titulo, QString("Datos no válidos"));
     w->Clc().z = 0;  // 0 is what a file holds when no losses were defined
     Pulsar(w, "cmdCalcular");
     QVERIFY(w->Calculado());

@@ -374,7 +374,7 @@ TEST(TiemposA10, LasPerdidasDelUsuarioFueraDeRangoSeRechazan) {
     clc.z = z;
     const ResultadoTiempos r = Fila(clc, Agua(), FilaA10::Usuario);
     EXPECT_EQ(r.Fallo, FalloFila::Datos) << z;
-    EXPECT_EQ(r.Mensaje, QString("El porcentaje de pérdidas por accesorios no es válido.")) << z;
+    EXPECT_EQ(r.Mensaje, QString("El porcentaje de pérdidas no es válido.")) << z;
     // Rows 1 and 2 do not read the user's percentage.
     EXPECT_TRUE(Fila(clc, Agua(), FilaA10::Norvik).Exito()) << z;
   }

@@ -282,7 +282,7 @@ class TstFrmCalculoA10 : public QObject {
     Pulsar(w, "cmdCalcular");
     QVERIFY(!w->Calculado());
     QCOMPARE(entorno->Mensajes.Ultimo()->Texto,
-             QString("El porcentaje de pérdidas por accesorios no es válido."));
+             QString("El porcentaje de pérdidas no es válido."));
     QVERIFY(TextoDe(w, "lblResultado1").endsWith(" h "));
     QCOMPARE(TextoDe(w, "lblResultado3"), QString(" -- "));
     QCOMPARE(TextoDe(w, "lblResultado6"), QString(" -- "));

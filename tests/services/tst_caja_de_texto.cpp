@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QtTest>
 #include <stdexcept>
@@ -211,17 +213,55 @@ class TstCajaDeTexto : public QObject {
   void AlSalirSeValidaAdmitiendoBlancos() {
     Ventana v;
     v.show();
+    QVERIFY(QTest::qWaitForWindowActive(&v));
     modNorvik::PrepararCajasDeTexto(&v);
-    SalirDe(v.txtB);
+    v.txtB->setFocus(Qt::TabFocusReason);
+    v.llamadas.clear();
+    v.txtA->setFocus(Qt::TabFocusReason);
     QCOMPARE(v.llamadas, QList<bool>{true});
     // A message or a menu taking the focus is no leaving of the box.
-    SalirDe(v.txtB, Qt::ActiveWindowFocusReason);
-    SalirDe(v.txtB, Qt::PopupFocusReason);
+    SalirDe(v.txtA, Qt::ActiveWindowFocusReason);
+    SalirDe(v.txtA, Qt::PopupFocusReason);
     QCOMPARE(v.llamadas.size(), 1);
     // A failing validation is ignored.
     v.fallar = true;
-    SalirDe(v.txtC);
+    v.txtC->setFocus(Qt::TabFocusReason);
     QCOMPARE(v.llamadas.size(), 2);
+  }
+
+  // Child windows of one work area: the box is checked when the focus moves
+  // on inside its window, never when it goes to another window.
+  void SoloSeValidaDentroDeLaVentana() {
+    QMdiArea area;
+    area.resize(900, 600);
+    auto* v = new Ventana;
+    auto* otra = new Ventana;
+    ComoVentanaHija(&area, v);
+    ComoVentanaHija(&area, otra);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowActive(&area));
+    area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(VentanaExterior(v)));
+    modNorvik::PrepararCajasDeTexto(v);
+    v->txtA->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(QApplication::focusWidget(), v->txtA);
+
+    // To a box of the other child window, by a click, and back.
+    otra->txtA->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(QApplication::focusWidget(), otra->txtA);
+    area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(VentanaExterior(otra)));
+    v->txtA->setFocus(Qt::MouseFocusReason);
+    // To the other window brought forward (the window list, a click on its frame).
+    area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(VentanaExterior(otra)));
+    area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(VentanaExterior(v)));
+    v->txtA->setFocus(Qt::MouseFocusReason);
+    QVERIFY(v->llamadas.isEmpty());
+
+    // Moving on inside the window checks once per move.
+    v->txtB->setFocus(Qt::TabFocusReason);
+    QCOMPARE(v->llamadas, QList<bool>{true});
+    otra->txtB->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(v->llamadas.size(), 1);
+    QVERIFY(otra->llamadas.isEmpty());  // its boxes are not wrapped
   }
 
   void ValidacionPrivadaNoSeLlama() {

@@ -1,11 +1,13 @@
 // The file dialog: its listing, its four modes, new folder and delete.
 #include <QApplication>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 
 #include "services/core/archivo_calculo.h"
@@ -112,6 +114,7 @@ class TstFrmDlg : public QObject {
   void grabarComo();
   void eliminarCalculo();
   void nuevaCarpeta();
+  void carpetaInicialALaVista();
   void carpetaGuardadaQueYaNoExiste();
   void iniciaCanceladoNoTocaCambios();
   void iniciaCarpeta();
@@ -306,7 +309,9 @@ void TstFrmDlg::nuevaCarpeta() {
   QCOMPARE(QDir(dir_->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
   d.CrearCarpeta(QStringLiteral(" Obras 2026 "));
   QVERIFY(QFileInfo(dir_->filePath(QStringLiteral("Obras 2026"))).isDir());
-  QCOMPARE(d.Carpeta(), antes);
+  // The new folder becomes the current one.
+  QCOMPARE(d.Carpeta(), QDir(antes).absoluteFilePath(QStringLiteral("Obras 2026")));
+  d.IrACarpeta(antes);
   for (const char* malo : {"Obras 2026", "../Fuera", "a/b"}) {
     mensajes_->Responder(kRespuestaAceptar);
     d.CrearCarpeta(QLatin1String(malo));
@@ -325,6 +330,50 @@ void TstFrmDlg::nuevaCarpeta() {
   });
   d.NuevaCarpeta();
   QVERIFY(QFileInfo(dir_->filePath(QStringLiteral("Naves"))).isDir());
+}
+
+namespace {
+
+// The folder is the tree's current item, selected, with it and every folder
+// above it expanded, and drawn inside the tree's visible part.
+bool CarpetaALaVista(QTreeView* arbol, const QString& carpeta) {
+  const auto* modelo = qobject_cast<const QFileSystemModel*>(arbol->model());
+  const QModelIndex i = arbol->currentIndex();
+  if (!modelo || !i.isValid() || modelo->filePath(i) != carpeta) return false;
+  if (!arbol->selectionModel()->isSelected(i)) return false;
+  for (QModelIndex p = i.parent(); p.isValid(); p = p.parent())
+    if (!arbol->isExpanded(p)) return false;
+  const QRect r = arbol->visualRect(i);
+  return !r.isEmpty() && arbol->viewport()->rect().contains(r);
+}
+
+}  // namespace
+
+// The tree opens on the start folder, deep in the file system, in sight and
+// opened; a folder made with "Nueva Carpeta" becomes the one selected.
+void TstFrmDlg::carpetaInicialALaVista() {
+  QString carpeta = dir_->path();
+  for (const char* nombre : {"obras", "2026", "naves", "cubierta", "norte", "calculos"})
+    carpeta = QDir(carpeta).filePath(QLatin1String(nombre));
+  QVERIFY(QDir().mkpath(carpeta));
+  QVERIFY(QDir().mkpath(QDir(carpeta).filePath(QStringLiteral("dentro"))));
+  GuardarCarpeta(carpeta);
+  VentanaPruebaArchivo v;
+  PeticionDialogoArchivo p{&v, QStringLiteral("A"), QStringLiteral("A2")};
+  frmDlg d(p);
+  d.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&d));
+  auto* arbol = d.findChild<QTreeView*>(QStringLiteral("Dir1"));
+  // Once the tree has read the folders on the way (in the background).
+  QTest::qWait(400);
+  QTRY_VERIFY(CarpetaALaVista(arbol, QDir(carpeta).absolutePath()));
+  QVERIFY(arbol->isExpanded(arbol->currentIndex()));
+
+  d.CrearCarpeta(QStringLiteral("Nueva"));
+  const QString nueva = QDir(carpeta).absoluteFilePath(QStringLiteral("Nueva"));
+  QCOMPARE(d.Carpeta(), nueva);
+  QTest::qWait(200);
+  QTRY_VERIFY(CarpetaALaVista(arbol, nueva));
 }
 
 void TstFrmDlg::carpetaGuardadaQueYaNoExiste() {

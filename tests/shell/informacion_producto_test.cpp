@@ -54,6 +54,27 @@ TEST_F(InformacionProductoTest, ShowsTheEquipmentRuleAndFourPipeRules) {
   EXPECT_EQ(c.Filas[3].Desde, QStringLiteral("DESDE 3 ºC"));
 }
 
+// The data sheets say the diameter limits in words, with the decimal
+// separator in force, not the rule text of the table.
+TEST_F(InformacionProductoTest, DataSheetUsesReadAsSentences) {
+  EXPECT_EQ(TextoUsoRecomendado(*Regla(0, 0, 350, "<=", "323.9")),
+            QStringLiteral("Tuberías: de 0 ºC a 350 ºC, diámetro exterior hasta 323,9 mm"));
+  EXPECT_EQ(TextoUsoRecomendado(*Regla(0, -50, 250.5, ">=", "21.3", "<", "914")),
+            QStringLiteral("Tuberías: de -50 ºC a 250,5 ºC, diámetro exterior desde 21,3 mm y "
+                           "menor de 914 mm"));
+  EXPECT_EQ(TextoUsoRecomendado(*Regla(0, 0, 600, ">", "168.3")),
+            QStringLiteral("Tuberías: de 0 ºC a 600 ºC, diámetro exterior mayor de 168,3 mm"));
+  EXPECT_EQ(TextoUsoRecomendado(*Regla(1, 0, 300, "<=", "10")),
+            QStringLiteral("Equipos y superficies: de 0 ºC a 300 ºC"));
+  EXPECT_EQ(TextoUsoRecomendado(*Regla(0, 0, 100)), QStringLiteral("Tuberías: de 0 ºC a 100 ºC"));
+  // A point separator in force writes the point; an unreadable bound stays as written.
+  EstablecerRegional({QLatin1Char('.'), QLatin1Char(',')});
+  EXPECT_EQ(DescribirDiametroRegla(QStringLiteral("<="), QStringLiteral("323.9")),
+            QStringLiteral("hasta 323.9 mm"));
+  EXPECT_EQ(DescribirDiametroRegla(QStringLiteral("=="), QStringLiteral("abc")),
+            QStringLiteral("== abc mm"));
+}
+
 TEST_F(InformacionProductoTest, FindsProductsAsExisteProductoDoes) {
   auto p = std::make_shared<Producto>();
   p->Nombre = QStringLiteral("Vidrio celular");

@@ -308,7 +308,8 @@ TEST_P(PerdidasTest, BlockRightOfTheLine) {
   EXPECT_EQ(p.Linea1.X2, 6600);
   EXPECT_EQ(p.Linea1.Y1, t);
   EXPECT_EQ(p.Linea1.Y2, fondo + 100);
-  EXPECT_EQ(p.Alto, fondo + 300);  // even below the design height
+  // Even below the design height; a heading without lines is not cut off.
+  EXPECT_EQ(p.Alto, std::max(fondo, titulo->Bottom()) + 300);
 }
 
 INSTANTIATE_TEST_SUITE_P(

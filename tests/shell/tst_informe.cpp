@@ -6,24 +6,33 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPdfDocument>
+#include <QPdfSelection>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "engine/calculos_tuberias.h"
 #include "pipes_steady/frm_calculo_a2.h"
+#include "pipes_steady/registro.h"
 #include "services/core/mensajes.h"
 #include "services/core/numeros.h"
+#include "services/core/tablas.h"
 #include "services/ui/servicios_ventana.h"
+#include "services/ui/ventana_calculo.h"
 #include "services/ui/ventanas.h"
 #include "shell/estado_aplicacion.h"
 #include "shell/frm_imprimir.h"
 #include "shell/frm_plantilla.h"
 #include "shell/informe.h"
 #include "shell/plantilla_captura.h"
+#include "shell/plantilla_dibujo.h"
 #include "tests/shell/informe_prueba.h"
 
 namespace {
@@ -125,6 +134,100 @@ class TstInforme : public QObject {
     QVERIFY(!texto.contains(QString(65, QLatin1Char('x'))));
     a2.EstablecerCambios(false);
     a2.close();
+  }
+
+  // Every kind of calculation window that is built, printed through its own
+  // "&Imprimir" on A4 (the PDF of a machine without a printer) and on a Letter
+  // printer: everything on its page lies inside the paper's printable area
+  // and every text of the page, the results among them, is in the document.
+  void everyWindowKindPrintsWhole() {
+    RegionalComa coma;
+    modNorvik::CargarProductos();
+    RegistrarVentanasTuberiasEstacionarias();
+    const QStringList tipos = TiposVentanaRegistrados();
+    QVERIFY(tipos.contains(QStringLiteral("A3")));
+    MotorCalculo motor;
+    bool impreso = false;
+    InstalarDialogoImprimir([&](VentanaCalculo*, MotorCalculo m, const QString&) {
+      motor = m;
+      impreso = true;
+    });
+    for (const QString& codigo : tipos) {
+      VentanaCalculo* v = VentanaDeCalculo(codigo);
+      QVERIFY(v);
+      v->show();
+      QVERIFY(QTest::qWaitForWindowExposed(v));
+      if (codigo == QLatin1String("A3")) {
+        // The case that was cut: results and the long conductivity text at the right.
+        Hijo<QLineEdit>(*v, "txtCalibre")->setText(QStringLiteral("114,3"));
+        Hijo<QLineEdit>(*v, "txtTemperaturaI")->setText(QStringLiteral("180"));
+        Hijo<QLineEdit>(*v, "txtTemperaturaA")->setText(QStringLiteral("20"));
+        Hijo<QPushButton>(*v, "cmdCalcular")->click();
+        QVERIFY2(Hijo<QLabel>(*v, "lblLanda")->text().contains(QStringLiteral("superficie")),
+                 qPrintable(Hijo<QLabel>(*v, "lblLanda")->text()));
+      }
+      v->EstablecerCambios(false);
+      impreso = false;
+      Hijo<QPushButton>(*v, "cmdImprimir")->click();
+      QVERIFY2(impreso, qPrintable(codigo));
+      const PaginaInforme pagina =
+          frmPlantilla::ConstruirCopia(v, QStringLiteral("TUBERÍAS - ") + codigo, QString(), motor);
+
+      // The page holds all it shows: nothing is cut by its edges.
+      const QRectF hoja(0, 0, pagina.Ancho, pagina.Alto);
+      QVERIFY2(hoja.contains(ExtensionPagina(pagina)), qPrintable(codigo));
+
+      TrabajoImpresion trabajo(codigo);
+      trabajo.ImprimirPagina(pagina);
+      mensajes_.Responder(kRespuestaAceptar);
+      trabajo.Terminar();
+      ComprobarImpreso(codigo + QStringLiteral(" A4"), pagina, trabajo.ArchivoPdf(),
+                       QPageSize(QPageSize::A4));
+
+      const QString carta = dir_.filePath(codigo + QStringLiteral("_carta.pdf"));
+      QPrinter impresora(QPrinter::HighResolution);
+      impresora.setOutputFormat(QPrinter::PdfFormat);
+      impresora.setOutputFileName(carta);
+      impresora.setPageSize(QPageSize(QPageSize::Letter));
+      QPainter p(&impresora);
+      DibujarPaginaEnPapel(p, impresora, pagina);
+      const QTransform t =
+          TransformacionPagina(pagina, AreaImprimible(impresora), impresora.logicalDpiX());
+      QVERIFY2(AreaImprimible(impresora).contains(t.mapRect(ExtensionPagina(pagina))),
+               qPrintable(codigo));
+      QVERIFY(p.end());
+      ComprobarImpreso(codigo + QStringLiteral(" Letter"), pagina, carta,
+                       QPageSize(QPageSize::Letter));
+      v->close();
+    }
+    InstalarDialogoImprimir(nullptr);
+  }
+
+ private:
+  // The document's text: every visible text of the page, all within the
+  // printable area of the paper.
+  void ComprobarImpreso(const QString& caso, const PaginaInforme& pagina, const QString& ruta,
+                        const QPageSize& papel) {
+    QPdfDocument pdf;
+    QVERIFY2(pdf.load(ruta) == QPdfDocument::Error::None, qPrintable(caso));
+    QCOMPARE(pdf.pageCount(), 1);
+    QVERIFY(qAbs(pdf.pagePointSize(0).width() - papel.sizePoints().width()) < 2);
+    const QPdfSelection seleccion = pdf.getAllText(0);
+    const auto sinBlancos = [](QString t) {
+      t.remove(QRegularExpression(QStringLiteral("\\s")));
+      return t;
+    };
+    const QString texto = sinBlancos(seleccion.text());
+    for (const ElementoTexto& e : pagina.Textos) {
+      if (!e.Visible || sinBlancos(e.Texto).isEmpty()) continue;
+      QVERIFY2(texto.contains(sinBlancos(e.Texto)),
+               qPrintable(caso + QStringLiteral(": ") + e.Texto));
+    }
+    // Drawn inside the paper, off its edges by at least a few millimetres.
+    const QRectF dentro = QRectF(QPointF(0, 0), pdf.pagePointSize(0)).adjusted(8, 8, -8, -8);
+    QVERIFY2(dentro.contains(seleccion.boundingRectangle()),
+             qPrintable(caso + QStringLiteral(": text at ") +
+                        QString::number(seleccion.boundingRectangle().right())));
   }
 };
 

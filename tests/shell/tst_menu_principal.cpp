@@ -10,10 +10,13 @@
 #include <QMenu>
 #include <QPdfDocument>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "services/core/catalogo.h"
 #include "services/core/configuracion.h"
+#include "services/ui/frm_mensajes.h"
+#include "services/ui/lista_ventanas.h"
 #include "services/ui/marco.h"
 #include "services/ui/servicios_ventana.h"
 #include "services/ui/ventana_calculo.h"
@@ -22,6 +25,7 @@
 #include "shell/frm_acerca_de.h"
 #include "shell/frm_config.h"
 #include "shell/frm_delegaciones.h"
+#include "shell/frm_informacion.h"
 #include "shell/frm_pdfs.h"
 #include "shell/menu_principal.h"
 #include "shell/reproductor_pelicula.h"
@@ -188,6 +192,124 @@ class TestMenuPrincipal : public QObject {
     mensajes_->Responder(kRespuestaSi);
     QVERIFY(m_->close());
     QVERIFY(!VentanaExterior(v)->isVisible());
+  }
+
+  // "&Salir" answered "&Sí" in the real message dialog, with a data sheet, the
+  // product information, the offices and a calculation window open: the main
+  // window closes for good and no window of the program stays on screen.
+  void oneYesEndsTheProgramWhateverIsOpen() {
+    RegistrarTipoVentana(QStringLiteral("T1"), [] { return new VentanaTerca; });
+    auto* v = static_cast<VentanaTerca*>(VentanaDeCalculo(QStringLiteral("T1")));
+    v->rechazar = false;
+    v->Inicia(QString());
+    frmDelegaciones::Mostrar();
+    frmInformacion::Inicia(QStringLiteral("Lana B"));
+    ItemProducto(m_->mnuProductos(), QStringLiteral("Lana B"))->trigger();
+    QCOMPARE(Visores(m_->Area()).size(), 1);
+    QTest::qWait(50);
+
+    // The question in the real dialog, answered by a click on "&Sí".
+    InstalarDialogoMensajes();
+    QStringList preguntas;
+    QTimer respuesta;
+    connect(&respuesta, &QTimer::timeout, [&preguntas] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->objectName() != QLatin1String("frmMensajes")) continue;
+        for (QLabel* l : w->findChildren<QLabel*>())
+          if (!l->text().isEmpty()) preguntas << l->text();
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+          if (b->isVisible() && b->text() == QStringLiteral("&Sí")) b->click();
+      }
+    });
+    respuesta.start(50);
+    QMetaObject::invokeMethod(m_->findChild<QAction*>(QStringLiteral("mnuSalir")), "trigger",
+                              Qt::QueuedConnection);
+    QTRY_VERIFY(!m_->isVisible());
+    respuesta.stop();
+    InstalarServicioMensajes(mensajes_.get());
+    QCOMPARE(preguntas.count(QStringLiteral("¿Desea cerrar la aplicación?")), 1);
+
+    // The window manager hands the focus back once the question is gone,
+    // which reaches the main window as one more activation: it stays closed.
+    m_->Activar();
+    QTest::qWait(50);
+    QVERIFY(!m_->isVisible());
+    for (QWidget* w : QApplication::topLevelWidgets())
+      QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+  }
+
+  // A data sheet's viewer is listed under its document's name; going back to
+  // a calculation through the list leaves the work area as it was (nothing
+  // else maximised, the chooser in place); a cascade or a restore never
+  // leaves a viewer too small to read; closing it takes it off the list.
+  void viewerIsAWindowLikeTheOthers() {
+    RegistrarTipoVentana(QStringLiteral("T1"), [] { return new VentanaTerca; });
+    auto* v = static_cast<VentanaTerca*>(VentanaDeCalculo(QStringLiteral("T1")));
+    v->rechazar = false;
+    modNorvik::CentrarFormulario(v);  // as a calculation window loads
+    v->Inicia(QString());
+    const QSize tamano = VentanaExterior(v)->size();
+    ItemProducto(m_->mnuProductos(), QStringLiteral("Lana B"))->trigger();
+    QCOMPARE(Visores(m_->Area()).size(), 1);
+    QMdiSubWindow* visor = Visores(m_->Area())[0];
+    QVERIFY(visor->isMaximized());
+
+    const auto elementos = [this] {
+      QStringList t;
+      for (QAction* a : m_->mnuVentanas()->actions())
+        if (a->isVisible() && a->text().contains(QStringLiteral(".- ")))
+          t << a->text().section(QStringLiteral(".- "), 1);
+      return t;
+    };
+    QCOMPARE(elementos(), (QStringList{QStringLiteral("Prueba"), QStringLiteral("lana_b.PDF")}));
+
+    // Back to the calculation through its item.
+    for (QAction* a : m_->mnuVentanas()->actions())
+      if (a->text().endsWith(QLatin1String(".- Prueba"))) a->trigger();
+    QTRY_COMPARE(m_->Area()->activeSubWindow(), VentanaExterior(v));
+    QVERIFY(!VentanaExterior(v)->isMaximized());
+    QCOMPARE(VentanaExterior(v)->size(), tamano);
+    QVERIFY(VentanaExterior(m_->Selector())->isVisible());
+    QVERIFY(!VentanaExterior(m_->Selector())->isMaximized());
+    // The viewer left behind takes its own size beside the chooser.
+    QVERIFY(!visor->isMaximized());
+    QVERIFY(!visor->geometry().intersects(VentanaExterior(m_->Selector())->geometry()));
+
+    // The viewer brought back to its own size, then cascaded: still readable.
+    visor->showNormal();
+    m_->OrganizarEnCascada();
+    QVERIFY2(visor->width() >= 400 && visor->height() >= 300,
+             qPrintable(QStringLiteral("%1x%2").arg(visor->width()).arg(visor->height())));
+
+    // Closed: off the list, and the work area as before.
+    visor->close();
+    QTRY_COMPARE(elementos(), QStringList{QStringLiteral("Prueba")});
+    for (QMdiSubWindow* s : m_->Area()->subWindowList()) QVERIFY(!s->isMaximized());
+  }
+
+  // A child window half outside a work area that is not maximised: scroll
+  // bars reach it, and go once it is back inside.
+  void workAreaScrollsToAWindowOutsideIt() {
+    RegistrarTipoVentana(QStringLiteral("T1"), [] { return new VentanaTerca; });
+    auto* v = static_cast<VentanaTerca*>(VentanaDeCalculo(QStringLiteral("T1")));
+    v->rechazar = false;
+    v->Inicia(QString());
+    m_->showNormal();
+    m_->resize(800, 500);
+    QTest::qWait(20);
+    QMdiArea* area = m_->Area();
+    QWidget* exterior = VentanaExterior(v);
+    exterior->move(250, 0);
+    QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
+    QVERIFY(!area->verticalScrollBar()->isVisible());
+    exterior->move(area->viewport()->width() - 100, area->viewport()->height() - 50);
+    QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+    QVERIFY(area->verticalScrollBar()->isVisible());
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QVERIFY(area->viewport()->rect().contains(exterior->geometry()));
+    exterior->move(250, 0);
+    QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
   }
 
   void productItemsFollowTheirProductByName() {

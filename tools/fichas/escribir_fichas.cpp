@@ -16,8 +16,10 @@
 #include <cstdio>
 
 #include "services/core/catalogo.h"
+#include "services/core/numeros.h"
 #include "services/core/tablas.h"
 #include "shell/documentos.h"
+#include "shell/informacion_producto.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ double Conductividad(const Producto& p, double t) {
 }
 
 QString Numero(double v, int decimales) {
-  return QString::number(v, 'f', decimales).replace(QLatin1Char('.'), QLatin1Char(','));
+  return QString::number(v, 'f', decimales).replace(QLatin1Char('.'), Regional().Decimal);
 }
 
 QString Temperatura(double t) {
@@ -43,18 +45,7 @@ QStringList Usos(const Producto& p, double& minimo, double& maximo) {
     const Recomendacion& r = p.Recomendaciones.Item(k);
     minimo = std::min(minimo, r.Desde);
     maximo = std::max(maximo, r.Hasta);
-    QString uso = (r.Tipo == kTipoEquipo ? QStringLiteral("Equipos y superficies")
-                                         : QStringLiteral("Tuberías")) +
-                  QStringLiteral(": de ") + Temperatura(r.Desde) + QStringLiteral(" a ") +
-                  Temperatura(r.Hasta);
-    if (r.Tipo != kTipoEquipo && !r.Operacion1.isEmpty()) {
-      uso += QStringLiteral(", diámetro exterior ") + r.Operacion1 + QLatin1Char(' ') + r.Calibre1 +
-             QStringLiteral(" mm");
-      if (!r.Operacion2.isEmpty())
-        uso += QStringLiteral(" y ") + r.Operacion2 + QLatin1Char(' ') + r.Calibre2 +
-               QStringLiteral(" mm");
-    }
-    usos << uso;
+    usos << TextoUsoRecomendado(r);
   }
   if (usos.isEmpty()) {
     minimo = 0;
