@@ -4,6 +4,7 @@
 
 #include "engine/temperatura_superficie.h"
 #include "services/core/error_ejecucion.h"
+#include "services/core/formato.h"
 
 using namespace Comprobado;
 
@@ -46,6 +47,12 @@ struct Pared {
   }
 };
 
+ResultadoFila ConductividadDeCapa(const QString& lista) {
+  ResultadoFila r = ComprobarConductividad(0);
+  r.Control = lista;
+  return r;
+}
+
 }  // namespace
 
 PerfilB3 CalcularPerfilB3(CalculosEquipos& clc, const EntradaB3& e) {
@@ -70,9 +77,10 @@ PerfilB3 CalcularPerfilB3(CalculosEquipos& clc, const EntradaB3& e) {
     // For an outer surface: its coefficient, the interface that balances it,
     // and the outer surface that flux gives.
     auto superficie = [&](double T3) {
-      clc.TemperaturaSE(T3);
-      he = clc.CalcularHe();
-      if (!(he > 0)) {
+      // The ambient is set again each pass: the engine nudges it when the
+      // surface reaches it, and the nudge must not carry into the next pass.
+      he = CoeficienteEn(clc, TA, T3);
+      if (!CoeficienteValido(he)) {
         sinCoeficiente = true;
         return PasoSuperficie::FalloMotor();
       }
@@ -112,6 +120,11 @@ PerfilB3 CalcularPerfilB3(CalculosEquipos& clc, const EntradaB3& e) {
       p.Fallo = FalloFila::SinSolucion;
       return p;
     }
+    // A product whose law gives no conductivity at these temperatures.
+    if (!(estado.l1 > 0))
+      return ConFallo(p, ConductividadDeCapa(QStringLiteral("cboAislamiento1")));
+    if (dosCapas && !(estado.l2 > 0))
+      return ConFallo(p, ConductividadDeCapa(QStringLiteral("cboAislamiento2")));
     p.T3 = r.Temperatura;
     p.T1 = estado.T1;
     p.T2 = dosCapas ? T2 : p.T3;
@@ -119,6 +132,7 @@ PerfilB3 CalcularPerfilB3(CalculosEquipos& clc, const EntradaB3& e) {
     p.Lambda2 = estado.l2;
     p.He = he;
     p.Flujo = estado.q;
+    clc.TemperaturaA(TA);
     clc.TemperaturaSE(p.T3);
     clc.Lambda = p.Lambda1;
     clc.He = he;
@@ -126,4 +140,64 @@ PerfilB3 CalcularPerfilB3(CalculosEquipos& clc, const EntradaB3& e) {
     static_cast<ResultadoFila&>(p) = ResultadoFila::DeError(error);
   }
   return p;
+}
+
+PerfilB3 CalcularB3(CalculosEquipos& clc, const DatosB3& d) {
+  PerfilB3 p;
+  try {
+    CargarPared(clc, d.Pared, d.Pared.Velocidad);
+    if (!d.Pared.HiSupuesto) clc.Hi = 0;  // neglected, whatever the engine held
+    clc.Espesor(d.Espesor1 / 1000);
+    clc.Epsilon(d.Pared.Epsilon);
+  } catch (const ErrorEjecucion& error) {
+    static_cast<ResultadoFila&>(p) = ResultadoFila::DeError(error);
+    return p;
+  }
+  EntradaB3 e;
+  e.Espesor1 = d.Espesor1 / 1000;
+  e.Espesor2 = d.Espesor2 > 0 ? d.Espesor2 / 1000 : 0;
+  e.A1 = d.Pared.A;
+  e.B1 = d.Pared.B;
+  e.A2 = d.A2;
+  e.B2 = d.B2;
+  return CalcularPerfilB3(clc, e);
+}
+
+namespace {
+constexpr double kSuperficieProvisional = 60;  // ºC
+}
+
+double TemperaturaLanda1B3(double TI, double TA, double espesor2, const CarasB3& caras) {
+  if (espesor2 > 0) {
+    if (caras.T2) return *caras.T2;
+    return TI + TA == 0 ? kSuperficieProvisional : (TI + TA) / 2;
+  }
+  if (caras.T3) return *caras.T3;
+  if (TI + TA == 0) return kSuperficieProvisional;
+  return TA > 0 ? TA : kSuperficieProvisional;
+}
+
+double TemperaturaLanda2B3(double TI, double TA, const CarasB3& caras) {
+  if (caras.T3) return *caras.T3;
+  return TI + TA == 0 ? kSuperficieProvisional : TA;
+}
+
+QString TextoLandaB3(double A, double B, double TI, double temperatura) {
+  try {
+    CalculosEquipos clc;
+    clc.TemperaturaI(TI);
+    clc.TemperaturaSE(temperatura);
+    clc.CalcularLambda(A, B, false, nullptr, true);
+    if (!std::isfinite(clc.Lambda)) return QStringLiteral(" = 0");
+    return QStringLiteral(" = ") + Formato(clc.Lambda, QStringLiteral("#0.##0")) +
+           QStringLiteral(" W/(m·K) para una temperatura superficial de ") +
+           Formato(clc.TemperaturaSE(), QStringLiteral("#0")) + QStringLiteral(" ºC");
+  } catch (const ErrorEjecucion&) {
+    return QStringLiteral(" = 0");
+  }
+}
+
+QString TextoTemperaturaB3(double t) {
+  if (!std::isfinite(t)) return kSinResultado;
+  return Formato(t, QStringLiteral("###,###,##0")) + QStringLiteral(" ºC ");
 }

@@ -8,7 +8,11 @@
 // can change them: the outer surface is settled by the shared solver, and
 // for each outer surface the interface by the same solver; both loops are
 // bounded.
+#include <QString>
+#include <optional>
+
 #include "engine/calculos_equipos.h"
+#include "equipment_steady/calculo_pared.h"
 #include "shell/resultado_fila.h"
 
 struct EntradaB3 {
@@ -34,5 +38,43 @@ inline constexpr double kToleranciaB3 = 0.1;  // ºC
 // profile at once; a surface coefficient of 0, or no balance, fails the
 // calculation (FalloFila::SinSolucion); arithmetic faults fail it as
 // FalloFila::Ejecucion. The engine keeps the final T3 as its surface
-// temperature, λ1 as its conductivity and he.
+// temperature, λ1 as its conductivity and he. A conductivity that is not
+// above 0 at the profile fails it with a message naming the layer's list.
 PerfilB3 CalcularPerfilB3(CalculosEquipos& clc, const EntradaB3& e);
+
+// The window's inputs as read once when "&Calcular" is pressed: the wall
+// (Pared.A and Pared.B are the first layer's product), the thicknesses in mm
+// and the second layer's product. The calculation reads nothing else.
+struct DatosB3 {
+  EntradaPared Pared;
+  double Espesor1 = 0;  // mm
+  double Espesor2 = 0;  // mm; 0 or less: one layer
+  double A2 = 0, B2 = 0;
+};
+
+// Loads the engine from the inputs (orientation, situation, wind as typed,
+// temperatures, height, assumed hi, emissivity, first thickness) and works
+// out the profile.
+PerfilB3 CalcularB3(CalculosEquipos& clc, const DatosB3& d);
+
+// ---------------------------------------------------------------- labels
+
+// The interface and outer surface temperatures the conductivity labels may
+// use: none between calculations (0 ºC is a temperature like any other).
+struct CarasB3 {
+  std::optional<double> T2, T3;  // ºC
+};
+
+// The face temperature each conductivity label is shown for: the computed
+// one when there is one, otherwise a provisional one from the fluid (TI) and
+// ambient (TA) temperatures as typed. espesor2: the second thickness, mm.
+double TemperaturaLanda1B3(double TI, double TA, double espesor2, const CarasB3& caras);
+double TemperaturaLanda2B3(double TI, double TA, const CarasB3& caras);
+
+// " = 0,046 W/(m·K) para una temperatura superficial de 20 ºC": the plain
+// conductivity (no allowance) of the product A, B at the mean of TI and the
+// face temperature. " = 0" when the conductivity cannot be taken.
+QString TextoLandaB3(double A, double B, double TI, double temperatura);
+
+// "96 ºC ", "1.234 ºC ", "-5 ºC ".
+QString TextoTemperaturaB3(double t);

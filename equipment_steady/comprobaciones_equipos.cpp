@@ -33,8 +33,8 @@ Comprobacion Viento() {
                       QStringLiteral("La velocidad del viento no es válida."));
 }
 
-void Temperaturas(TablaComprobaciones& t) {
-  t.push_back(FueraDeRangoSiDado(QStringLiteral("txtTemperaturaI"), -20, 750,
+void Temperaturas(TablaComprobaciones& t, double maximoFluido) {
+  t.push_back(FueraDeRangoSiDado(QStringLiteral("txtTemperaturaI"), -20, maximoFluido,
                                  QStringLiteral("La temperatura inicial no es válida.")));
   t.push_back(Falta(QStringLiteral("txtTemperaturaI"),
                     QStringLiteral("Debe indicar la temperatura inicial.")));
@@ -164,6 +164,30 @@ const TablaComprobaciones& ComprobacionesB4() {
                              QStringLiteral("El espesor indicado no es válido.")));
     t.push_back(Falta(QStringLiteral("txtEspesor"), QStringLiteral("Debe indicar un espesor")));
     t.push_back(FaltaAislamiento());
+    t.push_back(HiNoValido());
+    return t;
+  }();
+  return t;
+}
+
+const TablaComprobaciones& ComprobacionesB3() {
+  static const TablaComprobaciones t = [] {
+    const QString espesor1 = QStringLiteral("txtEspesor");
+    const QString espesor2 = QStringLiteral("txtEspesor2");
+    const QString lista2 = QStringLiteral("cboAislamiento2");
+    TablaComprobaciones t = Pared();
+    t.push_back(
+        FueraDeRangoSiDado(espesor1, 0, 10000, QStringLiteral("El primer espesor no es válido.")));
+    t.push_back(
+        FueraDeRangoSiDado(espesor2, 0, 10000, QStringLiteral("El segundo espesor no es válido.")));
+    t.push_back(Falta(espesor1, QStringLiteral("Debe indicar un espesor")));
+    t.push_back(
+        Falta(QStringLiteral("cboAislamiento1"), QStringLiteral("Debe indicar un aislamiento")));
+    Comprobacion segundo = Falta(lista2, QStringLiteral("Debe indicar el segundo aislamiento"));
+    segundo.Falla = [=](const CamposFormulario& c) {
+      return c.Vacio(lista2) && c.Numero(espesor2) > 0;
+    };
+    t.push_back(segundo);
     t.push_back(HiNoValido());
     return t;
   }();

@@ -8,9 +8,9 @@
 namespace comprobar_equipo {
 // "La velocidad del viento no es válida.": below 0 or above 300 (blank reads 0).
 Comprobacion Viento();
-// Fluid temperature -20 to 750 ºC and ambient -20 to 50 ºC when given, then
-// each one missing.
-void Temperaturas(TablaComprobaciones& t);
+// Fluid temperature -20 to 750 ºC (or the maximum given) and ambient -20 to
+// 50 ºC when given, then each one missing.
+void Temperaturas(TablaComprobaciones& t, double maximoFluido = 750);
 // The wall's height while "Vertical" is chosen, or its two sides while
 // "Horizontal" is: at most 25 m, above 0, given.
 void AlturaYLados(TablaComprobaciones& t);
@@ -23,3 +23,7 @@ Comprobacion HiNoValido();
 const TablaComprobaciones& ComprobacionesB1();
 const TablaComprobaciones& ComprobacionesB2();
 const TablaComprobaciones& ComprobacionesB4();
+// The two-layer wall: both thicknesses 0 to 10000 mm when given, the first
+// one and its product required, the second product only with a second
+// thickness above 0.
+const TablaComprobaciones& ComprobacionesB3();

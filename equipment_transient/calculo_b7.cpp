@@ -101,6 +101,7 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
     const Vasija& v = e.vasija;
 
     bool detenida = false;
+    bool sinAislamiento = false;
     auto pasar = [&](double T) {
       if (alPasar && !alPasar()) {
         detenida = true;
@@ -112,10 +113,18 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
       clc.He = *He;
       const double c = ResistenciaPelicula(clc, *He);
       const std::optional<double> grosor = EspesorParaConductancia(v, K, c, lambda);
-      if (!grosor) return PasoSuperficie::De(NAN);  // no thickness gives the drop here
-      clc.Espesor(*grosor);
+      if (grosor && *grosor <= 0) {
+        // The bare vessel already keeps within the drop: nothing to settle.
+        sinAislamiento = true;
+        clc.Espesor(0);
+        return PasoSuperficie::De(T);
+      }
+      // Where no thickness gives the drop at this surface, the thickest
+      // considered still tells where the surface goes next.
+      const double e = grosor ? *grosor : kEspesorMaximoVasija;
+      clc.Espesor(e);
       // The user's percentage enters only here, through the surface temperature.
-      const double q = Dividir(TI - TA, c + Dividir(*grosor, lambda)) * factor;
+      const double q = Dividir(TI - TA, c + Dividir(e, lambda)) * factor;
       return PasoSuperficie::De(TA + Dividir(q, *He));
     };
     OpcionesSuperficie o;
@@ -126,9 +135,20 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
     const ResultadoSuperficie s = ResolverTemperaturaSuperficie(pasar, o);
     r.Estado.Pasadas = s.Pasadas;
     if (s.Estado != EstadoSuperficie::Convergido) {
-      r.Fallo = s.Estado == EstadoSuperficie::FalloMotor || detenida ? FalloFila::Motor
-                                                                     : FalloFila::SinSolucion;
+      if (detenida) {
+        r.Fallo = FalloFila::Motor;  // the caller stopped it and has said why
+      } else if (s.Estado == EstadoSuperficie::FalloMotor) {
+        static_cast<ResultadoFila&>(r) = FalloTemperaturaNoValida();
+      } else {
+        r.Fallo = FalloFila::SinSolucion;
+      }
       return r;
+    }
+    if (sinAislamiento) {
+      r.Estado.TemperaturaSuperficie = s.Temperatura;
+      r.Estado.AreaIntercambio = AreaVasija(v, 0);
+      r.Estado.UA = K;
+      return r;  // 0 mm
     }
     // A surface settled at 60 ºC or warmer (a sphere: warmer) is taken at 60.
     double T = s.Temperatura;
@@ -138,7 +158,7 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
     clc.TemperaturaSE(T);
     const std::optional<double> He = HeVasija(clc, v, nullptr);
     if (!He) {
-      r.Fallo = FalloFila::Motor;
+      static_cast<ResultadoFila&>(r) = FalloTemperaturaNoValida();
       return r;
     }
     clc.He = *He;

@@ -28,6 +28,15 @@ struct ResultadoEspesorVasija : ResultadoFila {
   EstadoVasija Estado;
 };
 
+// The surface reached the ambient temperature, where no coefficient exists:
+// "Temperatura no válida" under "Error calculando He", error icon, no focus.
+inline ResultadoFila FalloTemperaturaNoValida() {
+  ResultadoFila r =
+      ResultadoFila::DatosNoValidos(kTextoTemperaturaNoValida, QString(), kTituloErrorHe);
+  r.Icono = kIconoError;
+  return r;
+}
+
 // The thickness's label: "###,##0" and " mm ".
 QString TextoEspesorB7(double milimetros);
 
@@ -48,7 +57,10 @@ std::optional<double> EspesorParaConductancia(const Vasija& v, double conductanc
 // 2 the product's conductivity with the user's percentage (which moves only
 // the surface temperature). alPasar, when given, runs once per pass of the
 // search and stops it by returning false (the caller has said why; the row
-// fails as FalloFila::Motor).
+// fails as FalloFila::Motor). A thickness that comes out not positive ends
+// the search at once with 0 mm; a conductance no thickness up to
+// kEspesorMaximoVasija gives, or a surface that settles nowhere, is
+// FalloFila::SinSolucion.
 ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& e, int fila,
                                          double porcentajePerdidas, EtiquetaLanda* landa,
                                          const std::function<bool()>& alPasar = {});

@@ -1,12 +1,26 @@
 #include "equipment_transient/calculo_b8.h"
 
+#include <cmath>
+
+#include "engine/temperatura_superficie.h"
 #include "services/core/error_ejecucion.h"
 #include "services/core/formato.h"
 
 using namespace Comprobado;
 
+namespace {
+
+constexpr double kTolerancia = 1e-5;  // ºC between two surface temperatures
+
+}  // namespace
+
 QString TextoHorasB8(double horas) {
   return Formato(horas, QStringLiteral("###,##0.##")) + QStringLiteral(" h ");
+}
+
+bool TemperaturasValidasB8(double TI, double Tc, double TA) {
+  // The liquid moves from TI towards the air and meets Tc on the way (or starts there).
+  return Tc != TA && (TI - Tc) * (Tc - TA) >= 0;
 }
 
 ResultadoTiempos CalcularTiemposB8(CalculosEquipos& clc, const EntradaB8& e, int fila,
@@ -14,11 +28,10 @@ ResultadoTiempos CalcularTiemposB8(CalculosEquipos& clc, const EntradaB8& e, int
   ResultadoTiempos r;
   try {
     CargarMotorVasija(clc, e);
-    // The surface is not iterated: the conductivity is taken for a surface at
-    // 0 ºC, as the engine's reset leaves it.
+    // The conductivity is taken for a surface at 0 ºC, as the engine's reset leaves it.
     clc.TemperaturaSE(0);
     const double TI = e.TemperaturaI, TA = e.TemperaturaA, Tc = e.TemperaturaC;
-    if (!(TA < Tc && Tc <= TI)) {
+    if (!TemperaturasValidasB8(TI, Tc, TA)) {
       static_cast<ResultadoFila&>(r) =
           ResultadoFila::DatosNoValidos(kTextoSinSolucionB8, QString(), kTituloLogaritmoNoValido);
       return r;
@@ -32,6 +45,29 @@ ResultadoTiempos CalcularTiemposB8(CalculosEquipos& clc, const EntradaB8& e, int
     r.AreaIntercambio = AreaVasija(v, espesor);
     r.Volumen = v.Volumen();
     r.Flujo = Dividir(clc.Lambda * (Tc - TA), espesor);
+
+    // The surface coefficient belongs to the surface the flux leaves at the
+    // end of the cooling, which never sits at the air's temperature.
+    auto pasar = [&](double T) {
+      clc.TemperaturaSE(T);
+      const std::optional<double> He = HeVasija(clc, v, nullptr);
+      if (!He) return PasoSuperficie::FalloMotor();
+      clc.He = *He;
+      return PasoSuperficie::De(TA + Dividir(r.Flujo, *He));
+    };
+    OpcionesSuperficie o;
+    o.Inicial = TA + (Tc > TA ? 1 : -1);
+    o.Tolerancia = kTolerancia;
+    o.TemperaturaA = TA;
+    o.TemperaturaI = Tc;
+    const ResultadoSuperficie s = ResolverTemperaturaSuperficie(pasar, o);
+    if (s.Estado == EstadoSuperficie::Convergido) {
+      r.TemperaturaSuperficie = s.Temperatura;
+      clc.TemperaturaSE(s.Temperatura);
+      if (const std::optional<double> He = HeVasija(clc, v, nullptr)) clc.He = *He;
+    }
+    clc.TemperaturaSE(0);
+
     const double potencia = 3.6 * r.Flujo * r.AreaIntercambio * (1 + porcentajePerdidas / 100);
     r.HorasEnfriamiento = Dividir(e.Densidad * r.Volumen * e.Calor * (TI - Tc), potencia);
     if (e.Porcentaje > 0) {
@@ -39,6 +75,11 @@ ResultadoTiempos CalcularTiemposB8(CalculosEquipos& clc, const EntradaB8& e, int
       r.HorasCongelacion = Dividir(calor, potencia);
     }
     Finito(r.HorasEnfriamiento + r.HorasCongelacion);
+    // A time that runs backwards answers nothing (a warming liquid cannot freeze).
+    if (r.HorasEnfriamiento < 0 || r.HorasCongelacion < 0) {
+      r = ResultadoTiempos{};
+      r.Fallo = FalloFila::SinSolucion;
+    }
   } catch (const ErrorEjecucion& error) {
     static_cast<ResultadoFila&>(r) = ResultadoFila::DeError(error);
   }

@@ -20,10 +20,11 @@ struct EntradaB8 : EntradaVasija {
 
 struct ResultadoTiempos : ResultadoFila {
   double HorasEnfriamiento = 0;
-  double HorasCongelacion = 0;  // after the cooling; 0 when no share freezes
-  double AreaIntercambio = 0;   // m²
-  double Volumen = 0;           // m³
-  double Flujo = 0;             // W/m² through the insulation at the end of the cooling
+  double HorasCongelacion = 0;       // after the cooling; 0 when no share freezes
+  double AreaIntercambio = 0;        // m²
+  double Volumen = 0;                // m³
+  double Flujo = 0;                  // W/m² through the insulation at the end of the cooling
+  double TemperaturaSuperficie = 0;  // ºC, where that flux leaves the surface (He is taken there)
 };
 
 inline const QString kTituloLogaritmoNoValido = QStringLiteral("Logaritmo no válido");
@@ -34,10 +35,15 @@ inline const QString kTextoSinSolucionB8 = QStringLiteral(
 // A time's label: "###,##0.##" and " h ".
 QString TextoHorasB8(double horas);
 
+// Whether the liquid, moving from TI towards the air at TA, meets Tc on the
+// way (or starts at it): cooling (TA < Tc <= TI) or warming (TI <= Tc < TA).
+bool TemperaturasValidasB8(double TI, double Tc, double TA);
+
 // One row: fila 0 the product's conductivity, 1 with the maker's allowance,
-// 2 the product's conductivity with the user's percentage. The times exist
-// only when the liquid cools to its freezing point above the air
-// (TA < Tc <= TI); otherwise the row fails with the "Logaritmo no válido"
-// message and no control to focus.
+// 2 the product's conductivity with the user's percentage. Temperatures out
+// of that order fail with the "Logaritmo no válido" message and no control to
+// focus; a negative time (a warming liquid asked to freeze) is no solution.
+// The conductivity is taken for a surface at 0 ºC; the engine's He is taken
+// at the surface the steady flux settles, never at the air's temperature.
 ResultadoTiempos CalcularTiemposB8(CalculosEquipos& clc, const EntradaB8& e, int fila,
                                    double porcentajePerdidas, EtiquetaLanda* landa);

@@ -208,16 +208,19 @@ void FrmCalculo::Cargar() {
     ListaDeCombo l(rev);
     modNorvik::CargarTablaRevestimientos(QStringLiteral("Revestimientos"), l, Revestimientos);
   }
-  auto* aislamiento = qobject_cast<QComboBox*>(Control(QStringLiteral("cboAislamiento")));
-  if (aislamiento) {
-    ListaDeCombo l(aislamiento);
+  QComboBox* aislamiento = nullptr;
+  for (const QString& nombre : config_.ListasAislamiento) {
+    auto* lista = qobject_cast<QComboBox*>(Control(nombre));
+    if (!lista) continue;
+    if (!aislamiento) aislamiento = lista;
+    ListaDeCombo l(lista);
     modNorvik::CargarTablaAislamientos(QStringLiteral("Aislamientos"), l);
   }
   if (!config_.HiAntesDeListas) obviarHi();
   if (config_.EstrecharAlCargar) EstrecharAislamientos(config_.EstrecharCalibreConProducto);
   if (config_.PrimerProductoAlCargar && aislamiento && aislamiento->count() > 0) {
     if (aislamiento->currentIndex() == 0) {
-      AlElegirProducto();
+      AlElegirLista(NombreControl(aislamiento));
     } else {
       ListaDeCombo(aislamiento).Seleccionar(0);
     }
@@ -498,20 +501,28 @@ void FrmCalculo::AlElegirProducto() {
   sAislamientoAnterior = texto;
 }
 
+void FrmCalculo::AlElegirLista(const QString& lista) {
+  if (lista == QLatin1String("cboAislamiento")) AlElegirProducto();
+}
+
 void FrmCalculo::EstrecharAislamientos(bool conProducto) {
-  auto* lista = qobject_cast<QComboBox*>(Control(QStringLiteral("cboAislamiento")));
-  if (!lista) return;
-  const QString recordado = lista->currentText();
+  QList<QPair<QComboBox*, QString>> listas;
+  for (const QString& nombre : config_.ListasAislamiento)
+    if (auto* lista = qobject_cast<QComboBox*>(Control(nombre)))
+      listas.append({lista, lista->currentText()});
+  if (listas.isEmpty()) return;
   BuscarRecomendadosVentana();
-  ListaDeCombo l(lista);
-  if (conProducto) {
-    modNorvik::LlenarComboRecomendados(l, recordado);
-  } else {
-    modNorvik::LlenarComboRecomendados(l);
-    modFunciones::SeleccionarPorTexto(l, recordado);
+  for (const auto& [lista, recordado] : listas) {
+    ListaDeCombo l(lista);
+    if (conProducto) {
+      modNorvik::LlenarComboRecomendados(l, recordado);
+    } else {
+      modNorvik::LlenarComboRecomendados(l);
+      modFunciones::SeleccionarPorTexto(l, recordado);
+    }
+    // A list left without a product reports it, even when nothing was selected before.
+    if (lista->currentIndex() < 0) AlElegirLista(NombreControl(lista));
   }
-  // A list left without a product reports it, even when nothing was selected before.
-  if (lista->currentIndex() < 0) AlElegirProducto();
 }
 
 // ------------------------------------------------------------------ checks

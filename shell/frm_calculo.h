@@ -63,6 +63,11 @@ struct ConfiguracionVentana {
   bool EstrecharAlCargar = false;       // narrow the product list as on leaving txtCalibre
   bool PrimerProductoAlCargar = false;  // select the first product when the list is not empty
   bool SinProductoAlCargar = false;     // the window opens with no product chosen
+  // The product lists: each is filled from the table at load and narrowed on
+  // leaving a box of EstrecharAlSalir; the first is the one the load settings
+  // above speak of. The frame's own handler serves "cboAislamiento"; a window
+  // with other lists connects them and answers AlElegirLista.
+  QStringList ListasAislamiento{QStringLiteral("cboAislamiento")};
 
   // Result labels, in the order "&Nuevo cálculo" and the error path use them.
   QStringList Resultados;
@@ -191,6 +196,10 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   virtual void VistaPreviaConductividad(const Producto& p) = 0;
   // Narrowing the product list for the window's values (fills Recomendados).
   virtual void BuscarRecomendadosVentana() = 0;
+  // The handler of a product list, run where the frame changes nothing the
+  // list would signal (a load that finds the first product already chosen, a
+  // narrowing that leaves the list without a product).
+  virtual void AlElegirLista(const QString& lista);
   // After the preview of a product click, before the change mark.
   virtual void DespuesDeElegirProducto() {}
   // A text box of the window lost the focus (after the frame's own handling).

@@ -6,8 +6,11 @@
 #include <QFontDatabase>
 
 #include "equipment_steady/registro.h"
+#include "equipment_transient/registro_b6.h"
+#include "equipment_transient/registro_b7_b8.h"
 #include "pipes_steady/registro.h"
 #include "pipes_transient/registro_a10.h"
+#include "pipes_transient/registro_a11_a12.h"
 #include "pipes_transient/registro_a7_a9.h"
 #include "services/ui/frm_dlg.h"
 #include "services/ui/frm_mensajes.h"
@@ -39,6 +42,9 @@ int main(int argc, char** argv) {
   RegistrarVentanaA10();
   RegistrarVentanasEquiposEstacionarios();
   RegistrarVentanasA7A9();
+  RegistrarVentanasA11A12();
+  RegistrarVentanaB6();
+  RegistrarVentanasB7B8();
 
   MenuPrincipal principal;
   principal.Arrancar();

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+
+#include "services/core/numeros.h"
 
 namespace {
 
@@ -126,6 +129,135 @@ TEST(PerfilB3, FluidoAlAmbienteYFallos) {
   p = CalcularPerfilB3(sinAltura, Capas(0.05));
   EXPECT_FALSE(p.Exito());
   EXPECT_EQ(p.T3, 0);  // nothing that looks like a result
+}
+
+// The cases the window's description names, one row each: what the code
+// gives, as text, against what the user must see or what the rule must pick.
+struct CasoB3 {
+  const char* nombre;
+  std::function<QString()> obtenido;
+  QString esperado;
+};
+
+QString Num(double v) {
+  return QString::number(v, 'g', 12);
+}
+
+double T1ConHiCero() {
+  CalculosEquipos clc = Motor(150, 20);
+  return CalcularPerfilB3(clc, Capas(0.04, 0.03)).T1;
+}
+
+TEST(PerfilB3, CasosDeLaVentana) {
+  const ConfiguracionRegional anterior = EstablecerRegional({});  // "," and "."
+  const CarasB3 nada;
+  const CarasB3 calculadas{20.0, 5.0};
+  const CarasB3 interfaseACero{0.0, -12.0};  // a cold fluid's interface at exactly 0 ºC
+  const CasoB3 casos[] = {
+      // A profile of 95.6 / 47.2 / 31.7 ºC shows whole degrees.
+      {"interior", [] { return TextoTemperaturaB3(95.6); }, "96 ºC "},
+      {"interfase", [] { return TextoTemperaturaB3(47.2); }, "47 ºC "},
+      {"exterior", [] { return TextoTemperaturaB3(31.7); }, "32 ºC "},
+      {"bajo cero", [] { return TextoTemperaturaB3(-4.6); }, "-5 ºC "},
+      {"millares", [] { return TextoTemperaturaB3(1234.4); }, "1.234 ºC "},
+      {"no finito", [] { return TextoTemperaturaB3(NAN); }, " -- "},
+      // Inner resistance neglected: the inner surface is the fluid.
+      {"hi 0: T1 = TI", [] { return Num(T1ConHiCero()); }, "150"},
+      // One layer before any calculation: the air when above 0, else 60.
+      {"una capa 200/20", [&] { return Num(TemperaturaLanda1B3(200, 20, 0, nada)); }, "20"},
+      {"una capa 200/-5", [&] { return Num(TemperaturaLanda1B3(200, -5, 0, nada)); }, "60"},
+      {"una capa -20/20", [&] { return Num(TemperaturaLanda1B3(-20, 20, 0, nada)); }, "60"},
+      {"una capa calculada", [&] { return Num(TemperaturaLanda1B3(200, 20, 0, calculadas)); }, "5"},
+      // Two layers before any calculation: layer 1 at the mean, layer 2 at the air.
+      {"dos capas λ1", [&] { return Num(TemperaturaLanda1B3(200, 20, 40, nada)); }, "110"},
+      {"dos capas λ2", [&] { return Num(TemperaturaLanda2B3(200, 20, nada)); }, "20"},
+      {"dos capas -20/20 λ1", [&] { return Num(TemperaturaLanda1B3(-20, 20, 40, nada)); }, "60"},
+      {"dos capas -20/20 λ2", [&] { return Num(TemperaturaLanda2B3(-20, 20, nada)); }, "60"},
+      {"dos capas calculadas λ1", [&] { return Num(TemperaturaLanda1B3(200, 20, 40, calculadas)); },
+       "20"},
+      {"dos capas calculadas λ2", [&] { return Num(TemperaturaLanda2B3(200, 20, calculadas)); },
+       "5"},
+      // An interface computed at 0 ºC is an answer, not "nothing yet".
+      {"interfase a 0 ºC", [&] { return Num(TemperaturaLanda1B3(-30, 20, 40, interfaseACero)); },
+       "0"},
+      // The label: the plain conductivity at the mean of TI and the face.
+      {"etiqueta", [] { return TextoLandaB3(kA, kB, 200, 20); },
+       " = " +
+           QString::number(
+               kA * std::pow(273.15 + 110, 0.81) / 1000 + kB * std::pow(273.15 + 110, 3) / 1000,
+               'f', 3)
+               .replace('.', ',') +
+           " W/(m·K) para una temperatura superficial de 20 ºC"},
+  };
+  for (const CasoB3& c : casos) EXPECT_EQ(c.obtenido(), c.esperado) << c.nombre;
+  EstablecerRegional(anterior);
+}
+
+// The whole calculation from the inputs as the window reads them.
+TEST(PerfilB3, DesdeLasEntradasDeLaVentana) {
+  DatosB3 d;
+  d.Pared.TemperaturaI = 300;
+  d.Pared.TemperaturaA = 15;
+  d.Pared.Exterior = true;
+  d.Pared.Velocidad = 0.5;  // the engine raises it to 2 m/s outdoors
+  d.Pared.Vertical = false;
+  d.Pared.Lado1 = 3;
+  d.Pared.Lado2 = 1;
+  d.Pared.HiSupuesto = true;
+  d.Pared.Hi = 80;
+  d.Pared.Epsilon = 0.9;
+  d.Pared.A = kASilicato;
+  d.Pared.B = kBSilicato;
+  d.Espesor1 = 40;
+  d.Espesor2 = 30;
+  d.A2 = kA;
+  d.B2 = kB;
+  CalculosEquipos ventana;
+  const PerfilB3 p = CalcularB3(ventana, d);
+
+  CalculosEquipos clc = Motor(300, 15, 80);
+  clc.Situacion = 1;
+  clc.Velocidad = 0.5;
+  clc.Orientacion = 0;
+  clc.Altura = 3;
+  clc.Espesor(0.04);
+  const PerfilB3 q = CalcularPerfilB3(clc, Capas(0.04, 0.03));
+  ASSERT_TRUE(p.Exito() && q.Exito());
+  EXPECT_EQ(p.T1, q.T1);
+  EXPECT_EQ(p.T2, q.T2);
+  EXPECT_EQ(p.T3, q.T3);
+
+  // A negative second thickness is no second layer.
+  d.Espesor2 = -5;
+  CalculosEquipos otra;
+  const PerfilB3 una = CalcularB3(otra, d);
+  ASSERT_TRUE(una.Exito());
+  EXPECT_EQ(una.Lambda2, 0);
+}
+
+// Colder fluid than air: heat flows inwards and the profile rises to the air.
+TEST(PerfilB3, FluidoFrioPerfilCreciente) {
+  CalculosEquipos clc = Motor(-20, 30, 40);
+  const EntradaB3 e = Capas(0.03, 0.05);
+  const PerfilB3 p = CalcularPerfilB3(clc, e);
+  ASSERT_TRUE(p.Exito());
+  EXPECT_LT(p.Flujo, 0);
+  EXPECT_LT(-20, p.T1);
+  EXPECT_LT(p.T1, p.T2);
+  EXPECT_LT(p.T2, p.T3);
+  EXPECT_LT(p.T3, 30);
+  FlujoContinuo(clc, e, p);
+}
+
+// A product whose law gives no conductivity at these temperatures is named,
+// not iterated into a profile.
+TEST(PerfilB3, ConductividadNula) {
+  CalculosEquipos clc = Motor(200, 20);
+  EntradaB3 e = Capas(0.05, 0.04);
+  e.A2 = 0;
+  e.B2 = 0;
+  const PerfilB3 p = CalcularPerfilB3(clc, e);
+  EXPECT_FALSE(p.Exito());
 }
 
 }  // namespace

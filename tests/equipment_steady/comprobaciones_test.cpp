@@ -1,4 +1,4 @@
-// The check tables of B1, B2 and B4: which check reports, on which control,
+// The check tables of B1 to B4: which check reports, on which control,
 // with which icon, and which ones a box being left skips.
 #include <gtest/gtest.h>
 
@@ -6,12 +6,13 @@
 
 namespace {
 
-enum class Ventana { B1, B2, B4 };
+enum class Ventana { B1, B2, B3, B4 };
 
 const TablaComprobaciones& Tabla(Ventana v) {
   switch (v) {
     case Ventana::B1: return ComprobacionesB1();
     case Ventana::B2: return ComprobacionesB2();
+    case Ventana::B3: return ComprobacionesB3();
     case Ventana::B4: return ComprobacionesB4();
   }
   return ComprobacionesB1();
@@ -28,6 +29,13 @@ CamposFormulario Valida(Ventana v) {
   if (v == Ventana::B1) c.Textos["txtTemperaturaSE"] = "50";
   if (v == Ventana::B2) c.Textos["txtPerdidas"] = "100";
   if (v == Ventana::B4) c.Textos["txtEspesor"] = "50";
+  if (v == Ventana::B3) {
+    c.Textos.remove("cboAislamiento");
+    c.Textos["cboAislamiento1"] = "Lana";
+    c.Textos["cboAislamiento2"] = "";
+    c.Textos["txtEspesor"] = "50";
+    c.Textos["txtEspesor2"] = "";
+  }
   return c;
 }
 
@@ -288,6 +296,83 @@ const Caso kCasos[] = {
      "Debe indicar un espesor",
      "txtEspesor",
      1},
+    // The two-layer wall: a blank or zero second thickness is one layer and
+    // needs no second product.
+    {"B3_una_capa", Ventana::B3, {{"txtEspesor2", "0"}}, {}, false, nullptr, nullptr, 0},
+    {"B3_segundo_sin_producto",
+     Ventana::B3,
+     {{"txtEspesor2", "40"}},
+     {},
+     false,
+     "Debe indicar el segundo aislamiento",
+     "cboAislamiento2",
+     1},
+    {"B3_segundo_sin_producto_al_salir",
+     Ventana::B3,
+     {{"txtEspesor2", "40"}},
+     {},
+     true,
+     nullptr,
+     nullptr,
+     0},
+    {"B3_dos_capas",
+     Ventana::B3,
+     {{"txtEspesor2", "40"}, {"cboAislamiento2", "Silicato"}},
+     {},
+     false,
+     nullptr,
+     nullptr,
+     0},
+    {"B3_primer_espesor_0_lo_dice_el_calculo",
+     Ventana::B3,
+     {{"txtEspesor", "0"}},
+     {},
+     false,
+     nullptr,
+     nullptr,
+     0},
+    {"B3_primer_espesor_negativo",
+     Ventana::B3,
+     {{"txtEspesor", "-1"}},
+     {},
+     true,
+     "El primer espesor no es válido.",
+     "txtEspesor",
+     3},
+    {"B3_segundo_espesor_10001",
+     Ventana::B3,
+     {{"txtEspesor2", "10001"}, {"cboAislamiento2", "Silicato"}},
+     {},
+     false,
+     "El segundo espesor no es válido.",
+     "txtEspesor2",
+     3},
+    {"B3_sin_primer_aislamiento",
+     Ventana::B3,
+     {{"cboAislamiento1", " "}},
+     {},
+     false,
+     "Debe indicar un aislamiento",
+     "cboAislamiento1",
+     1},
+    // The later check reports: an ambient of 80 ºC, then a blank first thickness.
+    {"B3_ultimo_fallo",
+     Ventana::B3,
+     {{"txtTemperaturaA", "80"}, {"txtEspesor", ""}},
+     {},
+     false,
+     "Debe indicar un espesor",
+     "txtEspesor",
+     1},
+    {"B3_lado1_vacio",
+     Ventana::B3,
+     {{"txtLado1", ""}, {"txtLado2", "3"}},
+     {{"optOrientacion", 1}},
+     false,
+     "Debe indicar el lado 1.",
+     "txtLado1",
+     1},
+    {"B3_hi_cero", Ventana::B3, {{"txtHi", "0"}}, {{"optHi", 0}}, true, kHi, "txtHi", 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, TablasEquipos, testing::ValuesIn(kCasos),

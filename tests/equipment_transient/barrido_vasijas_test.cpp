@@ -141,6 +141,13 @@ FilaBarrido FilaB8(Generador& g) {
       g.Moneda(0.05) ? e.TemperaturaI : g.Uniforme(e.TemperaturaA + 0.001, e.TemperaturaI);
   e.Espesor = g.LogUniforme(1, 10000);
   e.Porcentaje = g.Moneda(0.3) ? 0 : g.Uniforme(0, 100);
+  if (g.Moneda(0.15)) {
+    // A liquid warming to the temperature the window asks for: cooling time only.
+    e.TemperaturaI = g.Uniforme(-20, 49.9);
+    e.TemperaturaA = g.Uniforme(e.TemperaturaI + 0.01, 50);
+    e.TemperaturaC = g.Uniforme(e.TemperaturaI, e.TemperaturaA - 0.001);
+    e.Porcentaje = 0;
+  }
   e.DensidadSolida = g.LogUniforme(0.01, 15000);
   e.Latente = g.LogUniforme(1, 5000);
   const int fila = g.Entero(0, 2);

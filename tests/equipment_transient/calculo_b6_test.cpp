@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "services/core/numeros.h"
 #include "tests/equipment_transient/support_vasija.h"
@@ -29,60 +30,125 @@ ResultadoCaida Fila(const EntradaB6& e, int fila = 0, double porcentaje = 0) {
 
 const Forma kFormas[] = {Forma::Prisma, Forma::Cilindro, Forma::Esfera};
 
-TEST(CaidaB6, LaBaseDelPrismaAnade525PorMetroCuadrado) {
-  EntradaB6 e = Entrada(Forma::Prisma);
-  e.vasija.Base = true;
+// The engine of a row loaded and given row 1's conductivity, as the row does.
+CalculosEquipos Cargado(const EntradaB6& e) {
   CalculosEquipos clc;
   CargarMotorVasija(clc, e);
   clc.CalcularLambda(kA, kB, false, nullptr, true);
-  const ResultadoConductancia c = ConductanciaVasija(clc, e.vasija, 0);
-  ASSERT_TRUE(c.Exito());
-  const double sinBase = 60 / (1 / clc.He + clc.Espesor() / clc.Lambda);
-  EXPECT_NEAR(c.Estado.FlujoCalor - sinBase, 5.25, 1e-9);
-  EXPECT_NEAR(c.Estado.AreaIntercambio, 21, 1e-9);
+  return clc;
 }
 
-TEST(CaidaB6, LaBaseDelCilindroVerticalSustituyeSuExtremo) {
-  EntradaB6 e = Entrada(Forma::Cilindro);
-  e.vasija.Base = true;
-  CalculosEquipos clc;
-  CargarMotorVasija(clc, e);
-  clc.CalcularLambda(kA, kB, false, nullptr, true);
-  const ResultadoConductancia conBase = ConductanciaVasija(clc, e.vasija, 0);
-  ASSERT_TRUE(conBase.Exito());
-  const double De = clc.De, He = clc.He, L = clc.Lambda, ee = clc.Espesor();
-  const double R = std::log(De / 1.0) / (6.2831852 * L) + 1 / (He * 3.1415926 * De);
-  const double lateral = 3 * 60 / R;
-  const double extremo = 3.1415926 * De * De / 4 * 60 / (ee / L + 1 / He);
-  EXPECT_NEAR(conBase.Estado.FlujoCalor, lateral + extremo + 10.9955741, 1e-6);
+// The flow through one insulated end face of the cylinder the engine holds.
+double Extremo(const CalculosEquipos& clc, double dT) {
+  return 3.1415926 * clc.De * clc.De / 4 * dT / (clc.Espesor() / clc.Lambda + 1 / clc.He);
+}
 
-  // A horizontal cylinder stands clear of the floor, whatever the box says.
+// The cylinder's lateral flow over its height H, hi neglected.
+double Lateral(const CalculosEquipos& clc, double Di, double H, double dT) {
+  const double R =
+      std::log(clc.De / Di) / (6.2831852 * clc.Lambda) + 1 / (clc.He * 3.1415926 * clc.De);
+  return H * dT / R;
+}
+
+// The exchange area the coefficient of a 1 x 2 x 3 m prism with 50 mm leaves.
+double AreaPrisma123(bool base) {
+  CalculosEquipos clc;
+  clc.TemperaturaSE(40);
+  clc.TemperaturaA(20);
+  clc.Espesor(0.05);
+  double area = 0;
+  HePrisma(clc, Prisma(1, 2, 3, base), &area);
+  return area;
+}
+
+TEST(CaidaB6, CasosEnunciados) {
+  struct Caso {
+    const char* nombre;
+    std::function<double()> obtenido;
+    double esperado;
+  } casos[] = {
+      {"interior, 2 m de alto, 2 K: forma turbulenta",
+       [] {
+         CalculosEquipos clc;
+         clc.TemperaturaSE(22);
+         clc.TemperaturaA(20);
+         return ConveccionVasija(clc, 2, kParVertical);
+       },
+       1.74 * std::cbrt(2.0)},
+      {"interior, 2 m de alto, 1 K: forma laminar",
+       [] {
+         CalculosEquipos clc;
+         clc.TemperaturaSE(21);
+         clc.TemperaturaA(20);
+         return ConveccionVasija(clc, 2, kParVertical);
+       },
+       1.32 * std::pow(0.5, 0.25)},
+      {"prisma libre 1 x 2 x 3 m con 50 mm: área", [] { return AreaPrisma123(false); }, 23.2},
+      {"el mismo apoyado en el suelo: área", [] { return AreaPrisma123(true); }, 21},
+      {"su base añade 1,75 x 6 / 2 W/m²",
+       [] {
+         EntradaB6 e = Entrada(Forma::Prisma);
+         e.vasija.Base = true;
+         CalculosEquipos clc = Cargado(e);
+         const ResultadoConductancia c = ConductanciaVasija(clc, e.vasija, 0);
+         return c.Estado.FlujoCalor - 60 / (1 / clc.He + clc.Espesor() / clc.Lambda);
+       },
+       5.25},
+      {"cilindro vertical de 1 m apoyado: su base en vez de su extremo",
+       [] {
+         EntradaB6 e = Entrada(Forma::Cilindro);
+         e.vasija.Base = true;
+         CalculosEquipos clc = Cargado(e);
+         const ResultadoConductancia c = ConductanciaVasija(clc, e.vasija, 0);
+         return c.Estado.FlujoCalor - Lateral(clc, 1, 3, 60) - Extremo(clc, 60);
+       },
+       10.9955741},
+      {"superficie asentada por encima de 60 ºC: se toma a 60",
+       [] {
+         EntradaB6 e = Entrada(Forma::Esfera);
+         e.TemperaturaI = 600;
+         e.Espesor = 5;
+         CalculosEquipos clc;
+         return CalcularCaidaB6(clc, e, 0, 0, nullptr).Estado.TemperaturaSuperficie;
+       },
+       60},
+      {"y su coeficiente se recalcula a 60 ºC",
+       [] {
+         EntradaB6 e = Entrada(Forma::Esfera);
+         e.TemperaturaI = 600;
+         e.Espesor = 5;
+         CalculosEquipos clc;
+         CalcularCaidaB6(clc, e, 0, 0, nullptr);
+         CalculosEquipos a60;
+         a60.TemperaturaSE(60);
+         a60.TemperaturaA(20);
+         a60.Epsilon(0.9);
+         return clc.He - *HeEsfera(a60, e.vasija);
+       },
+       0},
+      {"\"Sí\" con 0 %: la fila 3 es la fila 2",
+       [] {
+         const EntradaB6 e = Entrada(Forma::Prisma);
+         CalculosEquipos clc;
+         const double fila2 = CalcularCaidaB6(clc, e, 1, 0, nullptr).Caida;
+         return CalcularCaidaB6(clc, e, 2, 0, nullptr).Caida - fila2;
+       },
+       0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EXPECT_NEAR(c.obtenido(), c.esperado, 1e-6);
+  }
+}
+
+TEST(CaidaB6, UnCilindroHorizontalNoApoyaSuBase) {
+  EntradaB6 e = Entrada(Forma::Cilindro);
+  e.vasija.Base = true;  // whatever the box says
   e.vasija.Vertical = false;
-  CargarMotorVasija(clc, e);
-  clc.CalcularLambda(kA, kB, false, nullptr, true);
+  CalculosEquipos clc = Cargado(e);
   const ResultadoConductancia horizontal = ConductanciaVasija(clc, e.vasija, 0);
   ASSERT_TRUE(horizontal.Exito());
-  const double R2 = std::log(clc.De) / (6.2831852 * clc.Lambda) + 1 / (clc.He * 3.1415926 * clc.De);
-  const double extremo2 =
-      3.1415926 * clc.De * clc.De / 4 * 60 / (clc.Espesor() / clc.Lambda + 1 / clc.He);
-  EXPECT_NEAR(horizontal.Estado.FlujoCalor, 3 * 60 / R2 + 2 * extremo2, 1e-6);
-}
-
-TEST(CaidaB6, SuperficieAsentadaPorEncimaDe60SeTomaA60) {
-  EntradaB6 e = Entrada(Forma::Esfera);
-  e.TemperaturaI = 600;
-  e.Espesor = 5;
-  CalculosEquipos clc;
-  const ResultadoCaida r = CalcularCaidaB6(clc, e, 0, 0, nullptr);
-  ASSERT_TRUE(r.Exito());
-  EXPECT_DOUBLE_EQ(r.Estado.TemperaturaSuperficie, 60);
-  EXPECT_DOUBLE_EQ(clc.TemperaturaSE(), 60);
-  CalculosEquipos a60;
-  a60.TemperaturaSE(60);
-  a60.TemperaturaA(20);
-  a60.Epsilon(0.9);
-  a60.Velocidad = 2.5;
-  EXPECT_NEAR(clc.He, *HeEsfera(a60, e.vasija), 1e-12);
+  EXPECT_NEAR(horizontal.Estado.FlujoCalor, Lateral(clc, 1, 3, 60) + 2 * Extremo(clc, 60), 1e-6);
 }
 
 TEST(CaidaB6, FilasYPorcentaje) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "equipment_transient/calculo_b6.h"
 #include "equipment_transient/calculo_b7.h"
@@ -19,30 +20,108 @@ EntradaB7 EntradaSiete(Vasija v) {
   return e;
 }
 
-TEST(EspesorB7, ConductanciaRequeridaYEsfera) {
-  Vasija esfera;
-  esfera.forma = Forma::Esfera;
-  esfera.Diametro = 2;
-  const EntradaB7 e = EntradaSiete(esfera);
-  const double k = std::log(1.2) / 10;
-  const double V = 3.1415926 * 8 / 6;
-  EXPECT_NEAR(V, 4.19, 0.005);
-  EXPECT_NEAR(ConductanciaRequerida(e), k * 1000 * V * 4.18 / 3.6, 1e-9);
-  const double A = AreaVasija(esfera, 0.05);
-  EXPECT_NEAR(A, 13.9, 0.05);
-  EXPECT_NEAR(ConductanciaRequerida(e) / A, 6.4, 0.05);
-  // Warming towards the air is the same problem in magnitudes.
-  EntradaB7 fria = e;
-  fria.TemperaturaI = -40;
-  EXPECT_NEAR(ConductanciaRequerida(fria), ConductanciaRequerida(e), 1e-9);
+Vasija Esfera(double D) {
+  Vasija v;
+  v.forma = Forma::Esfera;
+  v.Diametro = D;
+  return v;
 }
 
-TEST(EspesorB7, Presentacion) {
+Vasija Cilindro(double D, double H, bool vertical = true, bool base = false) {
+  Vasija v;
+  v.forma = Forma::Cilindro;
+  v.Diametro = D;
+  v.Altura = H;
+  v.Vertical = vertical;
+  v.Base = base;
+  return v;
+}
+
+// The 1 x 1 x 1 m prism on the floor with 50 mm, cooling from 20 ºC to 0 ºC in
+// air at -10 ºC, with 0.05 W/(m·K) for a surface at 0 ºC.
+EntradaB8 EntradaOcho() {
+  EntradaB8 e;
+  e.vasija = Prisma(1, 1, 1, true);
+  e.Espesor = 50;
+  e.TemperaturaI = 20;
+  e.TemperaturaC = 0;
+  e.TemperaturaA = -10;
+  e.Densidad = 1000;
+  e.Calor = 4.32;
+  e.DensidadSolida = 900;
+  e.Latente = 320;
+  e.Porcentaje = 30;
+  e.A = CoeficienteA(0.05, 10);
+  e.B = 0;
+  return e;
+}
+
+ResultadoTiempos Ocho(int fila, double porcentaje = 0, EntradaB8 e = EntradaOcho()) {
+  CalculosEquipos clc;
+  return CalcularTiemposB8(clc, e, fila, porcentaje, nullptr);
+}
+
+// The worked cases of the calculations, each a figure against the one expected.
+TEST(VasijasB7B8, CasosDeReferencia) {
   const ConfiguracionRegional antes = EstablecerRegional({QLatin1Char(','), QLatin1Char('.')});
-  EXPECT_EQ(modFunciones::RedondearEspesor(41.3, false, 30), 50);
-  EXPECT_EQ(modFunciones::RedondearEspesor(40, false, 30), 40);
-  EXPECT_EQ(TextoEspesorB7(1250), "1.250 mm ");
-  EXPECT_EQ(TextoEspesorB7(0), "0 mm ");
+  const double k = std::log(1.2) / 10;
+  struct Caso {
+    const char* nombre;
+    std::function<double()> obtenido;
+    double esperado;
+    double tolerancia;
+  };
+  const Caso cifras[] = {
+      {"B7 k from TI 80, TA 20, drop 10 in 10 h",
+       [] {
+         const EntradaB7 e = EntradaSiete(Esfera(2));
+         return ConductanciaRequerida(e) * 3.6 / (1000 * e.vasija.Volumen() * 4.18);
+       },
+       k, 1e-12},
+      {"sphere D 2: V", [] { return Esfera(2).Volumen(); }, 4.19, 0.005},
+      {"sphere D 2 with 50 mm: A", [] { return AreaVasija(Esfera(2), 0.05); }, 13.9, 0.05},
+      {"sphere D 2 with 50 mm: U",
+       [] { return ConductanciaRequerida(EntradaSiete(Esfera(2))) / AreaVasija(Esfera(2), 0.05); },
+       6.4, 0.05},
+      {"free prism 1 x 2 x 3 with 50 mm: A", [] { return AreaVasija(Prisma(1, 2, 3), 0.05); }, 23.2,
+       1e-12},
+      {"B8 prism: A", [] { return Ocho(0).AreaIntercambio; }, 6, 1e-12},
+      {"B8 prism: q", [] { return Ocho(0).Flujo; }, 10, 1e-9},
+      {"B8 prism: cooling", [] { return Ocho(0).HorasEnfriamiento; }, 400, 1e-6},
+      {"B8 prism: freezing", [] { return Ocho(0).HorasCongelacion; }, 400, 1e-6},
+      {"B8 prism row 2", [] { return Ocho(1).HorasEnfriamiento; }, 400 / (1 + 0.000558 * 20), 1e-6},
+      {"B8 prism row 3 at 25 %", [] { return Ocho(2, 25).HorasEnfriamiento; }, 320, 1e-6},
+      {"B8 cylinder 2 x 3: V on the inner diameter",
+       [] {
+         EntradaB8 e = EntradaOcho();
+         e.vasija = Cilindro(2, 3);
+         return Ocho(0, 0, e).Volumen;
+       },
+       3 * 3.1415926, 1e-9},
+      {"B8 sphere 2 with 100 mm: A",
+       [] {
+         EntradaB8 e = EntradaOcho();
+         e.vasija = Esfera(2);
+         e.Espesor = 100;
+         return Ocho(0, 0, e).AreaIntercambio;
+       },
+       3.1415926 * 2.2 * 2.2, 1e-9},
+      {"rounding 41.3 mm", [] { return double(modFunciones::RedondearEspesor(41.3, false, 30)); },
+       50, 0},
+      {"rounding 40 mm", [] { return double(modFunciones::RedondearEspesor(40, false, 30)); }, 40,
+       0},
+  };
+  for (const Caso& c : cifras) {
+    SCOPED_TRACE(c.nombre);
+    EXPECT_NEAR(c.obtenido(), c.esperado, c.tolerancia);
+  }
+  const std::pair<QString, QString> textos[] = {
+      {TextoEspesorB7(1250), "1.250 mm "},
+      {TextoEspesorB7(0), "0 mm "},
+      {TextoHorasB8(Ocho(0).HorasEnfriamiento), "400, h "},
+      {TextoHorasB8(Ocho(0).HorasEnfriamiento + Ocho(0).HorasCongelacion), "800, h "},
+  };
+  for (const auto& [obtenido, esperado] : textos) EXPECT_EQ(obtenido, esperado);
   EstablecerRegional(antes);
 }
 
@@ -80,24 +159,45 @@ TEST(EspesorB7, RejillaContraLaConductancia) {
   EXPECT_GT(resueltas, 10);
 }
 
+// B6, given B7's exact thickness, gives back the drop B7 was asked for. For
+// the prism both take the same flat layer; for the cylinder and the sphere
+// B7 takes the layer as flat over the outer area while B6 takes the curved
+// shell, so there they agree only to within a few per cent (and B6 also
+// counts what a base on the floor loses into it, which B7 leaves out).
 TEST(EspesorB7, B6ConElEspesorExactoDaLaCaida) {
-  EntradaB7 e = EntradaSiete(Prisma(1, 2, 3));
-  CalculosEquipos clc;
-  const ResultadoEspesorVasija r = CalcularEspesorB7(clc, e, 0, 0, nullptr);
-  ASSERT_TRUE(r.Exito());
-  ASSERT_GT(r.Espesor, 0);
-  EntradaB6 seis;
-  static_cast<EntradaVasija&>(seis) = e;
-  seis.Espesor = r.Espesor * 1000;
-  seis.Tiempo = e.Tiempo;
-  CalculosEquipos otro;
-  const ResultadoCaida caida = CalcularCaidaB6(otro, seis, 0, 0, nullptr);
-  ASSERT_TRUE(caida.Exito());
-  EXPECT_NEAR(caida.Caida, e.Caida, 1e-4);
+  struct Caso {
+    Vasija v;
+    double tolerancia;  // share of the drop
+  } casos[] = {
+      {Prisma(1, 2, 3), 1e-4},         {Prisma(4, 2, 1), 1e-4}, {Cilindro(2, 3), 0.03},
+      {Cilindro(1.5, 4, false), 0.03}, {Esfera(2), 0.03},
+  };
+  for (const Caso& c : casos) {
+    for (double caida : {3.0, 10.0}) {
+      for (bool exterior : {false, true}) {
+        SCOPED_TRACE(int(c.v.forma) * 100 + caida + exterior * 1000);
+        EntradaB7 e = EntradaSiete(c.v);
+        e.Caida = caida;
+        e.Exterior = exterior;
+        CalculosEquipos clc;
+        const ResultadoEspesorVasija r = CalcularEspesorB7(clc, e, 0, 0, nullptr);
+        ASSERT_TRUE(r.Exito());
+        ASSERT_GT(r.Espesor, 0);
+        EntradaB6 seis;
+        static_cast<EntradaVasija&>(seis) = e;
+        seis.Espesor = r.Espesor * 1000;
+        seis.Tiempo = e.Tiempo;
+        CalculosEquipos otro;
+        const ResultadoCaida b6 = CalcularCaidaB6(otro, seis, 0, 0, nullptr);
+        ASSERT_TRUE(b6.Exito());
+        EXPECT_NEAR(b6.Caida, e.Caida, c.tolerancia * e.Caida);
+      }
+    }
+  }
 }
 
-TEST(EspesorB7, CasosLimite) {
-  // The bare vessel already keeps within the drop: no insulation, 0 mm.
+TEST(EspesorB7, BusquedasQueAcabanSinResultado) {
+  // The bare vessel already keeps within the drop: the search stops at once with 0 mm.
   EntradaB7 rapida = EntradaSiete(Prisma(1, 2, 3));
   rapida.Caida = 50;
   rapida.Tiempo = 0.01;
@@ -106,21 +206,40 @@ TEST(EspesorB7, CasosLimite) {
   ASSERT_TRUE(r.Exito());
   EXPECT_EQ(r.Espesor, 0);
   EXPECT_EQ(r.EspesorEstandar, 0);
+  EXPECT_EQ(r.Estado.Pasadas, 1);
 
-  // No thickness lets so little heat out of so small a vessel.
+  // No thickness lets so little heat out of so small a vessel; nor one under
+  // 10 m for a slightly larger loss (the root lies some 50 m out).
   EntradaB7 lenta = EntradaSiete(Prisma(1, 2, 1));
   lenta.TemperaturaI = 30;
   lenta.TemperaturaA = 0;
   lenta.Caida = 1;
-  lenta.Tiempo = 100;
   lenta.A = CoeficienteA(0.05, 45);
   lenta.B = 0;
+  for (double horas : {100.0, 65.0}) {
+    lenta.Tiempo = horas;
+    r = CalcularEspesorB7(clc, lenta, 0, 0, nullptr);
+    EXPECT_EQ(r.Fallo, FalloFila::SinSolucion) << horas;
+  }
+  lenta.Tiempo = 20;  // the same vessel with a reachable loss
   r = CalcularEspesorB7(clc, lenta, 0, 0, nullptr);
-  EXPECT_EQ(r.Fallo, FalloFila::SinSolucion);
+  ASSERT_TRUE(r.Exito());
+  EXPECT_GT(r.Espesor, 0.1);
+  EXPECT_LT(r.Espesor, 0.3);
+
+  // The search starts at 60 ºC: air at 60 ºC leaves no coefficient there.
+  EntradaB7 caliente = EntradaSiete(Prisma(1, 2, 3));
+  caliente.TemperaturaA = 60;
+  caliente.TemperaturaI = 90;
+  r = CalcularEspesorB7(clc, caliente, 0, 0, nullptr);
+  EXPECT_EQ(r.Fallo, FalloFila::Datos);
+  EXPECT_EQ(r.Mensaje, kTextoTemperaturaNoValida);
+  EXPECT_EQ(r.Titulo, kTituloErrorHe);
+  EXPECT_EQ(r.Icono, kIconoError);
 
   // A search the caller stops fails without a message of its own.
   int pasadas = 0;
-  r = CalcularEspesorB7(clc, EntradaSiete(Prisma(1, 2, 3)), 0, 0, nullptr,
+  r = CalcularEspesorB7(clc, EntradaSiete(Cilindro(2, 3)), 0, 0, nullptr,
                         [&] { return ++pasadas < 3; });
   EXPECT_EQ(r.Fallo, FalloFila::Motor);
   EXPECT_EQ(pasadas, 3);
@@ -136,54 +255,21 @@ TEST(EspesorB7, PorcentajeCeroIgualQueFilaUno) {
   EXPECT_DOUBLE_EQ(r3.Espesor, r1.Espesor);
   // The percentage warms the surface, which changes He, not the conductance.
   EXPECT_GT(r3mas.Estado.TemperaturaSuperficie, r1.Estado.TemperaturaSuperficie);
-}
-
-EntradaB8 EntradaOcho() {
-  EntradaB8 e;
-  e.vasija = Prisma(1, 1, 1, true);
-  e.Espesor = 50;
-  e.TemperaturaI = 20;
-  e.TemperaturaC = 0;
-  e.TemperaturaA = -10;
-  e.Densidad = 1000;
-  e.Calor = 4.32;
-  e.DensidadSolida = 900;
-  e.Latente = 320;
-  e.Porcentaje = 30;
-  e.A = CoeficienteA(0.05, 10);  // 0.05 W/(m·K) for a surface at 0 ºC and the liquid at 20
-  e.B = 0;
-  return e;
-}
-
-TEST(TiemposB8, PrismaDeReferencia) {
-  const ConfiguracionRegional antes = EstablecerRegional({QLatin1Char(','), QLatin1Char('.')});
-  CalculosEquipos clc;
-  const ResultadoTiempos r1 = CalcularTiemposB8(clc, EntradaOcho(), 0, 0, nullptr);
-  ASSERT_TRUE(r1.Exito());
-  EXPECT_NEAR(r1.AreaIntercambio, 6, 1e-12);
-  EXPECT_NEAR(r1.Flujo, 10, 1e-9);
-  EXPECT_NEAR(r1.HorasEnfriamiento, 400, 1e-6);
-  EXPECT_NEAR(r1.HorasCongelacion, 400, 1e-6);
-  EXPECT_EQ(TextoHorasB8(r1.HorasEnfriamiento), "400, h ");
-  EXPECT_EQ(TextoHorasB8(r1.HorasEnfriamiento + r1.HorasCongelacion), "800, h ");
-
-  const ResultadoTiempos r2 = CalcularTiemposB8(clc, EntradaOcho(), 1, 0, nullptr);
-  EXPECT_NEAR(r2.HorasEnfriamiento, 400 / (1 + 0.000558 * 20), 1e-6);
-  const ResultadoTiempos r3 = CalcularTiemposB8(clc, EntradaOcho(), 2, 25, nullptr);
-  EXPECT_NEAR(r3.HorasEnfriamiento, 320, 1e-6);
-  EstablecerRegional(antes);
+  EXPECT_EQ(r3mas.Estado.UA, r1.Estado.UA);
 }
 
 TEST(TiemposB8, TemperaturasFueraDeOrden) {
   struct Caso {
-    double TI, Tc, TA;
-    bool valido;
+    double TI, Tc, TA, porcentaje;
+    FalloFila fallo;
   } casos[] = {
-      {20, 0, 5, false},    // the air between the two
-      {20, 0, 0, false},    // freezing at the air's temperature
-      {-5, 0, -10, false},  // warms to its freezing point: a negative time
-      {20, 20, -10, true},  // starts at its freezing point: 0 h
-      {20, 0, -10, true},
+      {20, 0, 5, 30, FalloFila::Datos},       // the air between the two
+      {20, 0, 0, 30, FalloFila::Datos},       // freezing at the air's temperature
+      {-5, 0, -10, 0, FalloFila::Datos},      // warms to its freezing point: a negative time
+      {20, 20, -10, 30, FalloFila::Ninguno},  // starts at its freezing point: 0 h of cooling
+      {20, 0, -10, 30, FalloFila::Ninguno},
+      {-5, 0, 10, 0, FalloFila::Ninguno},       // warms in warmer air: a positive time
+      {-5, 0, 10, 30, FalloFila::SinSolucion},  // ... but would never freeze
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.TI * 1000 + c.Tc * 10 + c.TA);
@@ -191,45 +277,63 @@ TEST(TiemposB8, TemperaturasFueraDeOrden) {
     e.TemperaturaI = c.TI;
     e.TemperaturaC = c.Tc;
     e.TemperaturaA = c.TA;
-    CalculosEquipos clc;
-    const ResultadoTiempos r = CalcularTiemposB8(clc, e, 0, 0, nullptr);
-    EXPECT_EQ(r.Exito(), c.valido);
-    if (!c.valido) {
+    e.Porcentaje = c.porcentaje;
+    const ResultadoTiempos r = Ocho(0, 0, e);
+    EXPECT_EQ(r.Fallo, c.fallo);
+    if (c.fallo == FalloFila::Datos) {
       EXPECT_EQ(r.Titulo, kTituloLogaritmoNoValido);
       EXPECT_EQ(r.Mensaje, kTextoSinSolucionB8);
-    } else {
+    } else if (r.Exito()) {
       EXPECT_GE(r.HorasEnfriamiento, 0);
+      EXPECT_GE(r.HorasCongelacion, 0);
     }
   }
 }
 
-TEST(TiemposB8, AmbienteACeroYFormas) {
+// With the air at exactly 0 ºC the rows compute; the coefficient is taken at
+// the surface the flux settles, and the conductivity still for 0 ºC.
+TEST(TiemposB8, AmbienteACero) {
   EntradaB8 e = EntradaOcho();
   e.TemperaturaA = 0;
-  e.TemperaturaC = 1;
-  CalculosEquipos clc;
-  EXPECT_TRUE(CalcularTiemposB8(clc, e, 0, 0, nullptr).Exito());
-
-  e = EntradaOcho();
-  e.vasija.forma = Forma::Cilindro;
-  e.vasija.Diametro = 2;
-  e.vasija.Altura = 3;
-  double anterior = 0;
-  for (double espesor : {20.0, 50.0, 100.0}) {
-    e.Espesor = espesor;
+  e.TemperaturaC = 2;
+  for (Forma f : {Forma::Prisma, Forma::Cilindro, Forma::Esfera}) {
+    SCOPED_TRACE(int(f));
+    e.vasija.forma = f;
+    e.vasija.Diametro = 2;
+    e.vasija.Altura = 1;
+    CalculosEquipos clc;
     const ResultadoTiempos r = CalcularTiemposB8(clc, e, 0, 0, nullptr);
     ASSERT_TRUE(r.Exito());
-    EXPECT_NEAR(r.Volumen, 3 * 3.1415926, 1e-9);
-    EXPECT_GT(r.HorasEnfriamiento, anterior);  // more insulation, longer to cool
-    anterior = r.HorasEnfriamiento;
+    EXPECT_GT(clc.He, 0);
+    EXPECT_GT(r.TemperaturaSuperficie, 0);
+    EXPECT_LT(r.TemperaturaSuperficie, 2);
+    EXPECT_EQ(clc.TemperaturaSE(), 0);
+    // The same liquid with the air a little colder takes a little longer.
+    EntradaB8 otra = e;
+    otra.TemperaturaA = -0.01;
+    EXPECT_NEAR(Ocho(0, 0, otra).HorasEnfriamiento, r.HorasEnfriamiento,
+                0.01 * r.HorasEnfriamiento);
   }
-  e.vasija.forma = Forma::Esfera;
-  const ResultadoTiempos esfera = CalcularTiemposB8(clc, e, 0, 0, nullptr);
-  EXPECT_NEAR(esfera.Volumen, 4 * 3.1415926 / 3, 1e-9);
-  EXPECT_NEAR(esfera.AreaIntercambio, 3.1415926 * 2.2 * 2.2, 1e-9);
+}
 
-  e.Espesor = 0;  // no insulation: no steady flux to speak of
-  EXPECT_EQ(CalcularTiemposB8(clc, e, 0, 0, nullptr).Fallo, FalloFila::Ejecucion);
+TEST(TiemposB8, MasEspesorTardaMas) {
+  for (const Vasija& v : {Prisma(1, 1, 1, true), Prisma(2, 3, 1), Cilindro(2, 3), Esfera(2)}) {
+    SCOPED_TRACE(int(v.forma));
+    EntradaB8 e = EntradaOcho();
+    e.vasija = v;
+    double anterior = 0;
+    for (double espesor : {10.0, 20.0, 50.0, 100.0, 300.0}) {
+      e.Espesor = espesor;
+      const ResultadoTiempos r = Ocho(0, 0, e);
+      ASSERT_TRUE(r.Exito());
+      const double total = r.HorasEnfriamiento + r.HorasCongelacion;
+      EXPECT_GT(total, anterior);
+      anterior = total;
+    }
+  }
+  EntradaB8 e = EntradaOcho();
+  e.Espesor = 0;  // no insulation: no steady flux to speak of (the checks refuse it)
+  EXPECT_EQ(Ocho(0, 0, e).Fallo, FalloFila::Ejecucion);
 }
 
 }  // namespace

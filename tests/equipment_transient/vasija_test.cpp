@@ -28,10 +28,8 @@ TEST(ConveccionVasija, FormasInterioresYExteriores) {
     ParConveccion par;
     double esperado;
   } casos[] = {
-      // x = L³·ΔT = 16 > 10: turbulent.
-      {"interior turbulento", 22, 20, 2, false, 0, kParVertical, 1.74 * std::cbrt(2.0)},
-      // x = 8: laminar.
-      {"interior laminar", 21, 20, 2, false, 0, kParVertical, 1.32 * std::pow(0.5, 0.25)},
+      // x = L³·ΔT = 3·27 > 10: turbulent, the horizontal pair.
+      {"interior turbulento", 23, 20, 3, false, 0, kParHorizontal, 1.21 * std::cbrt(3.0)},
       // A surface colder than the air always takes the laminar form, with |ΔT|.
       {"superficie fria", 10, 20, 2, false, 0, kParHorizontal, 1.25 * std::pow(5.0, 0.25)},
       // Outdoors the wind below 2 m/s counts as 2; L·v = 4 <= 8.
@@ -69,15 +67,7 @@ TEST(HeVasija, RadiacionMasConveccionYSuperficieAlAmbiente) {
   EXPECT_FALSE(HeEsfera(igual, esfera));
 }
 
-TEST(HeVasija, AreaDelPrismaYDelCilindro) {
-  CalculosEquipos clc = Motor(40, 20);
-  clc.Espesor(0.05);
-  double area = 0;
-  ASSERT_TRUE(HePrisma(clc, Prisma(1, 2, 3, false), &area));
-  EXPECT_NEAR(area, 18 + 4 + 1.2, 1e-12);
-  ASSERT_TRUE(HePrisma(clc, Prisma(1, 2, 3, true), &area));
-  EXPECT_NEAR(area, 18 + 2 + 1.0, 1e-12);
-
+TEST(HeVasija, AreaDelCilindro) {
   Vasija cilindro{Forma::Cilindro, 2, 0, 0, 1, true, true};
   const double De = 1.1;
   EXPECT_NEAR(AreaCilindro(cilindro, De), kPiVasija * De * De / 4 + kPiVasija * De * 2, 1e-12);

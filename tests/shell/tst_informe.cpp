@@ -28,6 +28,7 @@
 #include "services/ui/ventana_calculo.h"
 #include "services/ui/ventanas.h"
 #include "shell/estado_aplicacion.h"
+#include "shell/frm_calculo.h"
 #include "shell/frm_imprimir.h"
 #include "shell/frm_plantilla.h"
 #include "shell/informe.h"
@@ -168,8 +169,17 @@ class TstInforme : public QObject {
       }
       v->EstablecerCambios(false);
       impreso = false;
-      Hijo<QPushButton>(*v, "cmdImprimir")->click();
-      QVERIFY2(impreso, qPrintable(codigo));
+      if (codigo == QLatin1String("A3")) {
+        // Calculated just now: its own "&Imprimir" prints it as it stands.
+        Hijo<QPushButton>(*v, "cmdImprimir")->click();
+        QVERIFY2(impreso, qPrintable(codigo));
+      } else {
+        // Never calculated, "&Imprimir" would calculate first; the page of
+        // the design as it stands is what is measured here.
+        auto* frm = qobject_cast<FrmCalculo*>(v);
+        QVERIFY2(frm, qPrintable(codigo));
+        motor = frm->Motor();
+      }
       const PaginaInforme pagina =
           frmPlantilla::ConstruirCopia(v, QStringLiteral("TUBERÍAS - ") + codigo, QString(), motor);
 

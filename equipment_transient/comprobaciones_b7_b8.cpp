@@ -1,0 +1,188 @@
+#include "equipment_transient/comprobaciones_b7_b8.h"
+
+#include <cmath>
+
+using namespace comprobar;
+
+namespace {
+
+const QString kForma = QStringLiteral("cboForma");
+
+// A check that holds only while the shape list shows that shape.
+Comprobacion SiForma(const QString& forma, Comprobacion c) {
+  auto falla = std::move(c.Falla);
+  c.Falla = [forma, falla](const CamposFormulario& campos) {
+    return campos.Texto(kForma) == forma && falla(campos);
+  };
+  return c;
+}
+
+// The box is given and its number is not above 0 (a text that is not a number reads 0).
+Comprobacion NoPositivo(const QString& control, const QString& mensaje) {
+  return Condicion(control, mensaje, [control](const CamposFormulario& c) {
+    return !c.Vacio(control) && !(c.Numero(control) > 0);
+  });
+}
+
+// The box is given and its number lies above the maximum.
+Comprobacion Mayor(const QString& control, double maximo, const QString& mensaje) {
+  return Condicion(control, mensaje, [=](const CamposFormulario& c) {
+    return !c.Vacio(control) && c.Numero(control) > maximo;
+  });
+}
+
+struct Medida {
+  const char* forma;
+  const char* control;
+  double maximo;
+  const char* demasiado;
+  const char* noPositivo;
+  const char* falta;
+};
+
+// The sizes of the three shapes, in the order the windows check them.
+void Medidas(TablaComprobaciones& t) {
+  static const Medida medidas[] = {
+      {"Cilindro", "txtAlturaCi", 25, "La altura del cilindro no puede superar los 25 m.",
+       "La altura del cilindro debe ser mayor de cero.", "Debe indicar la altura del cilindro."},
+      {"Cilindro", "txtDiametroCi", 25, "El diámetro del cilindro indicado es demasiado grande.",
+       "El diámetro del cilindro debe ser mayor de cero.", "Debe indicar un diámetro."},
+      {"Esfera", "txtDiametroEs", 25, "No se admite un diámetro de esfera superior a 25 m.",
+       "El diámetro de la esfera debe ser mayor de cero.", "Debe indicar un diámetro."},
+      {"Prisma", "txtAlturaPr", 25, "No se admite una altura del prisma superior a 25 m.",
+       "La altura del prisma debe ser mayor de cero.", "Debe indicar la altura del prisma."},
+      {"Prisma", "txtLado1", 20, "El lado 1 indicado es demasiado largo.",
+       "El lado 1 debe ser mayor de cero.", "Debe indicar el lado 1."},
+      {"Prisma", "txtLado2", 20, "El lado 2 indicado es demasiado largo.",
+       "El lado 2 debe ser mayor de cero.", "Debe indicar el lado 2."},
+  };
+  for (const Medida& m : medidas) {
+    const QString forma = QString::fromUtf8(m.forma);
+    const QString control = QLatin1String(m.control);
+    t.push_back(SiForma(forma, Mayor(control, m.maximo, QString::fromUtf8(m.demasiado))));
+    t.push_back(SiForma(forma, NoPositivo(control, QString::fromUtf8(m.noPositivo))));
+    t.push_back(SiForma(forma, Falta(control, QString::fromUtf8(m.falta))));
+  }
+}
+
+void CalorEspecifico(TablaComprobaciones& t) {
+  const QString calor = QStringLiteral("txtCalor");
+  t.push_back(Condicion(calor, QStringLiteral("El calor específico indicado no es válido."),
+                        [calor](const CamposFormulario& c) {
+                          if (c.Vacio(calor)) return false;
+                          const double v = c.Numero(calor);
+                          return !(v > 0) || v > 10;
+                        }));
+  t.push_back(Falta(calor, QStringLiteral("Debe indicar el calor específico.")));
+}
+
+void Temperaturas(TablaComprobaciones& t) {
+  t.push_back(FueraDeRangoSiDado(QStringLiteral("txtTemperaturaI"), -20, 800,
+                                 QStringLiteral("La temperatura inicial no es válida.")));
+  t.push_back(Falta(QStringLiteral("txtTemperaturaI"),
+                    QStringLiteral("Debe indicar la temperatura inicial del fluido.")));
+  t.push_back(FueraDeRangoSiDado(QStringLiteral("txtTemperaturaA"), -20, 50,
+                                 QStringLiteral("La temperatura ambiente no es válida.")));
+  t.push_back(Falta(QStringLiteral("txtTemperaturaA"),
+                    QStringLiteral("Debe indicar la temperatura ambiente exterior.")));
+}
+
+// A share of the liquid freezes.
+bool Congela(const CamposFormulario& c) {
+  return c.Numero(QStringLiteral("txtPorcentaje")) > 0;
+}
+
+}  // namespace
+
+const TablaComprobaciones& ComprobacionesB7() {
+  static const TablaComprobaciones t = [] {
+    TablaComprobaciones t;
+    CalorEspecifico(t);
+    t.push_back(FueraDeRangoSiDado(QStringLiteral("txtDensidad"), 0.01, 15000,
+                                   QStringLiteral("La densidad indicada no es válida.")));
+    t.push_back(Falta(QStringLiteral("txtDensidad"),
+                      QStringLiteral("Debe indicar la densidad del fluido.")));
+    Temperaturas(t);
+    Medidas(t);
+    // The drop lies strictly between 0 and the difference to the air, either way.
+    const QString perdidas = QStringLiteral("txtPerdidas");
+    t.push_back(Condicion(perdidas, QStringLiteral("Las pérdidas indicadas no son válidas."),
+                          [perdidas](const CamposFormulario& c) {
+                            if (c.Vacio(perdidas)) return false;
+                            const double caida = c.Numero(perdidas);
+                            const double salto =
+                                std::fabs(c.Numero(QStringLiteral("txtTemperaturaI")) -
+                                          c.Numero(QStringLiteral("txtTemperaturaA")));
+                            return !(caida > 0) || !(salto > caida);
+                          }));
+    t.push_back(Falta(perdidas, QStringLiteral("Debe indicar unas pérdidas")));
+    t.push_back(NoPositivo(QStringLiteral("txtTiempo"),
+                           QStringLiteral("El tiempo de reposo indicado no es válido.")));
+    t.push_back(
+        Falta(QStringLiteral("txtTiempo"), QStringLiteral("Debe indicar el tiempo de reposo.")));
+    return t;
+  }();
+  return t;
+}
+
+const TablaComprobaciones& ComprobacionesB8() {
+  static const TablaComprobaciones t = [] {
+    TablaComprobaciones t;
+    CalorEspecifico(t);
+    // A blank density reads 0 and is reported as not valid.
+    t.push_back(FueraDeRango(QStringLiteral("txtDensidad"), 0.01, 15000,
+                             QStringLiteral("La densidad indicada no es válida.")));
+    Medidas(t);
+    Temperaturas(t);
+    t.push_back(
+        Falta(QStringLiteral("txtLatente"), QStringLiteral("Debe indicar el calor latente.")));
+    t.push_back(FueraDeRango(QStringLiteral("txtPorcentaje"), 0, 100,
+                             QStringLiteral("El porcentaje de congelación no es válido.")));
+    // What freezes must first cool to its freezing point above the air.
+    const QString congelacion = QStringLiteral("txtTemperaturaCon");
+    t.push_back(Condicion(
+        congelacion,
+        QStringLiteral("Para congelarse, el fluido debe enfriarse hasta la temperatura de inicio "
+                       "de congelación, que ha de ser mayor que la temperatura ambiente."),
+        [congelacion](const CamposFormulario& c) {
+          if (!Congela(c)) return false;
+          const double TI = c.Numero(QStringLiteral("txtTemperaturaI"));
+          const double TA = c.Numero(QStringLiteral("txtTemperaturaA"));
+          const double Tc = c.Numero(congelacion);
+          return !(TI >= Tc && Tc > TA);
+        }));
+    const QString latente = QStringLiteral("txtLatente");
+    t.push_back(Condicion(
+        latente, QStringLiteral("El calor latente indicado no es válido."),
+        [latente](const CamposFormulario& c) { return Congela(c) && c.Numero(latente) < 0; }));
+    const QString solida = QStringLiteral("txtDensidadFluido");
+    t.push_back(Condicion(solida,
+                          QStringLiteral("La densidad del fluido solidificado no es válida."),
+                          [solida](const CamposFormulario& c) {
+                            return Congela(c) && !c.Vacio(solida) && !(c.Numero(solida) > 0);
+                          }));
+    t.push_back(Condicion(
+        solida, QStringLiteral("Debe indicar la densidad del fluido solidificado."),
+        [solida](const CamposFormulario& c) { return Congela(c) && c.Vacio(solida); }, true));
+    const QString espesor = QStringLiteral("txtEspesor");
+    t.push_back(Condicion(espesor, QStringLiteral("El primer espesor no es válido."),
+                          [espesor](const CamposFormulario& c) {
+                            const double v = c.Numero(espesor);
+                            return !c.Vacio(espesor) && (!(v > 0) || v > 10000);
+                          }));
+    t.push_back(Falta(espesor, QStringLiteral("Debe indicar un espesor.")));
+    return t;
+  }();
+  return t;
+}
+
+ResultadoFila ComprobarFilaVasija(bool aislamientoElegido, bool hiSupuesto, double hi) {
+  if (!aislamientoElegido)
+    return ResultadoFila::DatosNoValidos(QStringLiteral("Debe indicar un aislamiento"),
+                                         QStringLiteral("cboAislamiento"),
+                                         QStringLiteral("Faltan datos"));
+  if (hiSupuesto && !(hi > 0))
+    return ResultadoFila::DatosNoValidos(QStringLiteral("Debe indicar un Hi mayor que cero."),
+                                         QStringLiteral("txtHi"), kTituloDatosNoValidos);
+  return {};
+}
