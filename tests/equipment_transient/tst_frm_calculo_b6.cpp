@@ -306,7 +306,7 @@ class TstFrmCalculoB6 : public QObject {
     Pulsar(w, "optIncluyen", 0);
     GuardarYAbrir(1);
     QCOMPARE(w->Clc().z, 100.0);
-    QCOMPARE(entorno->Mensajes.Ultimo()->Titulo, QString("Porcentaje de pérdidas"));
+    QCOMPARE(entorno->Mensajes.Ultimo()->Titulo, QString("Datos no válidos"));
     const Vasija esfera{Forma::Esfera, 0, 0, 0, 2, false, false};
     QCOMPARE(TextoDe(w, "lblResultado2"), Esperado(esfera, 1));
     QCOMPARE(TextoDe(w, "lblResultado3"), QString());
