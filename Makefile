@@ -37,7 +37,7 @@ test-asan: deps
 	    -DKELVANE_SANITIZE=ON -DKELVANE_BENCH=OFF; fi
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen \
-	  ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
+	  ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:fast_unwind_on_malloc=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan_qt.supp:print_suppressions=0 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 600
@@ -51,13 +51,15 @@ fuzz:
 	    -DKELVANE_FUZZ=ON -DKELVANE_BENCH=OFF; fi
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_todos
 	@mkdir -p $(FUZZ_BUILD)/hallazgos
-	@set -e; for d in tests/fuzz/corpus/*/; do \
+	@fallidos=""; for d in tests/fuzz/corpus/*/; do \
 	  t=$$(basename $$d); mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
 	  echo "== $$t"; \
 	  QT_QPA_PLATFORM=offscreen $(FUZZ_BUILD)/bin/$$t $(FUZZ_BUILD)/corpus/$$t $$d \
 	    -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -rss_limit_mb=2048 \
-	    -artifact_prefix=$(FUZZ_BUILD)/hallazgos/$$t- -print_final_stats=1; \
-	done
+	    -artifact_prefix=$(FUZZ_BUILD)/hallazgos/$$t- -print_final_stats=1 \
+	    || fallidos="$$fallidos $$t"; \
+	done; \
+	if [ -n "$$fallidos" ]; then echo "findings in:$$fallidos (see $(FUZZ_BUILD)/hallazgos)"; exit 1; fi
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -181,7 +181,8 @@ OrdenInicial InterpretarLineaOrdenes(const QString& argumento,
   orden.accion = OrdenInicial::Accion::Avisar;
   const QFileInfo info(ruta);
   const QString absoluta = info.absoluteFilePath();
-  const ClaseRuta que = clase(absoluta);
+  // No file name holds a NUL character: such a path names nothing.
+  const ClaseRuta que = ruta.contains(QChar(0)) ? ClaseRuta::NoExiste : clase(absoluta);
   if (que == ClaseRuta::NoExiste) {
     orden.mensaje = QStringLiteral("No se encuentra el archivo de cálculo indicado:\n") + ruta;
     return orden;

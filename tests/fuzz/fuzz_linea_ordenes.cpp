@@ -22,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     FUZZ_COMPROBAR(QFileInfo(ruta).isAbsolute());
     return clase;
   });
+  // A path with a NUL character names nothing, whatever the file system is asked.
+  const bool falta = clase == ClaseRuta::NoExiste || argumento.contains(QChar(0));
   QString sinComillas = argumento;
   if (sinComillas.size() >= 2 && sinComillas.startsWith(QLatin1Char('"')) &&
       sinComillas.endsWith(QLatin1Char('"')))
@@ -34,11 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
       break;
     case OrdenInicial::Accion::Avisar:
       FUZZ_COMPROBAR(!orden.mensaje.isEmpty());
-      FUZZ_COMPROBAR(orden.mensaje.startsWith(QStringLiteral("No se encuentra")) ==
-                     (clase == ClaseRuta::NoExiste));
+      FUZZ_COMPROBAR(orden.mensaje.startsWith(QStringLiteral("No se encuentra")) == falta);
       break;
     case OrdenInicial::Accion::Abrir: {
-      FUZZ_COMPROBAR(clase == ClaseRuta::Archivo);
+      FUZZ_COMPROBAR(clase == ClaseRuta::Archivo && !falta);
       FUZZ_COMPROBAR(EsCodigo(orden.codigo));
       FUZZ_COMPROBAR(orden.ruta.endsWith(kExtension));
       FUZZ_COMPROBAR(QFileInfo(orden.ruta).isAbsolute());

@@ -26,6 +26,8 @@ struct Entorno {
   Entorno() {
     mensajes.AlInesperado = [](const MensajeGrabado&) {};
     InstalarServicioMensajes(&mensajes);
+    // Never the tables beside the program.
+    EstablecerCarpetaTablas(dir.path());
   }
 };
 

@@ -79,6 +79,8 @@ for i, ruta in enumerate(["/datos/A3_Nave.norvik", "\"/datos/A10_Nave de prueba.
                           "B2_Pared.norvik", "/datos/A3_Nave.txt", "/datos/Z9_x.norvik",
                           "\"\"", "  ", "/datos/A1_.norvik", "/"]):
     escribir("fuzz_linea_ordenes", "ruta%d" % i, bytes([i % 3]) + ruta.encode("utf-8"))
+# Found by fuzzing: a NUL in the path made it no absolute path at all.
+escribir("fuzz_linea_ordenes", "nul_en_la_ruta", b" \x00~ ")
 
 
 def numero(coma, valor, patron, texto):
@@ -96,6 +98,11 @@ for i, caso in enumerate([
         (True, 123456789012345.6, "#,##0", "0,"),
         (False, 5e-324, "00000.00000", "-.5e+2")]):
     escribir("fuzz_numeros", "caso%d" % i, numero(*caso))
+
+# Found by fuzzing: the largest double, whose 15 digits round beyond it.
+escribir("fuzz_numeros", "mayor_double", b"\xff" + struct.pack("<d", -1.7976931348623157e308) + b"\x0f")
+# Found by fuzzing: an empty input, loaded before the table folder was set.
+escribir("fuzz_tablas", "vacia", b"")
 
 for i, (t, h, reducir) in enumerate([(20, 50, 1), (-20, 30, 1), (-20, 35, 1), (50, 95, 1),
                                      (1, 33, 1), (32767, -32768, 1), (20, 50, 0)]):
