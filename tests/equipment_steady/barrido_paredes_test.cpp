@@ -11,6 +11,7 @@
 #include "equipment_steady/calculo_b1.h"
 #include "equipment_steady/calculo_b2.h"
 #include "equipment_steady/calculo_b4.h"
+#include "equipment_steady/comprobaciones_equipos.h"
 #include "tests/support/barrido.h"
 #include "tests/support/barrido_productos.h"
 
@@ -41,6 +42,21 @@ void DibujarPared(Generador& g, EntradaPared& e) {
   const barrido::Producto& p = barrido::UnProducto(g);
   e.A = p.A;
   e.B = p.B;
+}
+
+// The boxes every wall window fills from its inputs.
+barrido::Cajas CajasPared(const EntradaPared& e) {
+  barrido::Cajas c;
+  c.Numero("txtVelocidad", e.Velocidad)
+      .Numero("txtTemperaturaI", e.TemperaturaI)
+      .Numero("txtTemperaturaA", e.TemperaturaA)
+      .Opcion("optOrientacion", e.Vertical ? 0 : 1)
+      .Numero("txtAltura", e.Altura)
+      .Numero("txtLado1", e.Lado1)
+      .Numero("txtLado2", e.Lado2)
+      .Lista("cboAislamiento", QStringLiteral("Producto"))
+      .Pelicula(e.HiSupuesto ? e.Hi : 0);
+  return c;
 }
 
 std::string Describir(const EntradaPared& e) {
@@ -80,6 +96,9 @@ FilaBarrido FilaB1(Generador& g) {
   FilaBarrido f;
   f.Entradas =
       Describir(e) + ", tse " + std::to_string(e.TemperaturaSE) + (ajuste ? ", row 2" : ", row 1");
+  if (!barrido::Admitida(ComprobacionesB1(),
+                         CajasPared(e).Numero("txtTemperaturaSE", e.TemperaturaSE)))
+    return f;
   CalculosEquipos clc;
   ValorarEspesor(CalcularEspesorB1(clc, e, ajuste, nullptr), f);
   return f;
@@ -103,6 +122,8 @@ FilaBarrido FilaB2(Generador& g) {
   s << ", flux " << e.Perdidas << (e.IncluyenPerdidas ? " with z " : " without z ")
     << e.PorcentajeUsuario << (ajuste ? ", row 2" : ", row 1");
   f.Entradas = Describir(e) + s.str();
+  if (!barrido::Admitida(ComprobacionesB2(), CajasPared(e).Numero("txtPerdidas", e.Perdidas)))
+    return f;
   if (e.TemperaturaI == e.TemperaturaA) {
     // The window shows 0 mm without running a row.
     f.Exito = f.EnRango = true;
@@ -127,6 +148,8 @@ FilaBarrido FilaB4(Generador& g) {
   FilaBarrido f;
   f.Entradas = Describir(e) + ", thickness " + std::to_string(e.Espesor) + ", z " +
                std::to_string(z) + ", row " + std::to_string(fila + 1);
+  if (!barrido::Admitida(ComprobacionesB4(), CajasPared(e).Numero("txtEspesor", e.Espesor)))
+    return f;
   CalculosEquipos clc;
   ResultadoFlujoB4 r = CalcularPerdidasB4(clc, e, fila >= 1, nullptr);
   f.Pasadas = r.Pasadas;

@@ -9,6 +9,7 @@
 
 #include "pipes_steady/calculo_a4.h"
 #include "pipes_steady/calculo_a6.h"
+#include "pipes_steady/comprobaciones_tuberias.h"
 #include "services/core/formato.h"
 #include "tests/support/barrido.h"
 #include "tests/support/barrido_tuberias.h"
@@ -55,6 +56,9 @@ FilaBarrido FilaA4(Generador& g) {
   FilaBarrido f;
   f.Entradas = barrido::Describir(e) + ", thickness " + std::to_string(e.Espesor) +
                barrido::DescribirPerdidas(clc, fila + 1);
+  if (!barrido::Admitida(ComprobacionesA4(),
+                         barrido::CajasTuberia(e).Numero("txtEspesor", e.Espesor)))
+    return f;
   const ResultadoPerdidas r = CalcularPerdidasA4(clc, e, fila, nullptr);
   f.Pasadas = r.Pasadas;
   if (!barrido::Logrado(f, r)) return f;
@@ -88,6 +92,12 @@ FilaBarrido FilaA6(Generador& g) {
       barrido::Valores(
           {{"thickness", e.Espesor}, {"length", e.Longitud}, {"flow", e.Caudal}, {"cp", e.Calor}}) +
       barrido::DescribirPerdidas(clc, fila + 1);
+  if (!barrido::Admitida(ComprobacionesA6(), barrido::CajasTuberia(e)
+                                                 .Numero("txtEspesor", e.Espesor)
+                                                 .Numero("txtLongitud", e.Longitud)
+                                                 .Numero("txtCaudal", e.Caudal)
+                                                 .Numero("txtCalor", e.Calor)))
+    return f;
   const ResultadoCambio r = CalcularCambioTemperaturaA6(clc, e, fila, nullptr);
   f.Pasadas = r.Pasadas;
   if (!barrido::Logrado(f, r)) return f;

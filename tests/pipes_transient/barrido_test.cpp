@@ -15,6 +15,8 @@
 #include "pipes_transient/calculo_a8.h"
 #include "pipes_transient/calculo_a9.h"
 #include "pipes_transient/calculo_transitorio.h"
+#include "pipes_transient/comprobaciones_a11_a12.h"
+#include "pipes_transient/comprobaciones_a7_a9.h"
 #include "tests/support/barrido_tuberias.h"
 
 namespace {
@@ -83,6 +85,12 @@ FilaBarrido FilaA7(Generador& g) {
       barrido::Valores(
           {{"tf", e.TemperaturaF}, {"length", e.Longitud}, {"flow", e.Caudal}, {"cp", e.Calor}}) +
       barrido::DescribirPerdidas(clc, fila);
+  if (!barrido::Admitida(ComprobacionesA7(), barrido::CajasTuberia(e)
+                                                 .Numero("txtTemperaturaF", e.TemperaturaF)
+                                                 .Numero("txtLongitud", e.Longitud)
+                                                 .Numero("txtCaudal", e.Caudal)
+                                                 .Numero("txtCalor", e.Calor)))
+    return f;
   ValorarEspesor(CalcularEspesorA7(clc, e, fila, nullptr), f, TextoExactoA7, EstandarA7);
   return f;
 }
@@ -92,13 +100,17 @@ FilaBarrido FilaA8(Generador& g) {
   EntradaA8 e;
   barrido::DibujarTuberia(g, e, 0.1);
   e.Espesor = g.Moneda(0.1) ? g.Uno({0.0, 10000.0}) : g.LogUniforme(1, 10000);
-  e.Longitud = g.Moneda(0.01) ? 0 : g.LogUniforme(0.01, 1e5);
+  e.Longitud = g.Moneda(0.01) ? 0 : g.Habitual(1, 5000, 0.01, 1e5);
   e.Tiempo = g.Moneda(0.05) ? g.Uno({0.0, 1800.0}) : g.LogUniforme(0.01, 1800);
   e.Calor = barrido::CalorEspecifico(g, true);
   // The mass lies between a hundredth of the full pipe's and the full pipe's.
   const double densidad = g.Moneda(0.8) ? g.LogUniforme(500, 15000) : g.LogUniforme(0.01, 15000);
+  // The window compares with the full mass as it writes it, to a tenth of a
+  // kilogram: a pipe that holds less than 0.05 kg takes no mass at all.
   const double llena = MasaTuberiaLlena(e.Calibre, e.Unidad, e.Longitud, densidad);
-  e.Masa = g.Moneda(0.05) ? g.Uno({llena / 100, llena}) : g.Uniforme(llena / 100, llena);
+  const double bajo = llena / 100 * (1 + 1e-9);
+  const double alto = std::max(bajo, std::min(llena, MasaRedondeadaA8(llena)));
+  e.Masa = g.Moneda(0.05) ? g.Uno({bajo, alto}) : g.Uniforme(bajo, alto);
   const bool real = g.Moneda();
   FilaBarrido f;
   f.Entradas = barrido::Describir(e) +
@@ -109,6 +121,15 @@ FilaBarrido FilaA8(Generador& g) {
                                  {"cp", e.Calor}}) +
                (real ? ", row 2" : ", row 1");
   CalculosTuberias clc;
+  if (!barrido::Admitida(ComprobacionesA8(), barrido::CajasTuberia(e)
+                                                 .Lista("cboRev", QStringLiteral("Revestimiento"))
+                                                 .Numero("txtEspesor", e.Espesor)
+                                                 .Numero("txtLongitud", e.Longitud)
+                                                 .Numero("txtTiempo", e.Tiempo)
+                                                 .Numero("txtMasa", e.Masa)
+                                                 .Numero("txtCalor", e.Calor)
+                                                 .Numero("txtDensidad", densidad)))
+    return f;
   const ResultadoCaidaA8 r = CalcularCaidaA8(clc, e, real, nullptr);
   if (!barrido::Logrado(f, r)) return f;
   f.Valor = r.Caida;
@@ -140,6 +161,17 @@ FilaBarrido FilaA9(Generador& g) {
                                  {"mass", e.Masa},
                                  {"cp", e.Calor}}) +
                " " + e.UnidadE.toStdString() + barrido::DescribirPerdidas(clc, fila);
+  // The density only bounds the mass the window takes; the mass was drawn for water.
+  if (!barrido::Admitida(ComprobacionesA9(), barrido::CajasTuberia(e)
+                                                 .Lista("cboUnidadE", e.UnidadE)
+                                                 .Numero("txtCalibreE", e.CalibreE)
+                                                 .Numero("txtTemperaturaF", e.TemperaturaF)
+                                                 .Numero("txtTiempo", e.Tiempo)
+                                                 .Numero("txtLongitud", e.Longitud)
+                                                 .Numero("txtMasa", e.Masa)
+                                                 .Numero("txtCalor", e.Calor)
+                                                 .Numero("txtDensidad", 1000)))
+    return f;
   ValorarEspesor(CalcularEspesorA9(clc, e, fila, nullptr), f, TextoEspesorA9, TextoEspesorA9);
   return f;
 }
@@ -175,6 +207,18 @@ FilaBarrido FilaDeA10(Generador& g) {
                                  {"latent", e.Latente},
                                  {"length", e.Longitud}}) +
                " " + e.UnidadE.toStdString() + barrido::DescribirPerdidas(clc, fila);
+  if (!barrido::Admitida(ComprobacionesA10(), barrido::CajasTuberia(e)
+                                                  .Lista("cboUnidadE", e.UnidadE)
+                                                  .Numero("txtCalibreE", e.CalibreE)
+                                                  .Numero("txtEspesor", e.Espesor)
+                                                  .Numero("txtTemperaturaCon", e.TemperaturaCon)
+                                                  .Numero("txtDensidad", e.Densidad)
+                                                  .Numero("txtCalor", e.Calor)
+                                                  .Numero("txtPorcentaje", e.Porcentaje)
+                                                  .Numero("txtDensidadFluido", e.DensidadSolido)
+                                                  .Numero("txtLatente", e.Latente)
+                                                  .Numero("txtLongitud", e.Longitud)))
+    return f;
   const ResultadoTiempos r = CalcularTiemposA10(clc, e, static_cast<FilaA10>(fila));
   f.Pasadas = r.Pasadas;
   if (!barrido::Logrado(f, r)) return f;
@@ -209,9 +253,25 @@ void DibujarTerreno(Generador& g, EntradaEnterrada& e, double DeMm) {
   e.Profundidad = g.Moneda(0.05) ? minimo * g.LogUniforme(1 + 1e-9, 2)
                                  : std::max(minimo * 1.0001, g.Habitual(0.3, 3, 0.01, 100));
   if (e.Cajeado) {
-    e.DiEq = g.Moneda(0.03) ? 0 : DeMm * (g.Moneda(0.05) ? 1 : g.Habitual(1, 2, 1, 10));
+    e.DiEq = g.Moneda(0.03) ? 0 : DeMm * (g.Moneda(0.05) ? 1 + 1e-9 : g.Habitual(1, 2, 1, 10));
     e.CondC = g.Moneda(0.03) ? 0 : g.LogUniforme(0.01, 10);
   }
+}
+
+// The boxes both buried-pipe windows fill from their inputs.
+barrido::Cajas CajasEnterrada(const EntradaEnterrada& e) {
+  barrido::Cajas c;
+  c.Lista("cboUnidad", e.Unidad)
+      .Numero("txtCalibre", e.Calibre)
+      .Numero("txtTemperaturaI", e.TemperaturaI)
+      .Lista("cboAislamiento", QStringLiteral("Producto"))
+      .Numero("txtTemperaturaST", e.TemperaturaST)
+      .Numero("txtConductividad", e.Conductividad)
+      .Numero("txtProfundidad", e.Profundidad)
+      .Casilla("chkCajeado", e.Cajeado)
+      .Numero("txtDiEq", e.DiEq)
+      .Numero("txtCondC", e.CondC);
+  return c;
 }
 
 std::string DescribirEnterrada(const EntradaEnterrada& e) {
@@ -236,6 +296,8 @@ FilaBarrido FilaA11(Generador& g) {
   f.Entradas = DescribirEnterrada(e) + barrido::Valores({{"thickness", e.Espesor}}) +
                (fila2 ? ", row 2" : ", row 1");
   CalculosTuberias clc;
+  if (!barrido::Admitida(ComprobacionesA11(), CajasEnterrada(e).Numero("txtEspesor", e.Espesor)))
+    return f;
   const ResultadoA11 r = CalcularFlujoA11(clc, e, fila2, nullptr);
   if (!barrido::Logrado(f, r)) return f;
   f.Valor = r.Flujo;
@@ -262,6 +324,8 @@ FilaBarrido FilaA12(Generador& g) {
   FilaBarrido f;
   f.Entradas = DescribirEnterrada(e) + barrido::Valores({{"losses", e.Perdidas}}) +
                (e.Incluyen ? " with the user's" : "") + barrido::DescribirPerdidas(clc, fila);
+  if (!barrido::Admitida(ComprobacionesA12(), CajasEnterrada(e).Numero("txtPerdidas", e.Perdidas)))
+    return f;
   const ResultadoA12 r = CalcularEspesorA12(clc, e, fila, nullptr);
   f.Pasadas = r.Pasadas;
   if (!barrido::Logrado(f, r)) return f;

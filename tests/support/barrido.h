@@ -27,6 +27,8 @@
 #include <utility>
 
 #include "services/core/mensajes.h"
+#include "services/core/numeros.h"
+#include "shell/comprobaciones.h"
 #include "shell/resultado_fila.h"
 
 namespace barrido {
@@ -81,6 +83,50 @@ inline bool Logrado(FilaBarrido& f, const ResultadoFila& r,
   f.Exito = r.Exito();
   if (!f.Exito) avisar(r);
   return f.Exito;
+}
+
+// The boxes, lists and options of a window as a drawn row fills them, for
+// the window's own check table.
+class Cajas {
+ public:
+  // A number as the user would type it.
+  Cajas& Numero(const char* caja, double valor) {
+    c_.Textos[QString::fromLatin1(caja)] = EscribirNumeroRegional(valor);
+    return *this;
+  }
+  // A list with an item chosen, or a product list with a product.
+  Cajas& Lista(const char* lista, const QString& texto) {
+    c_.Textos[QString::fromLatin1(lista)] = texto;
+    c_.Seleccion[QString::fromLatin1(lista)] = 0;
+    return *this;
+  }
+  Cajas& Opcion(const char* grupo, int elemento) {
+    c_.Opciones[QString::fromLatin1(grupo)] = elemento;
+    return *this;
+  }
+  Cajas& Casilla(const char* casilla, bool marcada) {
+    c_.Casillas[QString::fromLatin1(casilla)] = marcada ? 1 : 0;
+    return *this;
+  }
+  // "Suponer hi =" with the film, or "Obviar" for none.
+  Cajas& Pelicula(double hi) {
+    Opcion("optHi", hi > 0 ? 0 : 1);
+    return Numero("txtHi", hi);
+  }
+  const CamposFormulario& Campos() const { return c_; }
+
+ private:
+  CamposFormulario c_;
+};
+
+// The window's check table run on the row's boxes before the row, as
+// "&Calcular" does: false, with the table's message shown as the window
+// shows it, when the window would not calculate.
+inline bool Admitida(const TablaComprobaciones& tabla, const Cajas& cajas) {
+  const ResultadoComprobacion r = Comprobar(tabla, cajas.Campos(), false, true);
+  if (!r.Valido)
+    modNorvik::MostrarMensaje(r.Mensaje, kBotonAceptar, kTituloDatosNoValidos, r.Icono);
+  return r.Valido;
 }
 
 // Messages shown while a row runs are counted, never answered by hand.

@@ -2,6 +2,7 @@
 // What the pipe sweeps draw alike (tests/support/barrido.h): the inputs every
 // pipe window reads and the user's accessory losses.
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -18,9 +19,12 @@ namespace barrido {
 inline void DibujarTuberia(Generador& g, EntradaTuberia& e, double calibreMinimoMm) {
   const bool pulgadas = g.Moneda(0.3);
   e.Unidad = pulgadas ? QStringLiteral("''") : QStringLiteral("mm");
-  const double minimo = pulgadas ? calibreMinimoMm / 25.4 : calibreMinimoMm;
-  e.Calibre =
-      g.Moneda(0.05) ? g.Uno({minimo, minimo / 2}) : g.LogUniforme(minimo, pulgadas ? 200 : 5000);
+  const double escala = pulgadas ? 25.4 : 1;
+  const double minimo = calibreMinimoMm / escala;
+  // Mostly the 15 mm to 1 m of real pipes, now and then any size up to 5 m.
+  e.Calibre = g.Moneda(0.05)
+                  ? g.Uno({minimo, minimo / 2})
+                  : g.Habitual(std::max(minimo, 15 / escala), 1000 / escala, minimo, 5000 / escala);
   e.Hi = PeliculaInterior(g);
   e.Epsilon = g.Uniforme(0.02, 0.98);
   const Producto& p = UnProducto(g);
@@ -42,6 +46,20 @@ inline std::string Describir(const EntradaTuberia& e) {
     << e.TemperaturaI << ", ta " << e.TemperaturaA << (e.Exterior ? ", outdoors" : ", indoors")
     << (e.Vertical ? " vertical" : " horizontal") << ", wind " << e.Velocidad;
   return s.str();
+}
+
+// The boxes every pipe window fills from its inputs: unit and diameter, the
+// film, the product, the temperatures and the wind.
+inline Cajas CajasTuberia(const EntradaTuberia& e) {
+  Cajas c;
+  c.Lista("cboUnidad", e.Unidad)
+      .Numero("txtCalibre", e.Calibre)
+      .Pelicula(e.Hi)
+      .Lista("cboAislamiento", QStringLiteral("Producto"))
+      .Numero("txtTemperaturaI", e.TemperaturaI)
+      .Numero("txtTemperaturaA", e.TemperaturaA)
+      .Numero("txtVelocidad", e.Velocidad);
+  return c;
 }
 
 // A specific heat the windows take: up to 10 kJ/(kg·K), above 0 unless cero
