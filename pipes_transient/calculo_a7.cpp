@@ -27,6 +27,14 @@ ResultadoEspesorTransitorio CalcularEspesorA7(CalculosTuberias& clc, const Entra
   try {
     CargarTuberiaEnMetros(clc, e, 0);
     const double Di = clc.Di();
+    // The window asks only that a diameter be given: a pipe of no size (or
+    // below it) would be shown a thickness of 0 or less.
+    if (!(Di > 0)) {
+      static_cast<ResultadoFila&>(r) =
+          ResultadoFila::DatosNoValidos(kTextoDiametroNoValidoA7, QStringLiteral("txtCalibre"));
+      r.Icono = kIconoError;
+      return r;
+    }
     clc.TemperaturaF(e.TemperaturaF);
     // The outer surface is taken at the ambient temperature: no outer film.
     clc.TemperaturaSE(e.TemperaturaA);

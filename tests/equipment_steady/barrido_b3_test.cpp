@@ -8,35 +8,28 @@
 
 #include "equipment_steady/calculo_b3.h"
 #include "tests/support/barrido.h"
+#include "tests/support/barrido_productos.h"
 
 namespace {
 
 using barrido::FilaBarrido;
 using barrido::Generador;
 
-struct Producto {
-  double A, B;
-};
-constexpr Producto kProductos[] = {
-    {0.2744, 2.224e-7}, {0.2972, 1.575e-7},  {0.4278, 8.399e-9}, {0.2332, 5.15e-8},
-    {0.4301, 0},        {0.3753, -1.411e-8}, {0.05, 1e-6},
-};
-
 FilaBarrido FilaB3(Generador& g) {
   CalculosEquipos clc;
-  clc.TemperaturaI(g.Moneda(0.05) ? g.Uno({-20.0, 750.0}) : g.Uniforme(-20, 750));
-  clc.TemperaturaA(g.Moneda(0.05) ? g.Uno({-20.0, 50.0}) : g.Uniforme(-20, 50));
-  clc.Hi = g.Moneda() ? 0 : g.LogUniforme(1, 10000);
+  clc.TemperaturaI(barrido::TemperaturaFluido(g));
+  clc.TemperaturaA(barrido::TemperaturaAmbiente(g));
+  clc.Hi = barrido::PeliculaInterior(g);
   clc.Epsilon(g.Uniforme(0.02, 0.98));
   clc.Altura = g.LogUniforme(0.05, 25);
   clc.Orientacion = g.Moneda() ? 1 : 0;
   clc.Situacion = g.Moneda() ? 1 : 0;
-  clc.Velocidad = g.Moneda(0.1) ? g.Uno({0.0, 300.0}) : g.LogUniforme(0.1, 300);
+  clc.Velocidad = barrido::Viento(g);
   EntradaB3 e;
   e.Espesor1 = (g.Moneda(0.05) ? 0 : g.LogUniforme(1, 10000)) / 1000;
   e.Espesor2 = g.Moneda() ? 0 : g.LogUniforme(1, 10000) / 1000;
-  const Producto& p1 = kProductos[g.Entero(0, std::size(kProductos) - 1)];
-  const Producto& p2 = kProductos[g.Entero(0, std::size(kProductos) - 1)];
+  const barrido::Producto& p1 = barrido::UnProducto(g);
+  const barrido::Producto& p2 = barrido::UnProducto(g);
   e.A1 = p1.A;
   e.B1 = p1.B;
   e.A2 = p2.A;
@@ -54,11 +47,7 @@ FilaBarrido FilaB3(Generador& g) {
   const double TI = clc.TemperaturaI(), TA = clc.TemperaturaA();
   const PerfilB3 p = CalcularPerfilB3(clc, e);
   f.Pasadas = p.Pasadas;
-  f.Exito = p.Exito();
-  if (!f.Exito) {
-    MostrarFalloFila(p);
-    return f;
-  }
+  if (!barrido::Logrado(f, p)) return f;
   f.Valor = p.T3;
   f.Texto = QString::number(p.T1) + QString::number(p.T2) + QString::number(p.T3);
   const double bajo = std::min(TI, TA) - kToleranciaB3, alto = std::max(TI, TA) + kToleranciaB3;

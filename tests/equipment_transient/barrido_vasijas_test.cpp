@@ -11,6 +11,7 @@
 #include "equipment_transient/calculo_b8.h"
 #include "services/core/mensajes.h"
 #include "tests/support/barrido.h"
+#include "tests/support/barrido_productos.h"
 
 namespace {
 
@@ -20,16 +21,6 @@ using barrido::Generador;
 constexpr int kFilas = 10000;
 // The surface solver: a first run and a fallback of at most 100 passes each.
 constexpr int kMaxPasadas = 200;
-
-// Products of the shipped catalogue, and a conductivity law at the edge of
-// what a table could hold.
-struct Producto {
-  double A, B;
-};
-constexpr Producto kProductos[] = {
-    {0.2744, 2.224e-7}, {0.2972, 1.575e-7},  {0.4278, 8.399e-9}, {0.2332, 5.15e-8},
-    {0.4301, 0},        {0.3753, -1.411e-8}, {0.05, 1e-6},
-};
 
 // What every vessel window reads, within its checks: a shape with sizes up
 // to 20 m (cylinders and spheres from 1 m), the films, cladding and product,
@@ -43,13 +34,13 @@ void DibujarVasija(Generador& g, EntradaVasija& e) {
   v.Diametro = g.LogUniforme(1, 20);
   v.Vertical = g.Moneda();
   v.Base = g.Moneda();
-  e.Hi = g.Moneda(0.5) ? 0 : g.LogUniforme(1, 10000);
+  e.Hi = barrido::PeliculaInterior(g);
   e.Epsilon = g.Uniforme(0.02, 0.98);
-  const Producto& p = kProductos[g.Entero(0, std::size(kProductos) - 1)];
+  const barrido::Producto& p = barrido::UnProducto(g);
   e.A = p.A;
   e.B = p.B;
-  e.TemperaturaA = g.Moneda(0.05) ? g.Uno({-20.0, 50.0}) : g.Uniforme(-20, 50);
-  e.TemperaturaI = g.Moneda(0.05) ? g.Uno({-20.0, 800.0}) : g.Uniforme(-20, 800);
+  e.TemperaturaA = barrido::TemperaturaAmbiente(g);
+  e.TemperaturaI = barrido::TemperaturaFluido(g, 800);
   // Mostly liquids, now and then a gas or something odd within the checks.
   e.Densidad = g.Moneda(0.8) ? g.LogUniforme(500, 15000) : g.LogUniforme(0.01, 15000);
   e.Calor = g.Moneda(0.8) ? g.Uniforme(0.5, 10) : g.LogUniforme(0.01, 10);
@@ -92,11 +83,7 @@ FilaBarrido FilaB6(Generador& g) {
   CalculosEquipos clc;
   const ResultadoCaida r = CalcularCaidaB6(clc, e, fila, porcentaje, nullptr);
   f.Pasadas = r.Estado.Pasadas;
-  f.Exito = r.Exito();
-  if (!f.Exito) {
-    Avisar(r);
-    return f;
-  }
+  if (!barrido::Logrado(f, r, Avisar)) return f;
   f.Valor = r.Caida;
   f.Texto = TextoCaidaB6(r.Caida);
   f.EnRango = r.Caida >= 0 && r.Caida <= std::max(0.0, e.TemperaturaI - e.TemperaturaA);
@@ -119,11 +106,7 @@ FilaBarrido FilaB7(Generador& g) {
   CalculosEquipos clc;
   const ResultadoEspesorVasija r = CalcularEspesorB7(clc, e, fila, porcentaje, nullptr);
   f.Pasadas = r.Estado.Pasadas;
-  f.Exito = r.Exito();
-  if (!f.Exito) {
-    Avisar(r);
-    return f;
-  }
+  if (!barrido::Logrado(f, r, Avisar)) return f;
   f.Valor = r.Espesor;
   f.Texto = TextoEspesorB7(r.EspesorEstandar);
   f.EnRango = r.Espesor >= 0 && r.Espesor <= kEspesorMaximoVasija &&
@@ -157,11 +140,7 @@ FilaBarrido FilaB8(Generador& g) {
                std::to_string(e.Porcentaje) + ", row " + std::to_string(fila);
   CalculosEquipos clc;
   const ResultadoTiempos r = CalcularTiemposB8(clc, e, fila, porcentaje, nullptr);
-  f.Exito = r.Exito();
-  if (!f.Exito) {
-    Avisar(r);
-    return f;
-  }
+  if (!barrido::Logrado(f, r, Avisar)) return f;
   f.Valor = r.HorasEnfriamiento + r.HorasCongelacion;
   f.Texto = TextoHorasB8(r.HorasEnfriamiento) + TextoHorasB8(f.Valor);
   f.EnRango = r.HorasEnfriamiento >= 0 && r.HorasCongelacion >= 0;

@@ -12,9 +12,12 @@
 #include "pipes_steady/calculo_a2.h"
 #include "pipes_steady/calculo_a3.h"
 #include "services/core/numeros.h"
+#include "tests/support/barrido_tuberias.h"
 
 namespace {
 
+using barrido::Describir;
+using barrido::DibujarTuberia;
 using barrido::FilaBarrido;
 using barrido::Generador;
 
@@ -27,51 +30,6 @@ constexpr int kMaxPasadasEspesor = kMaxPasadasNewton + 1 + 16 + (kMaxPasadasBise
 // fallback, each of at most 100 passes.
 constexpr int kMaxPasadasSuperficie = 200;
 
-// The products of the shipped catalogue (A, B, minimum thickness) and a
-// conductivity law at the edge of what a table could hold.
-struct Producto {
-  double A, B;
-  int Minimo;
-};
-constexpr Producto kProductos[] = {
-    {0.2744, 2.224e-7, 30}, {0.2972, 1.575e-7, 30}, {0.3104, 1.306e-7, 40}, {0.2893, 1.29e-7, 20},
-    {0.4278, 8.399e-9, 30}, {0.2332, 5.15e-8, 20},  {0.4301, 0, 40},        {0.3753, -1.411e-8, 10},
-    {0.2122, 1.021e-7, 30}, {0.05, 1e-6, 0},
-};
-
-// What every pipe window reads: unit and diameter, films, cladding, product,
-// temperatures within the window's checks (fluid -20..750, ambient -20..50),
-// wind 0..300 m/s. Diameters from the smallest the row takes (now and then
-// half of it, which the row refuses) to 5 m.
-void DibujarTuberia(Generador& g, EntradaTuberia& e, double calibreMinimoMm) {
-  const bool pulgadas = g.Moneda(0.3);
-  e.Unidad = pulgadas ? QStringLiteral("''") : QStringLiteral("mm");
-  const double minimo = pulgadas ? calibreMinimoMm / 25.4 : calibreMinimoMm;
-  e.Calibre =
-      g.Moneda(0.05) ? g.Uno({minimo, minimo / 2}) : g.LogUniforme(minimo, pulgadas ? 200 : 5000);
-  e.Hi = g.Moneda(0.5) ? 0 : g.LogUniforme(1, 10000);
-  e.Epsilon = g.Uniforme(0.02, 0.98);
-  const Producto& p = kProductos[g.Entero(0, std::size(kProductos) - 1)];
-  e.A = p.A;
-  e.B = p.B;
-  e.EspesorMinimo = p.Minimo;
-  e.TemperaturaI = g.Moneda(0.05) ? g.Uno({-20.0, 750.0}) : g.Uniforme(-20, 750);
-  e.TemperaturaA = g.Moneda(0.05) ? g.Uno({-20.0, 50.0}) : g.Uniforme(-20, 50);
-  e.Exterior = g.Moneda();
-  e.Vertical = g.Moneda();
-  e.Velocidad = g.Moneda(0.1) ? g.Uno({0.0, 300.0}) : g.LogUniforme(0.1, 300);
-}
-
-std::string Describir(const EntradaTuberia& e) {
-  std::ostringstream s;
-  s.precision(17);
-  s << "calibre " << e.Calibre << " " << e.Unidad.toStdString() << ", hi " << e.Hi << ", eps "
-    << e.Epsilon << ", A " << e.A << ", B " << e.B << ", min " << e.EspesorMinimo << ", ti "
-    << e.TemperaturaI << ", ta " << e.TemperaturaA << (e.Exterior ? ", outdoors" : ", indoors")
-    << (e.Vertical ? " vertical" : " horizontal") << ", wind " << e.Velocidad;
-  return s.str();
-}
-
 // A thickness row as its window runs it: the row's own check, then the row.
 // It gives a finite thickness of no more than the search allows, its
 // standard size not thinner than the product's minimum nor the whole
@@ -82,20 +40,12 @@ FilaBarrido FilaEspesor(const Entrada& e, bool fila2, FilaBarrido f,
                         ResultadoEspesor (*calcular)(CalculosTuberias&, const Entrada&, bool,
                                                      EtiquetaLanda*),
                         QString (*exacto)(double), QString (*estandar)(int)) {
-  const ResultadoFila comprobada = comprobar(e);
-  if (!comprobada.Exito()) {
-    MostrarFalloFila(comprobada);  // as the window does
-    return f;
-  }
+  if (!barrido::Logrado(f, comprobar(e))) return f;
   CalculosTuberias clc;
   clc.Limpiar(false);
   const ResultadoEspesor r = calcular(clc, e, fila2, nullptr);
   f.Pasadas = r.Pasadas;
-  f.Exito = r.Exito();
-  if (!f.Exito) {
-    MostrarFalloFila(r);
-    return f;
-  }
+  if (!barrido::Logrado(f, r)) return f;
   f.Valor = r.Exacto;
   f.Texto = exacto(r.Exacto) + estandar(r.Estandar);
   f.EnRango = std::isfinite(r.Exacto) && r.Exacto >= 0 &&
@@ -146,11 +96,7 @@ FilaBarrido FilaA3(Generador& g) {
   clc.Limpiar(false);
   const ResultadoTemperatura r = CalcularTemperaturaSuperficialA3(clc, e, conPerdidas, nullptr);
   f.Pasadas = r.Pasadas;
-  f.Exito = r.Exito();
-  if (!f.Exito) {
-    MostrarFalloFila(r);
-    return f;
-  }
+  if (!barrido::Logrado(f, r)) return f;
   const double holgura = 0.5;  // the iteration stops within 0.09 ºC
   f.Valor = r.Temperatura;
   f.Texto = TextoTemperaturaA3(r.Temperatura);

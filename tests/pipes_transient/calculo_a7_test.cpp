@@ -158,6 +158,20 @@ TEST(EspesorA7, UnaTemperaturaFinalFueraDeAlcanceSeRechaza) {
   }
 }
 
+TEST(EspesorA7, UnDiametroQueNoPasaDeCeroSeRechaza) {
+  // The window asks only that a diameter be given; a negative one gave a
+  // negative thickness, 0 a layer on nothing.
+  for (const double calibre : {0.0, -100.0, -0.05}) {
+    EntradaA7 e = Entrada();
+    e.Calibre = calibre;
+    CalculosTuberias clc;
+    const ResultadoEspesorTransitorio r = Fila(clc, e, 1);
+    EXPECT_EQ(r.Fallo, FalloFila::Datos) << calibre;
+    EXPECT_EQ(r.Mensaje, kTextoDiametroNoValidoA7);
+    EXPECT_EQ(r.Control, "txtCalibre");
+  }
+}
+
 TEST(EspesorA7, UnPorcentajeSinSentidoNoSeUsa) {
   CalculosTuberias clc;
   clc.Tipo = 1;

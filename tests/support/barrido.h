@@ -18,12 +18,18 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <initializer_list>
 #include <iostream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "services/core/mensajes.h"
+#include "services/core/numeros.h"
+#include "shell/comprobaciones.h"
+#include "shell/resultado_fila.h"
 
 namespace barrido {
 
@@ -35,6 +41,11 @@ class Generador {
   }
   // Spread evenly over the orders of magnitude between a and b (both > 0).
   double LogUniforme(double a, double b) { return std::exp(Uniforme(std::log(a), std::log(b))); }
+  // Mostly between a and b, where the values met in practice lie; one draw
+  // in five anywhere from minimo to maximo (spread as LogUniforme).
+  double Habitual(double a, double b, double minimo, double maximo) {
+    return Moneda(0.8) ? LogUniforme(a, b) : LogUniforme(minimo, maximo);
+  }
   bool Moneda(double p = 0.5) { return Uniforme(0, 1) < p; }
   int Entero(int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar_); }
   // One of the values given; the window's bounds are drawn this way now and then.
@@ -56,6 +67,68 @@ struct FilaBarrido {
   std::string Entradas;  // the input set, to name a failing row
 };
 
+// Named numbers to describe a row: ", name value" each, in full precision.
+inline std::string Valores(std::initializer_list<std::pair<const char*, double>> valores) {
+  std::ostringstream s;
+  s.precision(17);
+  for (const auto& [nombre, valor] : valores) s << ", " << nombre << " " << valor;
+  return s.str();
+}
+
+// Takes a row's outcome into f: true when it gave a result; otherwise the
+// row's failure is told as its window tells it (MostrarFalloFila unless the
+// kind says otherwise) and false comes back.
+inline bool Logrado(FilaBarrido& f, const ResultadoFila& r,
+                    void (*avisar)(const ResultadoFila&) = MostrarFalloFila) {
+  f.Exito = r.Exito();
+  if (!f.Exito) avisar(r);
+  return f.Exito;
+}
+
+// The boxes, lists and options of a window as a drawn row fills them, for
+// the window's own check table.
+class Cajas {
+ public:
+  // A number as the user would type it.
+  Cajas& Numero(const char* caja, double valor) {
+    c_.Textos[QString::fromLatin1(caja)] = EscribirNumeroRegional(valor);
+    return *this;
+  }
+  // A list with an item chosen, or a product list with a product.
+  Cajas& Lista(const char* lista, const QString& texto) {
+    c_.Textos[QString::fromLatin1(lista)] = texto;
+    c_.Seleccion[QString::fromLatin1(lista)] = 0;
+    return *this;
+  }
+  Cajas& Opcion(const char* grupo, int elemento) {
+    c_.Opciones[QString::fromLatin1(grupo)] = elemento;
+    return *this;
+  }
+  Cajas& Casilla(const char* casilla, bool marcada) {
+    c_.Casillas[QString::fromLatin1(casilla)] = marcada ? 1 : 0;
+    return *this;
+  }
+  // "Suponer hi =" with the film, or "Obviar" for none.
+  Cajas& Pelicula(double hi) {
+    Opcion("optHi", hi > 0 ? 0 : 1);
+    return Numero("txtHi", hi);
+  }
+  const CamposFormulario& Campos() const { return c_; }
+
+ private:
+  CamposFormulario c_;
+};
+
+// The window's check table run on the row's boxes before the row, as
+// "&Calcular" does: false, with the table's message shown as the window
+// shows it, when the window would not calculate.
+inline bool Admitida(const TablaComprobaciones& tabla, const Cajas& cajas) {
+  const ResultadoComprobacion r = Comprobar(tabla, cajas.Campos(), false, true);
+  if (!r.Valido)
+    modNorvik::MostrarMensaje(r.Mensaje, kBotonAceptar, kTituloDatosNoValidos, r.Icono);
+  return r.Valido;
+}
+
 // Messages shown while a row runs are counted, never answered by hand.
 class MensajesContados : public MensajesGrabados {
  public:
@@ -71,8 +144,9 @@ class MensajesContados : public MensajesGrabados {
 struct Informe {
   int Filas = 0, Exitos = 0, Fallos = 0, MaxPasadas = 0;
   double PeorMilisegundos = 0;
-  std::string PeorCaso;    // the slowest row
-  std::string MasPasadas;  // the row of most passes
+  std::string PeorCaso;                // the slowest row
+  std::string MasPasadas;              // the row of most passes
+  std::map<std::string, int> Motivos;  // failures by their message
 };
 
 inline double MilisegundosDeHilo() {
@@ -107,6 +181,10 @@ inline Informe Barrer(const std::string& tipo, int filas, std::uint64_t semilla,
     } else {
       ++informe.Fallos;
       EXPECT_FALSE(mensajes.Grabados().empty()) << nombre << " failed without a message";
+      if (!mensajes.Grabados().empty()) {
+        QString texto = mensajes.Grabados().front().Texto;
+        ++informe.Motivos[texto.replace(QChar(13), QStringLiteral(" / ")).left(110).toStdString()];
+      }
     }
     const std::string texto = f.Texto.toStdString();
     EXPECT_TRUE(texto.find("nan") == std::string::npos && texto.find("inf") == std::string::npos)
@@ -126,6 +204,8 @@ inline Informe Barrer(const std::string& tipo, int filas, std::uint64_t semilla,
             << informe.PeorMilisegundos << " ms (" << informe.PeorCaso << "); most passes "
             << informe.MaxPasadas << " of " << maxPasadas << " (" << informe.MasPasadas << ")"
             << std::endl;
+  for (const auto& [motivo, veces] : informe.Motivos)
+    std::cout << "[sweep " << tipo << "]   " << veces << " x \"" << motivo << "\"" << std::endl;
   ::testing::Test::RecordProperty("peor_" + tipo, informe.PeorCaso);
   return informe;
 }
