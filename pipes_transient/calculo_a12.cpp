@@ -14,6 +14,9 @@ namespace {
 // no longer exact in a double.
 constexpr double kMaxEspesorMm = 1e15;
 
+// Steps of the search between two readings of the time limit's clock.
+constexpr int kPasosPorLectura = 8;
+
 // The thickness (mm, fractional) at which the resistance of the row peaks;
 // kEspesorInicialA12 when it only falls from the start.
 double EspesorDelPico(const ModeloEnterrado& m, double DiMm, double maximo) {
@@ -95,8 +98,12 @@ ResultadoA12 CalcularEspesorA12(CalculosTuberias& clc, const EntradaA12& e, int 
     if (!(maximo >= kEspesorInicialA12)) return sinSolucion();
 
     const auto inicio = reloj ? reloj() : std::chrono::steady_clock::now();
+    // A reading of the clock costs more than a pass: the first step reads
+    // it, then every kPasosPorLectura-th.
+    int pasos = 0;
     auto agotada = [&] {
       if (r.Pasadas >= kMaxPasadasA12) return true;
+      if (pasos++ % kPasosPorLectura != 0) return false;
       const auto ahora = reloj ? reloj() : std::chrono::steady_clock::now();
       return ahora - inicio >= kLimiteTiempoA12;
     };
