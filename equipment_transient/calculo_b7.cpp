@@ -72,16 +72,24 @@ std::optional<double> RaizConductancia(const Vasija& v, double K, double c, doub
 // balance itself, not from the root: far wider than the rounding of either.
 constexpr double kDudaRaiz = 1e-11;
 
+constexpr double kOro = 0.6180339887498949;
+// The first point of the golden section, and so the usual top of the bisection.
+constexpr double kPrimerPunto = kEspesorMaximoVasija - kOro * kEspesorMaximoVasija;
+
+// The width of the bisection of [0, alto] when it stops (halving is exact).
+double AnchoFinal(double alto) {
+  double ancho = alto;
+  while (ancho > kToleranciaEspesor) ancho /= 2;
+  return ancho;
+}
+
 // Where the bisection of [0, alto] down to kToleranciaEspesor ends when the
 // root decides every step: the middle of the cell of its final grid that
 // holds the root. Nothing when the root lies too near a grid point for that
 // to be sure; the bisection then runs step by step.
 std::optional<double> FinDeBiseccion(double alto, double raiz) {
-  // Straight to within a few halvings of the tolerance (halving is exact).
-  int exponente = 0;
-  std::frexp(alto / kToleranciaEspesor, &exponente);
-  double ancho = exponente > 2 ? std::ldexp(alto, 2 - exponente) : alto;
-  while (ancho > kToleranciaEspesor) ancho /= 2;
+  static const double anchoPrimero = AnchoFinal(kPrimerPunto);
+  const double ancho = alto == kPrimerPunto ? anchoPrimero : AnchoFinal(alto);
   if (ancho < alto && ancho * 2 <= kToleranciaEspesor * (1 + 1e-9)) return std::nullopt;
   const double s = raiz / ancho;
   const double celda = std::floor(s);
@@ -104,7 +112,6 @@ std::optional<double> EspesorParaConductancia(const Vasija& v, double conductanc
   // The conductance first falls as the insulation grows, and may rise again
   // once the area it adds outweighs it (cylinder, sphere): find its lowest
   // point, which a thickness must reach below to give the conductance.
-  constexpr double kOro = 0.6180339887498949;
   double a = 0, b = kEspesorMaximoVasija;
   double x1 = b - kOro * (b - a), x2 = a + kOro * (b - a);
   double f1 = exceso(x1), f2 = 0;
