@@ -34,9 +34,10 @@ struct Pared {
   };
   Estado En(double T2) const {
     Estado s{TI, 0, 0, 0};
+    // The outer layer lies between T2 and T3, which these passes do not move.
+    s.l2 = dosCapas ? clc.CalcularLanda2(e.A2, e.B2, T2, T3, true) : 0;
     for (int i = 0; i < kPasadasCaraInterior; ++i) {
       s.l1 = clc.CalcularLanda2(e.A1, e.B1, s.T1, dosCapas ? T2 : T3, true);
-      s.l2 = dosCapas ? clc.CalcularLanda2(e.A2, e.B2, T2, T3, true) : 0;
       s.q = Dividir(TI - TA, Resistencia(s.l1, s.l2));
       const double T1 = clc.Hi != 0 ? TI - Dividir(s.q, clc.Hi) : TI;
       const bool quieta = std::fabs(T1 - s.T1) <= kToleranciaB3 / 100;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/temperatura_superficie.h"
 #include "services/core/error_ejecucion.h"
@@ -27,29 +28,39 @@ struct Resistencias {
   double Rf = 0;
 };
 
-Resistencias ResistenciasEn(const CalculosEquipos& clc, const Vasija& v, double He) {
+// The insulation's resistance in the same unit, which no surface temperature changes.
+double ResistenciaAislamientoVasija(const CalculosEquipos& clc, const Vasija& v) {
   const double e = clc.Espesor();
   const double lambda = clc.Lambda;
+  switch (v.forma) {
+    case Forma::Prisma: return Dividir(e, lambda);
+    case Forma::Cilindro:
+      return Dividir(Logaritmo(Dividir(clc.De, clc.Di())), kDosPiVasija * lambda);
+    case Forma::Esfera: {
+      const double D = v.Diametro;
+      return Dividir(Dividir(1, D) - Dividir(1, D + 2 * e), kDosPiVasija * lambda);
+    }
+  }
+  return 0;
+}
+
+Resistencias ResistenciasEn(const CalculosEquipos& clc, const Vasija& v, double He,
+                            double aislamiento) {
   Resistencias r;
   switch (v.forma) {
     case Forma::Prisma:
       r.Rf = Dividir(1, He);
-      r.R = r.Rf + Inversa(clc.Hi) + Dividir(e, lambda);
+      r.R = r.Rf + Inversa(clc.Hi) + aislamiento;
       break;
-    case Forma::Cilindro: {
-      const double Di = clc.Di();
-      const double De = clc.De;
-      r.Rf = Dividir(1, He * kPiVasija * De);
-      r.R = Inversa(clc.Hi * kPiVasija * Di) +
-            Dividir(Logaritmo(Dividir(De, Di)), kDosPiVasija * lambda) + r.Rf;
+    case Forma::Cilindro:
+      r.Rf = Dividir(1, He * kPiVasija * clc.De);
+      r.R = Inversa(clc.Hi * kPiVasija * clc.Di()) + aislamiento + r.Rf;
       break;
-    }
     case Forma::Esfera: {
       const double D = v.Diametro;
-      const double Ds = D + 2 * e;
+      const double Ds = D + 2 * clc.Espesor();
       r.Rf = Dividir(1, kPiVasija * Ds * Ds * He);
-      r.R = r.Rf + Inversa(kPiVasija * D * D * clc.Hi) +
-            Dividir(Dividir(1, D) - Dividir(1, Ds), kDosPiVasija * lambda);
+      r.R = r.Rf + Inversa(kPiVasija * D * D * clc.Hi) + aislamiento;
       break;
     }
   }
@@ -68,13 +79,20 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
   const double TI = clc.TemperaturaI();
   const double TA = clc.TemperaturaA();
   double area = 0;
+  // Worked out once, after the first coefficient, so that a failing
+  // coefficient is still the first thing reported.
+  std::optional<double> aislamiento;
+  auto resistencias = [&](double He) {
+    if (!aislamiento) aislamiento = ResistenciaAislamientoVasija(clc, v);
+    return ResistenciasEn(clc, v, He, *aislamiento);
+  };
 
   auto pasar = [&](double T) {
     clc.TemperaturaSE(T);
     const std::optional<double> He = HeVasija(clc, v, &area);
     if (!He) return PasoSuperficie::FalloMotor();
     clc.He = *He;
-    const Resistencias res = ResistenciasEn(clc, v, *He);
+    const Resistencias res = resistencias(*He);
     return PasoSuperficie::De(TA + (TI - TA) * Dividir(res.Rf, res.R));
   };
   OpcionesSuperficie o;
@@ -98,7 +116,7 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
     return r;
   }
   clc.He = *He;
-  const Resistencias res = ResistenciasEn(clc, v, *He);
+  const Resistencias res = resistencias(*He);
   const double dT = TI - TA;
   const double factor = porcentajePerdidas != 0 ? 1 + porcentajePerdidas / 100 : 1;
   double flujo = 0;

@@ -31,6 +31,77 @@ double ConductanciaRequerida(const EntradaB7& e) {
   return Dividir(k * e.Densidad * e.vasija.Volumen() * e.Calor, 3.6);
 }
 
+namespace {
+
+// The exchange area as a polynomial in the thickness, A(e) = a2·e² + a1·e + a0
+// (a prism's is linear, a cylinder's and a sphere's quadratic).
+struct AreaPolinomica {
+  double a2, a1, a0;
+};
+
+AreaPolinomica PolinomioArea(const Vasija& v) {
+  const double a0 = AreaVasija(v, 0);
+  switch (v.forma) {
+    case Forma::Prisma: return {0, v.BaseApoyada() ? 20.0 : 24.0, a0};
+    case Forma::Cilindro: {
+      const double extremos = v.BaseApoyada() ? 1 : 2;
+      return {extremos * kPiVasija, extremos * kPiVasija * v.Diametro + 2 * kPiVasija * v.Altura,
+              a0};
+    }
+    case Forma::Esfera: return {4 * kPiVasija, 4 * kPiVasija * v.Diametro, a0};
+  }
+  return {0, 0, a0};
+}
+
+// Where, between no insulation and `alto`, the area equals the conductance
+// times the resistance: A(e) = K·(c + e/λ), at most quadratic in e. The
+// smaller root in its stable form; nothing where the equation is too near a
+// double root for the formula to place it well.
+std::optional<double> RaizConductancia(const Vasija& v, double K, double c, double lambda) {
+  if (!(c > 0) || !(lambda > 0)) return std::nullopt;
+  const AreaPolinomica p = PolinomioArea(v);
+  const double b = p.a1 - K / lambda;
+  const double c0 = p.a0 - K * c;
+  const double disc = b * b - 4 * p.a2 * c0;
+  if (!(b < 0) || !(c0 >= 0) || !(disc >= 1e-2 * b * b) || !std::isfinite(disc))
+    return std::nullopt;
+  return 2 * c0 / (-b + std::sqrt(disc));
+}
+
+// Within this of the root (m) the sign of a bisection step is taken from the
+// balance itself, not from the root: far wider than the rounding of either.
+constexpr double kDudaRaiz = 1e-11;
+
+constexpr double kOro = 0.6180339887498949;
+// The first point of the golden section, and so the usual top of the bisection.
+constexpr double kPrimerPunto = kEspesorMaximoVasija - kOro * kEspesorMaximoVasija;
+
+// The width of the bisection of [0, alto] when it stops (halving is exact).
+double AnchoFinal(double alto) {
+  double ancho = alto;
+  while (ancho > kToleranciaEspesor) ancho /= 2;
+  return ancho;
+}
+
+// Where the bisection of [0, alto] down to kToleranciaEspesor ends when the
+// root decides every step: the middle of the cell of its final grid that
+// holds the root. Nothing when the root lies too near a grid point for that
+// to be sure; the bisection then runs step by step.
+std::optional<double> FinDeBiseccion(double alto, double raiz) {
+  static const double anchoPrimero = AnchoFinal(kPrimerPunto);
+  const double ancho = alto == kPrimerPunto ? anchoPrimero : AnchoFinal(alto);
+  if (ancho < alto && ancho * 2 <= kToleranciaEspesor * (1 + 1e-9)) return std::nullopt;
+  const double s = raiz / ancho;
+  const double celda = std::floor(s);
+  const double margen = kDudaRaiz / ancho;
+  if (!(celda >= 0) || !(celda + 1 <= alto / ancho) || s - celda <= margen ||
+      celda + 1 - s <= margen)
+    return std::nullopt;
+  return (celda + 0.5) * ancho;
+}
+
+}  // namespace
+
 std::optional<double> EspesorParaConductancia(const Vasija& v, double conductancia, double c,
                                               double lambda) {
   auto exceso = [&](double e) {
@@ -41,24 +112,27 @@ std::optional<double> EspesorParaConductancia(const Vasija& v, double conductanc
   // The conductance first falls as the insulation grows, and may rise again
   // once the area it adds outweighs it (cylinder, sphere): find its lowest
   // point, which a thickness must reach below to give the conductance.
-  constexpr double kOro = 0.6180339887498949;
   double a = 0, b = kEspesorMaximoVasija;
   double x1 = b - kOro * (b - a), x2 = a + kOro * (b - a);
-  double f1 = exceso(x1), f2 = exceso(x2);
-  for (int i = 0; i < kPasadasMinimo && b - a > kToleranciaEspesor; ++i) {
-    if (f1 <= 0) break;  // already below: the root lies before x1
-    if (f1 < f2) {
-      b = x2;
-      x2 = x1;
-      f2 = f1;
-      x1 = b - kOro * (b - a);
-      f1 = exceso(x1);
-    } else {
-      a = x1;
-      x1 = x2;
-      f1 = f2;
-      x2 = a + kOro * (b - a);
-      f2 = exceso(x2);
+  double f1 = exceso(x1), f2 = 0;
+  // Already below at the first point (the usual case): the root lies before x1.
+  if (f1 > 0) {
+    f2 = exceso(x2);
+    for (int i = 0; i < kPasadasMinimo && b - a > kToleranciaEspesor; ++i) {
+      if (f1 <= 0) break;  // already below: the root lies before x1
+      if (f1 < f2) {
+        b = x2;
+        x2 = x1;
+        f2 = f1;
+        x1 = b - kOro * (b - a);
+        f1 = exceso(x1);
+      } else {
+        a = x1;
+        x1 = x2;
+        f1 = f2;
+        x2 = a + kOro * (b - a);
+        f2 = exceso(x2);
+      }
     }
   }
   double alto = -1;
@@ -70,11 +144,19 @@ std::optional<double> EspesorParaConductancia(const Vasija& v, double conductanc
     alto = kEspesorMaximoVasija;
   if (alto < 0) return std::nullopt;
 
-  // Between no insulation (above) and that point (below) the conductance falls.
+  // Between no insulation (above) and that point (below) the conductance
+  // falls. The bisection settles on the root of the area equation; where the
+  // root cannot say where it ends, each step that lies clearly on one side of
+  // it is decided by the root alone, so only the last few evaluate the balance.
+  const std::optional<double> raiz = RaizConductancia(v, conductancia, c, lambda);
+  if (raiz) {
+    if (const std::optional<double> fin = FinDeBiseccion(alto, *raiz)) return *fin;
+  }
   double bajo = 0;
   while (alto - bajo > kToleranciaEspesor) {
     const double m = (bajo + alto) / 2;
-    if (exceso(m) > 0) {
+    const bool encima = raiz && std::fabs(m - *raiz) > kDudaRaiz ? m < *raiz : exceso(m) > 0;
+    if (encima) {
       bajo = m;
     } else {
       alto = m;

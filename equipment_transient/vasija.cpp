@@ -31,6 +31,26 @@ double Conveccion(CalculosEquipos& clc, double L, double dT, ParConveccion par) 
   return par.kl * RaizCuarta(Dividir(std::fabs(dT), L));
 }
 
+// The convection of a vertical and of a horizontal face of the same length L:
+// indoors both take the same power of the difference, outdoors both the same
+// wind, so one power serves the two.
+struct ConveccionCaras {
+  double vertical, horizontal;
+};
+
+ConveccionCaras ConveccionDeCaras(CalculosEquipos& clc, double L, double dT) {
+  if (clc.Situacion != 0) {
+    const double h = Conveccion(clc, L, dT, kParVertical);
+    return {h, h};
+  }
+  if (Cubo(L) * dT > 10) {
+    const double p = Potencia(std::fabs(dT), 1.0 / 3);
+    return {kParVertical.kt * p, kParHorizontal.kt * p};
+  }
+  const double r = RaizCuarta(Dividir(std::fabs(dT), L));
+  return {kParVertical.kl * r, kParHorizontal.kl * r};
+}
+
 double DiferenciaSuperficie(const CalculosEquipos& clc) {
   return clc.TemperaturaSEKelvin - clc.TemperaturaAKelvin;
 }
@@ -63,9 +83,10 @@ std::optional<double> HePrisma(CalculosEquipos& clc, const Vasija& v, double* ar
   const std::optional<double> hr = RadiacionVasija(clc);
   if (!hr) return std::nullopt;
   const double H = v.Altura;
-  const double hv = ConveccionVasija(clc, H, kParVertical);
   // The horizontal faces take the height as their length too.
-  const double hh = ConveccionVasija(clc, H, kParHorizontal);
+  const ConveccionCaras h = ConveccionDeCaras(clc, H, DiferenciaSuperficie(clc));
+  const double hv = h.vertical;
+  const double hh = h.horizontal;
   const double S = 2 * (H * v.Lado1 + H * v.Lado2);
   const double At = v.Lado1 * v.Lado2;
   // Base on the floor: only the top face is exposed.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/temperatura_superficie.h"
 #include "services/core/formato.h"
@@ -28,9 +29,10 @@ double ResistenciaAislamiento(double De, double Dpe, double Lambda) {
   return Dividir(Logaritmo(Dividir(De, Dpe)), kDosPi * Lambda);
 }
 
-// Heat flow per metre for the surface coefficient He held in the engine.
-double FlujoConSuperficie(const CalculosTuberias& clc, double Dpe) {
-  double R = Dividir(1, kPi * clc.He * clc.De) + ResistenciaAislamiento(clc.De, Dpe, clc.Lambda);
+// Heat flow per metre for the surface coefficient He held in the engine; the
+// insulation's resistance, which no surface temperature changes, comes worked out.
+double FlujoConSuperficie(const CalculosTuberias& clc, double aislamiento) {
+  double R = Dividir(1, kPi * clc.He * clc.De) + aislamiento;
   if (clc.Hi != 0) R += Dividir(1, kPi * clc.Hi * clc.Di());
   return Dividir(clc.TemperaturaI() - clc.TemperaturaA(), R);
 }
@@ -94,12 +96,16 @@ ResultadoTiempos CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& e, 
     // The conductivity of a surface at 60 ºC serves every pass.
     clc.CalcularLambda(e.A, e.B, fila == FilaA10::Norvik, nullptr, true, false);
 
+    // Worked out at the first pass, after its coefficient, so that a failing
+    // coefficient is still the first thing reported.
+    std::optional<double> aislamiento;
     auto pasar = [&](double T) {
       clc.TemperaturaSE(T);
       const double He = clc.CalcularHe(true);
       if (He == -1) return PasoSuperficie::FalloMotor();
       clc.He = He;
-      clc.Ql = FlujoConSuperficie(clc, Dpe);
+      if (!aislamiento) aislamiento = ResistenciaAislamiento(clc.De, Dpe, clc.Lambda);
+      clc.Ql = FlujoConSuperficie(clc, *aislamiento);
       return PasoSuperficie::De(e.TemperaturaA + clc.Ql / (kPi * He * clc.De));
     };
     OpcionesSuperficie o;

@@ -14,6 +14,9 @@ namespace {
 // no longer exact in a double.
 constexpr double kMaxEspesorMm = 1e15;
 
+// Steps of the search between two readings of the time limit's clock.
+constexpr int kPasosPorLectura = 8;
+
 // The thickness (mm, fractional) at which the resistance of the row peaks;
 // kEspesorInicialA12 when it only falls from the start.
 double EspesorDelPico(const ModeloEnterrado& m, double DiMm, double maximo) {
@@ -95,8 +98,12 @@ ResultadoA12 CalcularEspesorA12(CalculosTuberias& clc, const EntradaA12& e, int 
     if (!(maximo >= kEspesorInicialA12)) return sinSolucion();
 
     const auto inicio = reloj ? reloj() : std::chrono::steady_clock::now();
+    // A reading of the clock costs more than a pass: the first step reads
+    // it, then every kPasosPorLectura-th.
+    int pasos = 0;
     auto agotada = [&] {
       if (r.Pasadas >= kMaxPasadasA12) return true;
+      if (pasos++ % kPasosPorLectura != 0) return false;
       const auto ahora = reloj ? reloj() : std::chrono::steady_clock::now();
       return ahora - inicio >= kLimiteTiempoA12;
     };
@@ -133,18 +140,35 @@ ResultadoA12 CalcularEspesorA12(CalculosTuberias& clc, const EntradaA12& e, int 
     if (kAlto > 0) return sinSolucion();
     if (kAlto == 0) return hallado(alto);
 
+    // The balance falls all the way from bajo to alto, so its one crossing
+    // lies between two whole millimetres that any bracketing search reaches.
+    // The chord between the ends (Illinois: the end that stays twice running
+    // counts half) places it in a few steps; a step that fails to halve the
+    // bracket twice running gives way to the midpoint.
+    double pesoBajo = kBajo, pesoAlto = kAlto;
+    int ladoAnterior = 0;  // +1: the last step moved bajo; -1: alto
+    int lentos = 0;
     while (alto - bajo > 1) {
       if (agotada()) return sinSolucion();
-      const double medio = std::floor((bajo + alto) / 2);
+      const double ancho = alto - bajo;
+      double medio = lentos >= 2 ? std::floor((bajo + alto) / 2)
+                                 : std::floor(bajo + pesoBajo / (pesoBajo - pesoAlto) * ancho);
+      if (!(medio > bajo)) medio = bajo + 1;
+      if (!(medio < alto)) medio = alto - 1;
       const double k = balance(medio);
       if (k == 0) return hallado(medio);
       if (k > 0) {
         bajo = medio;
-        kBajo = k;
+        kBajo = pesoBajo = k;
+        if (ladoAnterior == 1) pesoAlto /= 2;
+        ladoAnterior = 1;
       } else {
         alto = medio;
-        kAlto = k;
+        kAlto = pesoAlto = k;
+        if (ladoAnterior == -1) pesoBajo /= 2;
+        ladoAnterior = -1;
       }
+      lentos = alto - bajo > ancho / 2 ? lentos + 1 : 0;
     }
     // Of the two millimetres either side of the answer, the closer one.
     return hallado(std::fabs(kBajo) < std::fabs(kAlto) ? bajo : alto);

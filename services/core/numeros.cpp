@@ -148,10 +148,13 @@ ParteEscrita ComoSeEscribe(double valor) {
     const auto truncado = static_cast<std::int64_t>(magnitud);
     const double fraccion = magnitud - static_cast<double>(truncado);  // exact
     const double margen = magnitud * 1e-13;
+    const bool negativo = std::signbit(valor);
     if (fraccion > margen && 1 - fraccion > margen) {
-      const bool negativo = std::signbit(valor);
       return {negativo ? -truncado : truncado, true, negativo};
     }
+    // A whole number (a thickness in whole millimetres) is written exactly,
+    // without a fraction; zero is written unsigned.
+    if (fraccion == 0) return {negativo ? -truncado : truncado, false, negativo && truncado != 0};
   }
   const CifrasDecimales d = DescomponerDecimal(valor);
   const std::string cifrasEnteras = d.Entero();
