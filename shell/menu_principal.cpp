@@ -121,6 +121,9 @@ MenuPrincipal::MenuPrincipal(QWidget* parent) : QMainWindow(parent) {
 }
 
 MenuPrincipal::~MenuPrincipal() {
+  // ~QWidget closes the child windows after this body: their activations must
+  // not reach a menu that is no longer one.
+  disconnect(area_, nullptr, this, nullptr);
   TiraPrincipal().AlCambiar = nullptr;
   InstalarRestaurarMenuCalculos(nullptr);
   InstalarListaVentanas(nullptr);

@@ -321,7 +321,8 @@ class TstFrmCalculoA10 : public QObject {
       const bool segunda = QString(porcentaje) != "0";
       const PaginaInforme p =
           ConstruirPagina(CapturarVentana(w), "A10", {}, PerdidasDeMotor(w->Motor()));
-      const ControlCapturado* panel = CapturarVentana(w).Buscar("ssTab");
+      const CapturaVentana captura = CapturarVentana(w);  // outlives the pointer into it
+      const ControlCapturado* panel = captura.Buscar("ssTab");
       QVERIFY(panel);
       for (int n = 1; n <= 3; ++n) {
         const ElementoTexto* fila = p.Buscar(QString("lblFila%1").arg(n));
