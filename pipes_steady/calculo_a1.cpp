@@ -40,6 +40,12 @@ ResultadoFila ComprobarA1(const EntradaA1& e) {
 ResultadoEspesor CalcularEspesorA1(CalculosTuberias& clc, const EntradaA1& e, bool ConPerdidas,
                                    EtiquetaLanda* landa) {
   ResultadoEspesor r;
+  // No thickness brings the surface all the way to the air's temperature:
+  // the surface coefficient would have no temperature difference to work on.
+  if (e.TemperaturaS == e.TemperaturaA) {
+    r.Fallo = FalloFila::SinSolucion;
+    return r;
+  }
   try {
     const double Di = DiametroEnMilimetros(e.Calibre, e.Unidad);
     clc.Di(Di);

@@ -115,14 +115,14 @@ TEST(EspesorA1, UnDiametroCeroEsUnaDivisionPorCero) {
   EXPECT_EQ(r.Numero, 11);
 }
 
-TEST(EspesorA1, SuperficieIgualAlAmbienteHaceFallarAlMotor) {
+TEST(EspesorA1, SuperficieIgualAlAmbienteNoTieneSolucion) {
+  // No thickness cools the surface to the air itself: said as such, not as a
+  // division by zero inside the engine.
   MensajesDePrueba mensajes;
-  mensajes.Responder(kRespuestaAceptar);
   CalculosTuberias clc;
   const ResultadoEspesor r = Fila(clc, Entrada(100, 200, 20));
-  EXPECT_EQ(r.Fallo, FalloFila::Motor);
-  ASSERT_EQ(mensajes.Grabados().size(), 1u);
-  EXPECT_TRUE(mensajes.Grabados()[0].Texto.startsWith("Error durante el cálculo:   \r"));
+  EXPECT_EQ(r.Fallo, FalloFila::SinSolucion);
+  EXPECT_TRUE(mensajes.Grabados().empty());
 }
 
 TEST(EspesorA1, SinAislamientoCuandoLaTuberiaDesnudaYaCumple) {
