@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,19 +23,39 @@ namespace {
 QString g_carpeta;            // empty: beside the executable
 QSet<QString> g_avisosDados;  // "<kind>|<path>" already told to the user
 
+// The pieces of a product record, cut at its commas from the left; the text
+// after the last comma is always the rule text.
+struct RegistroProducto {
+  QString nombre, espesor, a, b, pdf, reglas;
+};
+
+std::optional<RegistroProducto> AnalizarProducto(const QString& linea);
+
 struct Tabla {
   bool leida = false;
   std::vector<QString> registros;  // unscrambled, in file order
   int danados = 0;                 // lines that did not unscramble or hold nothing
+
+  // The records read as products, cut once however many loaders ask.
+  const std::vector<std::optional<RegistroProducto>>& Cortados() const {
+    if (!productosCortados_) {
+      productos_.reserve(registros.size());
+      for (const QString& registro : registros) productos_.push_back(AnalizarProducto(registro));
+      productosCortados_ = true;
+    }
+    return productos_;
+  }
+
+ private:
+  mutable std::vector<std::optional<RegistroProducto>> productos_;
+  mutable bool productosCortados_ = false;
 };
 
 // Lines end at CR LF only: a scrambled tab is a bare line feed.
-Tabla LeerTabla(const QString& ruta) {
+Tabla DescifrarTabla(const QByteArray& contenido) {
   Tabla tabla;
-  const std::optional<QByteArray> leido = LeerArchivoCifrado(ruta);
-  if (!leido) return tabla;
-  const QByteArray& contenido = *leido;
   tabla.leida = true;
+  tabla.registros.reserve(static_cast<std::size_t>(contenido.count("\r\n")) + 1);
   qsizetype inicio = 0;
   while (inicio < contenido.size()) {
     qsizetype fin = contenido.indexOf("\r\n", inicio);
@@ -46,16 +67,34 @@ Tabla LeerTabla(const QString& ruta) {
       continue;
     }
     try {
-      const QString registro = EncriptadorGlobal().Desencriptar(linea);
+      QString registro = EncriptadorGlobal().Desencriptar(linea);
       if (registro.isEmpty()) {
         ++tabla.danados;
       } else {
-        tabla.registros.push_back(registro);
+        tabla.registros.push_back(std::move(registro));
       }
     } catch (const ErrorEjecucion&) {
       ++tabla.danados;
     }
   }
+  return tabla;
+}
+
+// The catalogue and the insulation list read the same file one after the
+// other: the last file unscrambled is kept, and used again while its bytes are
+// the same, so a table changed on disk is always read afresh.
+std::shared_ptr<const Tabla> LeerTabla(const QString& ruta) {
+  struct Ultima {
+    QString ruta;
+    QByteArray contenido;
+    std::shared_ptr<const Tabla> tabla;
+  };
+  thread_local Ultima ultima;
+  std::optional<QByteArray> leido = LeerArchivoCifrado(ruta);
+  if (!leido) return std::make_shared<const Tabla>();
+  if (ultima.tabla && ultima.ruta == ruta && ultima.contenido == *leido) return ultima.tabla;
+  auto tabla = std::make_shared<const Tabla>(DescifrarTabla(*leido));
+  ultima = Ultima{ruta, std::move(*leido), tabla};
   return tabla;
 }
 
@@ -97,12 +136,6 @@ void AvisarRegistrosOmitidos(const QString& ruta, int omitidos) {
   AvisarUnaVez(QStringLiteral("omitidos"), ruta, texto, false);
 }
 
-// The pieces of a product record, cut at its commas from the left; the text
-// after the last comma is always the rule text.
-struct RegistroProducto {
-  QString nombre, espesor, a, b, pdf, reglas;
-};
-
 std::optional<RegistroProducto> AnalizarProducto(const QString& linea) {
   // Where the commas are, then each piece cut once: a catalogue has
   // thousands of records.
@@ -127,6 +160,22 @@ std::optional<RegistroProducto> AnalizarProducto(const QString& linea) {
   if (comas.size() > 4) r.pdf = pieza(4);
   r.reglas = linea.mid(comas.back() + 1);
   return r;
+}
+
+// NumeroDeTabla on a piece of a record, without copying it out.
+// A catalogue holds tens of thousands of numbers: the plain ones are read
+// quickly, the rest the general way.
+double NumeroDeVista(QStringView texto, bool* ok = nullptr) {
+  const QStringView recortado = texto.trimmed();
+  if (const std::optional<double> simple = LeerNumeroSimple(recortado)) {
+    if (ok) *ok = true;
+    return *simple;
+  }
+  bool leido = false;
+  const double valor = recortado.toDouble(&leido);  // "." on every system
+  leido = leido && std::isfinite(valor);
+  if (ok) *ok = leido;
+  return leido ? valor : 0.0;
 }
 
 std::int16_t EnteroDeTabla(const QString& texto) {
@@ -198,22 +247,13 @@ bool EscribirTabla(const QString& ruta, const QStringList& registros, QString* e
 namespace modNorvik {
 
 double NumeroDeTabla(const QString& texto, bool* ok) {
-  // A catalogue holds tens of thousands of numbers: the plain ones are read
-  // quickly, the rest the general way.
-  if (const std::optional<double> simple = LeerNumeroSimple(QStringView(texto).trimmed())) {
-    if (ok) *ok = true;
-    return *simple;
-  }
-  bool leido = false;
-  const double valor = texto.trimmed().toDouble(&leido);  // "." on every system
-  leido = leido && std::isfinite(valor);
-  if (ok) *ok = leido;
-  return leido ? valor : 0.0;
+  return NumeroDeVista(texto, ok);
 }
 
 void CargarTablaRevestimientos(const QString& tabla, ListaCombo& combo, colRevestimientos& col) {
   const QString ruta = RutaTabla(tabla);
-  const Tabla leida = LeerTabla(ruta);
+  const std::shared_ptr<const Tabla> archivo = LeerTabla(ruta);
+  const Tabla& leida = *archivo;
   combo.Limpiar();
   for (std::int32_t n = col.Count(); n > 0; --n) col.Remove(1);
   if (!leida.leida) {
@@ -243,7 +283,8 @@ void CargarTablaRevestimientos(const QString& tabla, ListaCombo& combo, colReves
 
 void CargarTablaAislamientos(const QString& tabla, ListaCombo& combo) {
   const QString ruta = RutaTabla(tabla);
-  const Tabla leida = LeerTabla(ruta);
+  const std::shared_ptr<const Tabla> archivo = LeerTabla(ruta);
+  const Tabla& leida = *archivo;
   combo.Limpiar();
   if (!leida.leida) {
     AvisarTablaIlegible(ruta);
@@ -252,8 +293,7 @@ void CargarTablaAislamientos(const QString& tabla, ListaCombo& combo) {
   // The same records as the catalogue, so that every name listed is a product.
   int omitidos = leida.danados;
   NombresListados nombres;
-  for (const QString& registro : leida.registros) {
-    const auto producto = AnalizarProducto(registro);
+  for (const auto& producto : leida.Cortados()) {
     if (!producto || NombreRepetido(nombres, producto->nombre)) {
       ++omitidos;
       continue;
@@ -268,14 +308,14 @@ void CargarTablaAislamientos(const QString& tabla, ListaCombo& combo) {
 void CargarProductos() {
   for (std::int32_t n = Productos.Count(); n > 0; --n) Productos.Remove(1);
   const QString ruta = RutaTabla(QStringLiteral("Aislamientos"));
-  const Tabla leida = LeerTabla(ruta);
+  const std::shared_ptr<const Tabla> archivo = LeerTabla(ruta);
+  const Tabla& leida = *archivo;
   if (!leida.leida) {
     AvisarTablaIlegible(ruta);
     return;
   }
   int omitidos = leida.danados;
-  for (const QString& registro : leida.registros) {
-    const auto r = AnalizarProducto(registro);
+  for (const auto& r : leida.Cortados()) {
     if (!r) {
       ++omitidos;
       continue;
@@ -299,39 +339,40 @@ void CargarProductos() {
 }
 
 void CargarRecomendaciones(Producto& producto, const QString& reglas) {
-  const QString barra = QStringLiteral("/");
   qsizetype blancos = 0;
   while (blancos < reglas.size() && reglas[blancos] == QLatin1Char(' ')) ++blancos;
-  QString resto = reglas.mid(blancos);  // items after a ";" keep their blanks
+  // Views into the rule text: a catalogue has thousands of rules.
+  QStringView resto = QStringView(reglas).mid(blancos);  // items after a ";" keep their blanks
 
-  while (resto.contains(barra)) {
-    QString item;
+  while (resto.contains(QLatin1Char('/'))) {
+    QStringView item;
     const qsizetype puntoYComa = resto.indexOf(QLatin1Char(';'));
     if (puntoYComa >= 0) {
       item = resto.left(puntoYComa);
       resto = resto.mid(puntoYComa + 1);
     } else {
       item = resto;
-      resto.clear();
+      resto = {};
     }
     // Field k of the item as ObtenerCampo gives it (an item without "/" has
     // none, a field past the last is the last), the item split once.
-    const QList<QStringView> campos = QStringView(item).split(QLatin1Char('/'));
+    QVarLengthArray<QStringView, 8> campos;
+    for (const QStringView campo : item.tokenize(QLatin1Char('/'))) campos.append(campo);
     auto parte = [&](qsizetype k) {
-      return campos.size() < 2 ? QString() : campos[std::min(k, campos.size()) - 1].toString();
+      return campos.size() < 2 ? QStringView() : campos[std::min(k, campos.size()) - 1];
     };
     auto regla = std::make_shared<Recomendacion>();
-    regla->Desde = NumeroDeTabla(parte(1).mid(1));
-    regla->Hasta = NumeroDeTabla(parte(2));
+    regla->Desde = NumeroDeVista(parte(1).mid(1));
+    regla->Hasta = NumeroDeVista(parte(2));
     if (item.startsWith(QLatin1Char('E'))) {
       regla->Tipo = kTipoEquipo;
     } else {
       regla->Tipo = kTipoTuberia;
-      regla->Operacion1 = parte(3);
-      regla->Calibre1 = parte(4);
+      regla->Operacion1 = parte(3).toString();
+      regla->Calibre1 = parte(4).toString();
       if (campos.size() - 1 > 3) {  // more than three "/"
-        regla->Operacion2 = parte(5);
-        regla->Calibre2 = parte(6);
+        regla->Operacion2 = parte(5).toString();
+        regla->Calibre2 = parte(6).toString();
       } else {
         regla->Calibre2 = QStringLiteral("0");
       }
@@ -343,7 +384,7 @@ void CargarRecomendaciones(Producto& producto, const QString& reglas) {
   if (resto.startsWith(QLatin1Char('E'))) {
     auto regla = std::make_shared<Recomendacion>();
     regla->Tipo = kTipoEquipo;
-    regla->Hasta = NumeroDeTabla(resto.mid(1));
+    regla->Hasta = NumeroDeVista(resto.mid(1));
     producto.Recomendaciones.Añadir(std::move(regla));
   } else if (resto.startsWith(QLatin1Char('T'))) {
     auto regla = std::make_shared<Recomendacion>();  // empty comparisons: never matches
