@@ -84,6 +84,12 @@ class ColeccionConClave {
   std::int32_t Count() const { return static_cast<std::int32_t>(entradas_.size() - inicio_); }
   void Remove(int posicion);
   void Remove(const QString& clave);
+  // Every element removed at once, as removing the first one until none is left.
+  void Vaciar() {
+    indice_ = {};
+    entradas_.clear();
+    inicio_ = 0;
+  }
 
  private:
   struct Entrada {
@@ -146,6 +152,7 @@ class colProducto {
   std::int32_t Count() const { return lista_.Count(); }
   void Remove(int posicion) { lista_.Remove(posicion); }
   void Remove(const QString& clave) { lista_.Remove(clave); }
+  void Vaciar() { lista_.Vaciar(); }
 
  private:
   catalogo_detalle::ColeccionConClave<Producto> lista_;

@@ -167,6 +167,11 @@ std::optional<RegistroProducto> AnalizarProducto(const QString& linea) {
 // quickly, the rest the general way.
 double NumeroDeVista(QStringView texto, bool* ok = nullptr) {
   const QStringView recortado = texto.trimmed();
+  // The quick reader leaves zero to the general one, yet most rules start at "0".
+  if (recortado == QLatin1Char('0')) {
+    if (ok) *ok = true;
+    return 0.0;
+  }
   if (const std::optional<double> simple = LeerNumeroSimple(recortado)) {
     if (ok) *ok = true;
     return *simple;
@@ -306,7 +311,7 @@ void CargarTablaAislamientos(const QString& tabla, ListaCombo& combo) {
 }
 
 void CargarProductos() {
-  for (std::int32_t n = Productos.Count(); n > 0; --n) Productos.Remove(1);
+  Productos.Vaciar();
   const QString ruta = RutaTabla(QStringLiteral("Aislamientos"));
   const std::shared_ptr<const Tabla> archivo = LeerTabla(ruta);
   const Tabla& leida = *archivo;
