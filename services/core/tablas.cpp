@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 #include <QSet>
 #include <QVarLengthArray>
@@ -320,6 +321,7 @@ void CargarProductos() {
     return;
   }
   int omitidos = leida.danados;
+  QHash<QString, const Producto*> reglasCortadas;
   for (const auto& r : leida.Cortados()) {
     if (!r) {
       ++omitidos;
@@ -338,7 +340,18 @@ void CargarProductos() {
       ++omitidos;
       continue;
     }
-    CargarRecomendaciones(cargado, r->reglas);
+    // Products often share one rule text: it is cut once, and the rules of
+    // the first product that had it are copied for the others.
+    if (const auto modelo = reglasCortadas.constFind(r->reglas);
+        modelo != reglasCortadas.constEnd()) {
+      const colRecomendacion& suyas = (*modelo)->Recomendaciones;
+      for (std::int32_t k = 1; k <= suyas.Count(); ++k) {
+        cargado.Recomendaciones.Añadir(std::make_shared<Recomendacion>(suyas.Item(k)));
+      }
+    } else {
+      CargarRecomendaciones(cargado, r->reglas);
+      reglasCortadas.insert(r->reglas, &cargado);
+    }
   }
   AvisarRegistrosOmitidos(ruta, omitidos);
 }
