@@ -1,4 +1,4 @@
-// B1, B2 and B4 as plain code: the stated cases, the physical properties of
+// B1, B2 and B4 as plain code: the reference cases, the physical properties of
 // their answers, the surface-temperature search against an independent
 // bisection, and the rows that must fail or warn instead of showing a
 // misleading figure.
@@ -37,7 +37,7 @@ E Pared(double ti, double ta) {
   return e;
 }
 
-// ------------------------------------------------------------ stated cases
+// --------------------------------------------------------- reference cases
 
 // The exact thickness of a row outdoors at each wind speed.
 template <class E, class F>
@@ -59,7 +59,7 @@ QString Texto(double v) {
   return QString::number(v, 'g', 12);
 }
 
-// One stated case: what the code gives and what is stated, both as text.
+// One reference case: what the code gives and what is expected, both as text.
 struct CasoEnunciado {
   const char* nombre;
   std::function<std::pair<QString, QString>()> obtenido_y_esperado;

@@ -49,7 +49,7 @@ double Siguiente(CalculosTuberias& clc, double Dpe, double T) {
   return clc.TemperaturaA() + Ql / (kPi * clc.He * clc.De);
 }
 
-// ---------------------------------------------------------------- stated cases
+// ------------------------------------------------------------ reference cases
 
 struct CasoEnunciado {
   const char* nombre;
