@@ -191,6 +191,10 @@ void FrmCalculo::showEvent(QShowEvent* e) {
   }
   disenoUsado_ = true;
   Cargar();
+  // A window closed while it was the active child is still the active one
+  // when it is shown again, so no activation comes: the controls just built
+  // need what the activation gives them (the keystroke filter, the caption).
+  if (EsVentanaActiva(this)) Activar();
 }
 
 void FrmCalculo::Cargar() {

@@ -186,12 +186,8 @@ frmElegirCalculo::frmElegirCalculo(QWidget* parent) : QWidget(parent) {
   cmdCortina_->installEventFilter(this);
 
   modelo_.AlEscribirEstado = [](const QString& texto) { EstablecerLblCalculo(1, texto); };
-  modelo_.AlAbrir = [](const QString& codigo) {
-    VentanaCalculo* v = VentanaDeCalculo(codigo);
-    if (!v) return;  // a kind not built opens nothing
-    MostrarVentanaHija(v);
-    ActivarVentanaHija(v);
-  };
+  // A kind not built opens nothing.
+  modelo_.AlAbrir = [](const QString& codigo) { AbrirVentanaCalculo(codigo); };
 
   // The panel is as high as the screen.
   const QScreen* pantalla = QGuiApplication::primaryScreen();

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "services/ui/lista_ventanas.h"
+#include "services/ui/ventana_calculo.h"
 #include "services/ui/ventanas.h"
 
 namespace {
@@ -86,6 +87,21 @@ void ActivarVentanaHija(QWidget* ventana) { ActivarVentana(ventana); }
 
 void TraerAlFrenteVentanaHija(QWidget* ventana) {
   if (QWidget* exterior = ventana ? VentanaExterior(ventana) : nullptr) exterior->raise();
+}
+
+VentanaCalculo* AbrirVentanaCalculo(const QString& codigo) {
+  VentanaCalculo* v = VentanaDeCalculo(codigo);
+  if (!v) return nullptr;
+  MostrarVentanaHija(v);
+  ActivarVentanaHija(v);
+  return v;
+}
+
+bool EsVentanaActiva(const QWidget* ventana) {
+  if (!ventana) return false;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(ventana->parentWidget()))
+    return sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub;
+  return ventana->isWindow() && ventana->isActiveWindow();
 }
 
 void AlActivarse(QWidget* ventana, std::function<void()> alActivarse) {

@@ -4,6 +4,7 @@
 // window (ComoVentanaHija of the window kit). Without a work area (tests, or
 // before the main window exists) windows stand on their own.
 #include <QPointer>
+#include <QString>
 #include <functional>
 
 class QMdiArea;
@@ -22,6 +23,14 @@ void MostrarVentanaHija(QWidget* ventana, bool maximizada = false, bool bordeNat
 void ActivarVentanaHija(QWidget* ventana);
 // Brings the window in front of the others without giving it the focus.
 void TraerAlFrenteVentanaHija(QWidget* ventana);
+
+// Opens the calculation window of that code as the chooser does: shown in the
+// work area and made the active child. nullptr for a kind not built.
+class VentanaCalculo;
+VentanaCalculo* AbrirVentanaCalculo(const QString& codigo);
+// Whether the window is the active one: the active child of the work area, or
+// the active top-level window when it stands on its own.
+bool EsVentanaActiva(const QWidget* ventana);
 
 // Calls `alActivarse` each time the window becomes the active window: the
 // active child of the work area, or the active top-level window when it
