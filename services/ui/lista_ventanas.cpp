@@ -7,7 +7,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 
-#include "services/ui/marco.h"
 #include "services/ui/ventanas.h"
 
 std::int16_t NumVentanas = 0;
@@ -76,16 +75,25 @@ QString TextoElementoVentana(int numero, const QString& titulo) {
   return QLatin1Char('&') + QString::number(numero) + QStringLiteral(".- ") + titulo;
 }
 
-static Marco* MarcoDe(QWidget* formulario) {
+// The drawn title bar, known by its class name and read through its Caption
+// property: the bar stands on this list (its close button unloads through it),
+// not the other way round.
+static QWidget* MarcoDe(QWidget* formulario) {
   if (!formulario) return nullptr;
-  auto* m = formulario->findChild<Marco*>(QStringLiteral("Marco1"), Qt::FindDirectChildrenOnly);
-  return m ? m : formulario->findChild<Marco*>(QString(), Qt::FindDirectChildrenOnly);
+  QWidget* primero = nullptr;
+  for (QObject* o : formulario->children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || !w->inherits("Marco")) continue;
+    if (w->objectName() == QLatin1String("Marco1")) return w;
+    if (!primero) primero = w;
+  }
+  return primero;
 }
 
 QString TituloVentana(QWidget* formulario) {
   if (!formulario) return {};
-  Marco* m = MarcoDe(formulario);
-  return m ? m->Caption() : formulario->windowTitle();
+  QWidget* m = MarcoDe(formulario);
+  return m ? m->property("Caption").toString() : formulario->windowTitle();
 }
 
 bool TieneMarco(QWidget* formulario) {
