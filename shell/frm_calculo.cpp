@@ -23,6 +23,7 @@
 #include "services/ui/marco.h"
 #include "services/ui/ventanas.h"
 #include "shell/estado_aplicacion.h"
+#include "shell/perdidas_motor.h"
 #include "shell/ventanas_hijas.h"
 
 namespace {
@@ -297,8 +298,8 @@ void FrmCalculo::Inicia(const QString& sCalculo) {
   p.pAccion = QStringLiteral("AA");
   p.pTipo = Codigo();
   p.pArchivoCalculo = sCalculo;
-  if (config_.MotorAlIniciar) p.Calc = Motor();
-  if (AbrirDialogoArchivo(p)) AlIniciar();
+  if (config_.MotorAlIniciar) p.Perdidas = PerdidasDelMotor(Motor());
+  if (AbrirArchivo(p)) AlIniciar();
   bAbriendo = false;
 }
 
@@ -318,9 +319,16 @@ void FrmCalculo::Abrir() {
   p.pFormulario = this;
   p.pAccion = QStringLiteral("A");
   p.pTipo = Codigo();
-  if (config_.MotorAlAbrir) p.Calc = Motor();
-  if (AbrirDialogoArchivo(p)) AlAbrir();
+  if (config_.MotorAlAbrir) p.Perdidas = PerdidasDelMotor(Motor());
+  if (AbrirArchivo(p)) AlAbrir();
   bAbriendo = false;
+}
+
+bool FrmCalculo::AbrirArchivo(PeticionDialogoArchivo& p) {
+  if (!AbrirDialogoArchivo(p)) return false;
+  // The losses the file held go into the engine only once it was read whole.
+  if (p.Perdidas) PonerPerdidasEnMotor(*p.Perdidas, Motor());
+  return true;
 }
 
 void FrmCalculo::AlAbrir() {
@@ -329,8 +337,8 @@ void FrmCalculo::AlAbrir() {
 }
 
 void FrmCalculo::Guardar() {
-  modNorvik::GuardarCalculo(this, Codigo(), config_.PerdidasUsuario,
-                            config_.PerdidasUsuario ? Motor() : MotorCalculo{});
+  modNorvik::GuardarCalculo(
+      this, Codigo(), config_.PerdidasUsuario ? PerdidasDelMotor(Motor()) : std::nullopt);
   // Only a window that shows a file has one to delete.
   if (QWidget* b = Control(QStringLiteral("cmdEliminar"))) b->setEnabled(!sArchivo().isEmpty());
 }

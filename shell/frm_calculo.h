@@ -303,6 +303,8 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   void AlElegirUnidad();
   void AbrirPerdidas();
   void Marcar();
+  // The file dialog, then the losses it read put into the engine.
+  bool AbrirArchivo(PeticionDialogoArchivo& p);
 
   // The inputs (and the user's losses) the results on show were computed from.
   struct Instantanea {

@@ -49,6 +49,12 @@ struct BloquePerdidas {
   double W1 = 0, W2 = 0, W3 = 0;
   double B1W1 = 0, B2W1 = 0, B1W2 = 0, B2W2 = 0, B1W3 = 0, B2W3 = 0;
 };
+// The user's losses a window keeps, as a file holds them: the whole pipe
+// block, or (walls) the percentage alone.
+struct PerdidasCalculo {
+  BloquePerdidas Bloque;
+  bool Completo = true;
+};
 // Appends the marker and the block's entries, values as number text.
 void AgregarPerdidas(QStringList& nombres, QStringList& valores, const BloquePerdidas& b,
                      bool completo);

@@ -16,8 +16,6 @@
 #include <functional>
 #include <vector>
 
-#include "engine/calculos_equipos.h"
-#include "engine/calculos_tuberias.h"
 #include "services/core/configuracion.h"
 #include "services/core/encriptador.h"
 #include "services/core/mensajes.h"
@@ -41,39 +39,6 @@ int EstadoGuardado(Qt::CheckState s) {
 }
 Qt::CheckState EstadoQt(int v) {
   return v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
-}
-
-BloquePerdidas BloqueDe(const CalculosTuberias& m) {
-  BloquePerdidas b;
-  b.z = m.z;
-  b.Tipo = m.Tipo;
-  b.Leq = m.Leq;
-  b.Longitud = m.Longitud;
-  b.W1 = m.W1;
-  b.W2 = m.W2;
-  b.W3 = m.W3;
-  b.B1W1 = m.B1W1;
-  b.B2W1 = m.B2W1;
-  b.B1W2 = m.B1W2;
-  b.B2W2 = m.B2W2;
-  b.B1W3 = m.B1W3;
-  b.B2W3 = m.B2W3;
-  return b;
-}
-void CopiarBloque(const BloquePerdidas& b, CalculosTuberias& m) {
-  m.z = b.z;
-  m.Tipo = static_cast<decltype(m.Tipo)>(b.Tipo);
-  m.Leq = b.Leq;
-  m.Longitud = b.Longitud;
-  m.W1 = b.W1;
-  m.W2 = b.W2;
-  m.W3 = b.W3;
-  m.B1W1 = b.B1W1;
-  m.B2W1 = b.B2W1;
-  m.B1W2 = b.B1W2;
-  m.B2W2 = b.B2W2;
-  m.B1W3 = b.B1W3;
-  m.B2W3 = b.B2W3;
 }
 
 int Avisar(const QString& texto, const QString& titulo, int icono = kIconoInformacion) {
@@ -146,14 +111,8 @@ void RecogerControles(QWidget* ventana, QStringList& nombres, QStringList& valor
   }
 }
 
-void RecogerPerdidas(const MotorCalculo& motor, QStringList& nombres, QStringList& valores) {
-  if (auto* const* t = std::get_if<CalculosTuberias*>(&motor); t && *t) {
-    AgregarPerdidas(nombres, valores, BloqueDe(**t), true);
-  } else if (auto* const* e = std::get_if<CalculosEquipos*>(&motor); e && *e) {
-    BloquePerdidas b;
-    b.z = (*e)->z;
-    AgregarPerdidas(nombres, valores, b, false);
-  }
+void RecogerPerdidas(const PerdidasCalculo& perdidas, QStringList& nombres, QStringList& valores) {
+  AgregarPerdidas(nombres, valores, perdidas.Bloque, perdidas.Completo);
 }
 
 ResultadoGrabar GrabarCalculo(QWidget* ventana, const QString& carpeta, const QString& nombre,
@@ -198,7 +157,7 @@ void InstalarEscritorDatos(EscritorDatos escritor) {
 }
 
 bool AbrirCalculo(QWidget* ventana, const QString& codigo, const QString& ruta,
-                  MotorCalculo motor) {
+                  PerdidasCalculo* perdidas) {
   if (!ventana) return false;
   if (!QFileInfo(ruta).isReadable()) {
     Avisar(QStringLiteral("No se puede leer el archivo indicado:\n") + ruta, kTituloAbrir);
@@ -222,12 +181,7 @@ bool AbrirCalculo(QWidget* ventana, const QString& codigo, const QString& ruta,
   std::vector<std::pair<QWidget*, QString>> cajas;
   std::vector<std::pair<QComboBox*, QString>> aislamientos;
 
-  auto* tuberia = std::get_if<CalculosTuberias*>(&motor);
-  auto* pared = std::get_if<CalculosEquipos*>(&motor);
-  const bool hayMotor = (tuberia && *tuberia) || (pared && *pared);
-  BloquePerdidas bloque;
-  if (tuberia && *tuberia) bloque = BloqueDe(**tuberia);
-  if (pared && *pared) bloque.z = (*pared)->z;
+  BloquePerdidas bloque = perdidas ? perdidas->Bloque : BloquePerdidas{};
   bool enPerdidas = false;
   bool valido = true;
 
@@ -239,7 +193,7 @@ bool AbrirCalculo(QWidget* ventana, const QString& codigo, const QString& ruta,
       continue;
     }
     if (enPerdidas) {
-      if (hayMotor) valido = AplicarPerdida(bloque, nombre, valor, tuberia && *tuberia);
+      if (perdidas) valido = AplicarPerdida(bloque, nombre, valor, perdidas->Completo);
       continue;
     }
     // Only what the window saves is restored: a file cannot write into a
@@ -311,8 +265,7 @@ bool AbrirCalculo(QWidget* ventana, const QString& codigo, const QString& ruta,
   for (const auto& [caja, texto] : cajas)
     if (TextoControl(caja) != texto) FijarTextoControl(caja, texto);
 
-  if (tuberia && *tuberia) CopiarBloque(bloque, **tuberia);
-  if (pared && *pared) (*pared)->z = bloque.z;
+  if (perdidas) perdidas->Bloque = bloque;
 
   for (const auto& [combo, producto] : aislamientos) {
     const double temperatura = NumeroDe(ventana, QStringLiteral("txtTemperaturaI"));
@@ -355,17 +308,17 @@ void EscribirBarraEstado(QWidget* ventana, const QString& texto) {
 
 namespace modNorvik {
 
-bool GuardarCalculo(QWidget* ventana, const QString& codigo, bool conPerdidas, MotorCalculo motor) {
+bool GuardarCalculo(QWidget* ventana, const QString& codigo,
+                    const std::optional<ArchivoCalculo::PerdidasCalculo>& perdidas) {
   QStringList nombres, valores;
   ArchivoCalculo::RecogerControles(ventana, nombres, valores);
-  if (conPerdidas) ArchivoCalculo::RecogerPerdidas(motor, nombres, valores);
+  if (perdidas) ArchivoCalculo::RecogerPerdidas(*perdidas, nombres, valores);
   PeticionDialogoArchivo p;
   p.pFormulario = ventana;
   p.pAccion = QStringLiteral("G");
   p.pTipo = codigo;
   p.pCampos = &nombres;
   p.pValores = &valores;
-  p.Calc = motor;
   // A cancelled save keeps Cambios: the close question and printing rely on it.
   const bool grabado = AbrirDialogoArchivo(p);
   if (grabado) ventana->setProperty("Cambios", false);

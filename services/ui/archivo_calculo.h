@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "services/core/archivo_calculo.h"
 #include "services/ui/servicios_ventana.h"
@@ -16,11 +17,10 @@ class QWidget;
 
 namespace modNorvik {
 
-// "&Guardar": collects the tagged controls (and, with conPerdidas, the losses
-// block of motor) and saves them through the file dialog in mode "G". True
+// "&Guardar": collects the tagged controls (and the losses block, when given) and saves them through the file dialog in mode "G". True
 // when a file was written; only then is the window's Cambios cleared.
-bool GuardarCalculo(QWidget* ventana, const QString& codigo, bool conPerdidas = false,
-                    MotorCalculo motor = {});
+bool GuardarCalculo(QWidget* ventana, const QString& codigo,
+                    const std::optional<ArchivoCalculo::PerdidasCalculo>& perdidas = std::nullopt);
 
 // The program's command line: opens the calculation file it names in the
 // window of its code, or says why it cannot. Nothing happens without one.
@@ -38,8 +38,8 @@ namespace ArchivoCalculo {
 
 // The names and values lists of a window's tagged controls, in the window's order.
 void RecogerControles(QWidget* ventana, QStringList& nombres, QStringList& valores);
-// The losses block of an engine (nothing for none).
-void RecogerPerdidas(const MotorCalculo& motor, QStringList& nombres, QStringList& valores);
+// The losses block, after its marker.
+void RecogerPerdidas(const PerdidasCalculo& perdidas, QStringList& nombres, QStringList& valores);
 
 enum class ResultadoGrabar { Grabado, Seguir };
 // The writer: file code_name.norvik in carpeta. Seguir when nothing was written
@@ -55,10 +55,12 @@ ResultadoGrabar GrabarCalculo(QWidget* ventana, const QString& carpeta, const QS
 using EscritorDatos = std::function<qint64(QIODevice&, const QByteArray&)>;
 void InstalarEscritorDatos(EscritorDatos escritor);
 
-// The reader: restores the file at ruta into the window (and its losses block
-// into motor). False, with a message and the window untouched, when the file
-// cannot be read or does not hold a calculation of this code.
-bool AbrirCalculo(QWidget* ventana, const QString& codigo, const QString& ruta, MotorCalculo motor);
+// The reader: restores the file at ruta into the window and, when perdidas is
+// given, the file's losses block into it (keys the file lacks keep their
+// values). False, with a message and the window and perdidas untouched, when
+// the file cannot be read or does not hold a calculation of this code.
+bool AbrirCalculo(QWidget* ventana, const QString& codigo, const QString& ruta,
+                  PerdidasCalculo* perdidas);
 
 // The setting "DirDlg": the last folder of calculation files, "" when none.
 QString CarpetaGuardada();

@@ -240,7 +240,8 @@ void frmDlg::Aceptar() {
   ArchivoCalculo::GuardarCarpeta(carpeta_);
   const QString ruta =
       QDir(carpeta_).absoluteFilePath(ArchivoCalculo::NombreArchivo(peticion_.pTipo, item->text()));
-  if (ArchivoCalculo::AbrirCalculo(peticion_.pFormulario, peticion_.pTipo, ruta, peticion_.Calc)) {
+  if (ArchivoCalculo::AbrirCalculo(peticion_.pFormulario, peticion_.pTipo, ruta,
+                                   peticion_.Perdidas ? &*peticion_.Perdidas : nullptr)) {
     resultado_ = true;
     accept();
   } else if (!QFileInfo::exists(ruta)) {
@@ -304,7 +305,8 @@ bool frmDlg::Inicia(PeticionDialogoArchivo& p) {
     // opened from the command line does not move where "&Abrir" starts.
     ArchivoCalculo::GuardarCarpeta(CarpetaDeInicio(p));
     resultado = p.pFormulario &&
-                ArchivoCalculo::AbrirCalculo(p.pFormulario, p.pTipo, p.pArchivoCalculo, p.Calc);
+                ArchivoCalculo::AbrirCalculo(p.pFormulario, p.pTipo, p.pArchivoCalculo,
+                                             p.Perdidas ? &*p.Perdidas : nullptr);
   } else {
     frmDlg dialogo(p, p.pFormulario ? p.pFormulario->window() : nullptr);
     modNorvik::CentrarFormulario(&dialogo);

@@ -7,7 +7,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <variant>
+
+#include "services/core/archivo_calculo.h"
 
 class CalculosTuberias;
 class CalculosEquipos;
@@ -27,7 +30,9 @@ struct PeticionDialogoArchivo {
   QStringList* pCampos = nullptr;  // mode "G"
   QStringList* pValores = nullptr; // mode "G"
   QString pArchivoCalculo;         // mode "AA"; mode "R" returns the folder here
-  MotorCalculo Calc;
+  // The window's losses block: the file's block is read into it when a file
+  // is opened; none when the window keeps no losses.
+  std::optional<ArchivoCalculo::PerdidasCalculo> Perdidas;
 };
 using DialogoArchivo = std::function<bool(PeticionDialogoArchivo&)>;
 void InstalarDialogoArchivo(DialogoArchivo d);

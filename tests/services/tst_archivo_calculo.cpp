@@ -13,11 +13,21 @@
 #include "services/core/numeros.h"
 #include "services/ui/archivo_calculo.h"
 #include "services/ui/servicios_ventana.h"
+#include "shell/perdidas_motor.h"
 #include "tests/services/data/ventana_prueba_archivo.h"
 
 using namespace ArchivoCalculo;
 
 namespace {
+
+// Opens a file as a window with that engine does: the reader fills the
+// engine's losses block, which then goes into the engine.
+bool AbrirEnMotor(QWidget* v, const QString& codigo, const QString& ruta, MotorCalculo motor) {
+  std::optional<PerdidasCalculo> perdidas = PerdidasDelMotor(motor);
+  if (!AbrirCalculo(v, codigo, ruta, perdidas ? &*perdidas : nullptr)) return false;
+  if (perdidas) PonerPerdidasEnMotor(*perdidas, motor);
+  return true;
+}
 
 // Records every message; one that no test queued an answer for is a failure.
 class Mensajes : public MensajesGrabados {
@@ -120,7 +130,7 @@ class TstArchivoCalculo : public QObject {
   QString Grabar(VentanaPruebaArchivo& v, const MotorCalculo& motor = {}) {
     QStringList nombres, valores;
     RecogerControles(&v, nombres, valores);
-    RecogerPerdidas(motor, nombres, valores);
+    if (const auto perdidas = PerdidasDelMotor(motor)) RecogerPerdidas(*perdidas, nombres, valores);
     mensajes_->Responder(kRespuestaAceptar);  // "Cálculo grabado."
     if (GrabarCalculo(&v, dir_->path(), QStringLiteral("Nave"), v.Codigo(), nombres, valores) !=
         ResultadoGrabar::Grabado)
@@ -144,7 +154,7 @@ void TstArchivoCalculo::idaYVueltaSinPerdidas() {
 
   VentanaPruebaArchivo destino;
   destino.txtNota->setText(QStringLiteral("intacta"));
-  QVERIFY(AbrirCalculo(&destino, QStringLiteral("A2"), ruta, {}));
+  QVERIFY(AbrirEnMotor(&destino, QStringLiteral("A2"), ruta, {}));
   QCOMPARE(destino.cboUnidad->currentText(), QStringLiteral("''"));
   QCOMPARE(destino.txtCalibre->text(), QStringLiteral("4"));
   QCOMPARE(destino.txtTemperaturaI->text(), QStringLiteral("150,5"));
@@ -177,7 +187,7 @@ void TstArchivoCalculo::idaYVueltaConPerdidas() {
   VentanaPruebaArchivo destino;
   CalculosTuberias leida;
   leida.Tipo = -1;
-  QVERIFY(AbrirCalculo(&destino, QStringLiteral("A2"), ruta, &leida));
+  QVERIFY(AbrirEnMotor(&destino, QStringLiteral("A2"), ruta, &leida));
   QCOMPARE(leida.z, 12.0);
   QCOMPARE(int(leida.Tipo), 3);
   QCOMPARE(leida.Leq, 4.5);
@@ -193,10 +203,10 @@ void TstArchivoCalculo::idaYVueltaConPerdidas() {
   const QString rutaB = Grabar(pared, &equipo);
   CalculosEquipos otro;
   VentanaPruebaArchivo destinoB(QStringLiteral("B2"));
-  QVERIFY(AbrirCalculo(&destinoB, QStringLiteral("B2"), rutaB, &otro));
+  QVERIFY(AbrirEnMotor(&destinoB, QStringLiteral("B2"), rutaB, &otro));
   QCOMPARE(otro.z, 7.0);
   // Opened without an engine, the block is passed over.
-  QVERIFY(AbrirCalculo(&destinoB, QStringLiteral("B2"), rutaB, {}));
+  QVERIFY(AbrirEnMotor(&destinoB, QStringLiteral("B2"), rutaB, {}));
 }
 
 void TstArchivoCalculo::lineasExactas() {
@@ -243,7 +253,7 @@ void TstArchivoCalculo::otroCodigoNoTocaLaVentana() {
   VentanaPruebaArchivo a1(QStringLiteral("A1"));
   const QStringList antes = Estado(a1);
   mensajes_->Responder(kRespuestaAceptar);
-  QVERIFY(!AbrirCalculo(&a1, QStringLiteral("A1"), ruta, {}));
+  QVERIFY(!AbrirEnMotor(&a1, QStringLiteral("A1"), ruta, {}));
   QCOMPARE(mensajes_->Ultimo()->Texto, kNoValido);
   QCOMPARE(mensajes_->Ultimo()->Titulo, kTituloAbrir);
   QCOMPARE(Estado(a1), antes);
@@ -272,7 +282,7 @@ void TstArchivoCalculo::separadorDelOtroSistema() {
   UsarSeparador(leido);
   VentanaPruebaArchivo destino;
   CalculosTuberias leida;
-  QVERIFY(AbrirCalculo(&destino, QStringLiteral("A2"), ruta, &leida));
+  QVERIFY(AbrirEnMotor(&destino, QStringLiteral("A2"), ruta, &leida));
   QCOMPARE(destino.txtTemperaturaI->text(), esperado);
   QCOMPARE(modFunciones::ValorDoble(destino.txtTemperaturaI->text()), 150.5);
   QCOMPARE(leida.Leq, 0.5);
@@ -358,7 +368,7 @@ void TstArchivoCalculo::fallaLaEscrituraYQuedaElAnterior() {
            QStringList({QFileInfo(ruta).fileName()}));
   QCOMPARE(v.sArchivo(), archivoAntes);
   VentanaPruebaArchivo leida;
-  QVERIFY(AbrirCalculo(&leida, QStringLiteral("A2"), ruta, {}));
+  QVERIFY(AbrirEnMotor(&leida, QStringLiteral("A2"), ruta, {}));
   QCOMPARE(leida.txtCalibre->text(), QStringLiteral("4"));
 }
 
@@ -368,7 +378,7 @@ void TstArchivoCalculo::valoresImposiblesYArchivoEnorme() {
   QStringList nombres, valores;
   RecogerControles(&origen, nombres, valores);
   CalculosTuberias conPerdidas;
-  RecogerPerdidas(&conPerdidas, nombres, valores);
+  RecogerPerdidas(*PerdidasDelMotor(&conPerdidas), nombres, valores);
   // Each file differs from a good one in one stored value that has no meaning.
   const std::pair<QString, QString> cambios[] = {
       {QStringLiteral("chkCajeado"), QStringLiteral("1e300")},
@@ -392,7 +402,7 @@ void TstArchivoCalculo::valoresImposiblesYArchivoEnorme() {
     motor.z = 3;
     const QStringList antes = Estado(v);
     mensajes_->Responder(kRespuestaAceptar);
-    QVERIFY2(!AbrirCalculo(&v, QStringLiteral("A2"), ruta, &motor), que);
+    QVERIFY2(!AbrirEnMotor(&v, QStringLiteral("A2"), ruta, &motor), que);
     QCOMPARE(mensajes_->Ultimo()->Texto, kNoValido);
     QCOMPARE(Estado(v), antes);
     QCOMPARE(motor.z, 3.0);
@@ -444,7 +454,7 @@ void TstArchivoCalculo::guardarCanceladoMantieneCambios() {
     return false;  // cancelled
   });
   v.EstablecerCambios(true);
-  QVERIFY(!modNorvik::GuardarCalculo(&v, QStringLiteral("A2"), true, &motor));
+  QVERIFY(!modNorvik::GuardarCalculo(&v, QStringLiteral("A2"), PerdidasDelMotor(&motor)));
   QVERIFY(v.Cambios());
   QCOMPARE(vista.pAccion, QStringLiteral("G"));
   QCOMPARE(vista.pTipo, QStringLiteral("A2"));
@@ -477,7 +487,7 @@ void TstArchivoCalculo::archivosDanados() {
   motor.Tipo = 1;
   const QStringList antes = Estado(v);
   mensajes_->Responder(kRespuestaAceptar);
-  QVERIFY(!AbrirCalculo(&v, QStringLiteral("A2"), Datos(archivo), &motor));
+  QVERIFY(!AbrirEnMotor(&v, QStringLiteral("A2"), Datos(archivo), &motor));
   QCOMPARE(mensajes_->Grabados().size(), size_t(1));
   QCOMPARE(mensajes_->Ultimo()->Titulo, kTituloAbrir);
   QCOMPARE(Estado(v), antes);
@@ -492,7 +502,7 @@ void TstArchivoCalculo::archivoDeOtroPrograma() {
   VentanaPruebaArchivo v;
   v.txtCalibre->setText(QStringLiteral("33"));
   CalculosTuberias motor;
-  QVERIFY(AbrirCalculo(&v, QStringLiteral("A2"), Datos(QStringLiteral("A2_Nave.norvik")), &motor));
+  QVERIFY(AbrirEnMotor(&v, QStringLiteral("A2"), Datos(QStringLiteral("A2_Nave.norvik")), &motor));
   QCOMPARE(v.txtCalibre->text(), QStringLiteral("33"));
   QCOMPARE(v.txtTemperaturaI->text(), QStringLiteral("80.5"));
   QVERIFY(v.optHi0->isChecked());
@@ -515,7 +525,7 @@ void TstArchivoCalculo::productoYaNoRecomendado() {
   // The catalogue changed meanwhile: the foam is now for cold lines only.
   Productos.Item(QStringLiteral("Espuma elastomérica")).Recomendaciones.Item(1).Hasta = 20;
   VentanaPruebaArchivo destino;
-  QVERIFY(AbrirCalculo(&destino, QStringLiteral("A2"), ruta, {}));
+  QVERIFY(AbrirEnMotor(&destino, QStringLiteral("A2"), ruta, {}));
   QCOMPARE(destino.cboAislamiento->count(), 1);
   QCOMPARE(destino.cboAislamiento->currentIndex(), -1);
 }

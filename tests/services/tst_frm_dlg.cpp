@@ -16,6 +16,7 @@
 #include "services/core/numeros.h"
 #include "services/ui/archivo_calculo.h"
 #include "services/ui/frm_dlg.h"
+#include "shell/perdidas_motor.h"
 #include "services/ui/marco.h"
 #include "tests/services/data/ventana_prueba_archivo.h"
 
@@ -257,7 +258,7 @@ void TstFrmDlg::grabarComo() {
   QVERIFY(d.Resultado());
   QCOMPARE(v.sArchivo(), ruta);
   VentanaPruebaArchivo leida(QStringLiteral("B1"));
-  QVERIFY(AbrirCalculo(&leida, QStringLiteral("B1"), ruta, {}));
+  QVERIFY(AbrirCalculo(&leida, QStringLiteral("B1"), ruta, nullptr));
   QCOMPARE(leida.txtTemperaturaI->text(), QStringLiteral("300"));
 
   // The next dialog starts in the folder of the last save.
@@ -442,7 +443,7 @@ void TstFrmDlg::iniciaSinMostrarse() {
   CalculosTuberias motor;
   PeticionDialogoArchivo p{&v, QStringLiteral("AA"), QStringLiteral("A2")};
   p.pArchivoCalculo = fuera;
-  p.Calc = &motor;
+  p.Perdidas = PerdidasDelMotor(&motor);
   QVERIFY(frmDlg::Inicia(p));
   QVERIFY(!v.Cambios());
   QCOMPARE(v.sArchivo(), fuera);

@@ -36,7 +36,7 @@ EntornoVentanas::EntornoVentanas()
     }
     const QString ruta = p.pAccion == QLatin1String("AA") ? p.pArchivoCalculo : ArchivoAlAbrir;
     if (ruta.isEmpty()) return false;
-    if (!ArchivoCalculo::AbrirCalculo(v, p.pTipo, ruta, p.Calc)) return false;
+    if (!ArchivoCalculo::AbrirCalculo(v, p.pTipo, ruta, p.Perdidas ? &*p.Perdidas : nullptr)) return false;
     FijarCambios(v, false);
     return true;
   });
