@@ -195,6 +195,7 @@ class TstFrmCalculoB7 : public QObject {
     for (const auto& [caja, texto] : {std::pair{"txtTemperaturaI", "5"}, {"txtPerdidas", "3"}}) {
       entorno->Mensajes.Responder(kRespuestaAceptar);
       Escribir(w, caja, texto);
+      QVERIFY(entorno->Mensajes.Ultimo());
       QCOMPARE(entorno->Mensajes.Ultimo()->Texto,
                QString("Las pérdidas indicadas no son válidas."));
       QCOMPARE(TextoDe(w, "txtPerdidas"), QString());
