@@ -14,14 +14,16 @@ ResultadoEspesorEquipo CalcularEspesorB1(CalculosEquipos& clc, const EntradaB1& 
   try {
     CargarPared(clc, e, VelocidadB1(e.Velocidad));
     clc.TemperaturaSE(e.TemperaturaSE);
-    // The radiation term cannot take equal surface and ambient temperatures.
-    if (clc.TemperaturaSE() == clc.TemperaturaA()) {
-      if (clc.TemperaturaI() > clc.TemperaturaA()) {
-        clc.TemperaturaSE(clc.TemperaturaSE() + 1);
-      } else {
-        clc.TemperaturaA(clc.TemperaturaA() + 1);
-      }
+    // No thickness brings the surface all the way to the air's temperature
+    // while the fluid is at another; the conductivity line still shows the
+    // temperatures typed.
+    if (e.TemperaturaSE == e.TemperaturaA && e.TemperaturaI != e.TemperaturaA) {
+      const ResultadoFila f = ConductividadYRevestimiento(clc, e, ConAjuste, landa);
+      return ConFallo(r, f.Exito() ? ResultadoFila::De(FalloFila::SinSolucion) : f);
     }
+    // Fluid, air and surface at one temperature: the radiation term cannot
+    // take equal surface and ambient temperatures, so the air is taken 1 ºC up.
+    if (clc.TemperaturaSE() == clc.TemperaturaA()) clc.TemperaturaA(clc.TemperaturaA() + 1);
     if (const ResultadoFila f = ConductividadYRevestimiento(clc, e, ConAjuste, landa); !f.Exito())
       return ConFallo(r, f);
     r.Lambda = clc.Lambda;

@@ -22,9 +22,9 @@ double EspesorExactoB1(double ti, double ta, double tse, double he, double rInte
                        double lambda);
 
 // One row (ConAjuste: with the maker's allowance). A surface temperature
-// equal to the ambient is moved 1 ºC towards the fluid side first (the
-// ambient 1 ºC up when the fluid is not warmer). landa (may be null)
-// receives the conductivity text. The rounded thickness is left in
-// clc.Espesor (mm).
+// equal to the ambient has no thickness (SinSolucion) unless the fluid is at
+// that temperature too; then the ambient is taken 1 ºC up and the thickness
+// is 0 with the inner film neglected. landa (may be null) receives the
+// conductivity text. The rounded thickness is left in clc.Espesor (mm).
 ResultadoEspesorEquipo CalcularEspesorB1(CalculosEquipos& clc, const EntradaB1& e, bool ConAjuste,
                                          EtiquetaLanda* landa);

@@ -143,11 +143,11 @@ void frmCalculoB3::HabilitarSegundaLista() {
 }
 
 void frmCalculoB3::AlSalirDeCaja(const QString& nombre) {
-  if (nombre == QLatin1String("txtTemperaturaI")) {
-    // A provisional interface halfway to a 60 ºC surface, until a calculation gives one.
+  if (nombre == QLatin1String("txtTemperaturaI") || nombre == QLatin1String("txtTemperaturaA")) {
+    // A provisional interface halfway to a 60 ºC surface, until a calculation
+    // gives one; leaving the ambient box narrows the lists as the fluid's does.
     caras_.T2 = (Numero(QStringLiteral("txtTemperaturaI")) + 60) / 2;
-  } else if (nombre != QLatin1String("txtTemperaturaA") && nombre != QLatin1String("txtEspesor") &&
-             nombre != QLatin1String("txtEspesor2")) {
+  } else if (nombre != QLatin1String("txtEspesor") && nombre != QLatin1String("txtEspesor2")) {
     return;
   }
   AlElegirAislamiento1();

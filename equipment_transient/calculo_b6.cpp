@@ -134,8 +134,9 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
       const double extremo =
           kPiVasija * De * De / 4 *
           Dividir(dT, Inversa(clc.Hi) + Dividir(clc.Espesor(), clc.Lambda) + Dividir(1, *He));
-      const double Q =
-          v.BaseApoyada() ? lateral + extremo + kBaseCilindro * clc.Di() : lateral + 2 * extremo;
+      // A horizontal cylinder stands clear of the floor whatever a file says of its box.
+      const double Q = v.BaseApoyada() && v.Vertical ? lateral + extremo + kBaseCilindro * clc.Di()
+                                                     : lateral + 2 * extremo;
       flujo = Q * factor;
       UA = Dividir(flujo, dT);
       break;

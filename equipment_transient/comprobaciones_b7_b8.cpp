@@ -1,6 +1,8 @@
 #include "equipment_transient/comprobaciones_b7_b8.h"
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 using namespace comprobar;
 
@@ -24,6 +26,13 @@ Comprobacion NoPositivo(const QString& control, const QString& mensaje) {
   });
 }
 
+// The box is given and its number is below 0.
+Comprobacion Negativo(const QString& control, const QString& mensaje) {
+  return Condicion(control, mensaje, [control](const CamposFormulario& c) {
+    return !c.Vacio(control) && c.Numero(control) < 0;
+  });
+}
+
 // The box is given and its number lies above the maximum.
 Comprobacion Mayor(const QString& control, double maximo, const QString& mensaje) {
   return Condicion(control, mensaje, [=](const CamposFormulario& c) {
@@ -40,8 +49,16 @@ struct Medida {
   const char* falta;
 };
 
-// The sizes of the three shapes, in the order the windows check them.
-void Medidas(TablaComprobaciones& t) {
+// How a window refuses a size of 0 or below that is given.
+enum class CeroDeMedida {
+  Tabla,   // this table refuses 0 and below
+  Fila,    // the row refuses 0 (its own message); the table only a negative size
+  Salida,  // as Fila, and a negative size only on "&Calcular": leaving the box floors it at 1 m
+};
+
+// The sizes of the three shapes, in the order the windows check them; cero
+// tells, for each box, how its size of 0 is refused.
+void Medidas(TablaComprobaciones& t, const std::function<CeroDeMedida(const QString&)>& cero) {
   static const Medida medidas[] = {
       {"Cilindro", "txtAlturaCi", 25, "La altura del cilindro no puede superar los 25 m.",
        "La altura del cilindro debe ser mayor de cero.", "Debe indicar la altura del cilindro."},
@@ -59,8 +76,13 @@ void Medidas(TablaComprobaciones& t) {
   for (const Medida& m : medidas) {
     const QString forma = QString::fromUtf8(m.forma);
     const QString control = QLatin1String(m.control);
+    const QString noPositivo = QString::fromUtf8(m.noPositivo);
     t.push_back(SiForma(forma, Mayor(control, m.maximo, QString::fromUtf8(m.demasiado))));
-    t.push_back(SiForma(forma, NoPositivo(control, QString::fromUtf8(m.noPositivo))));
+    const CeroDeMedida c = cero(control);
+    Comprobacion bajo =
+        c == CeroDeMedida::Tabla ? NoPositivo(control, noPositivo) : Negativo(control, noPositivo);
+    bajo.SoloSinBlancos = c == CeroDeMedida::Salida;
+    t.push_back(SiForma(forma, bajo));
     t.push_back(SiForma(forma, Falta(control, QString::fromUtf8(m.falta))));
   }
 }
@@ -103,16 +125,20 @@ const TablaComprobaciones& ComprobacionesB7() {
     t.push_back(Falta(QStringLiteral("txtDensidad"),
                       QStringLiteral("Debe indicar la densidad del fluido.")));
     Temperaturas(t);
-    Medidas(t);
-    // The drop lies strictly between 0 and the difference to the air, either way.
+    // A size of 0 is the row's own check; the diameters are floored at 1 m on leaving.
+    Medidas(t, [](const QString& control) {
+      return control.startsWith(QLatin1String("txtDiametro")) ? CeroDeMedida::Salida
+                                                              : CeroDeMedida::Fila;
+    });
+    // The drop lies strictly between 0 and what the fluid has above the air: a
+    // fluid no warmer than the air has no drop to keep within.
     const QString perdidas = QStringLiteral("txtPerdidas");
     t.push_back(Condicion(perdidas, QStringLiteral("Las pérdidas indicadas no son válidas."),
                           [perdidas](const CamposFormulario& c) {
                             if (c.Vacio(perdidas)) return false;
                             const double caida = c.Numero(perdidas);
-                            const double salto =
-                                std::fabs(c.Numero(QStringLiteral("txtTemperaturaI")) -
-                                          c.Numero(QStringLiteral("txtTemperaturaA")));
+                            const double salto = c.Numero(QStringLiteral("txtTemperaturaI")) -
+                                                 c.Numero(QStringLiteral("txtTemperaturaA"));
                             return !(caida > 0) || !(salto > caida);
                           }));
     t.push_back(Falta(perdidas, QStringLiteral("Debe indicar unas pérdidas")));
@@ -132,7 +158,10 @@ const TablaComprobaciones& ComprobacionesB8() {
     // A blank density reads 0 and is reported as not valid.
     t.push_back(FueraDeRango(QStringLiteral("txtDensidad"), 0.01, 15000,
                              QStringLiteral("La densidad indicada no es válida.")));
-    Medidas(t);
+    // A sphere's diameter of 0 is the row's own check.
+    Medidas(t, [](const QString& control) {
+      return control == QLatin1String("txtDiametroEs") ? CeroDeMedida::Fila : CeroDeMedida::Tabla;
+    });
     Temperaturas(t);
     t.push_back(
         Falta(QStringLiteral("txtLatente"), QStringLiteral("Debe indicar el calor latente.")));
@@ -174,6 +203,42 @@ const TablaComprobaciones& ComprobacionesB8() {
     return t;
   }();
   return t;
+}
+
+ResultadoFila ComprobarMedidasB7(const Vasija& v) {
+  struct Medida {
+    double valor;
+    const char* control;
+    const char* mensaje;
+  };
+  std::vector<Medida> medidas;
+  switch (v.forma) {
+    case Forma::Cilindro:
+      medidas = {{v.Altura, "txtAlturaCi", "Debe indicar una altura."},
+                 {v.Diametro, "txtDiametroCi", "Debe indicar el diámetro."}};
+      break;
+    case Forma::Esfera:
+      medidas = {{v.Diametro, "txtDiametroEs", "Debe indicar el diámetro."}};
+      break;
+    case Forma::Prisma:
+      medidas = {{v.Altura, "txtAlturaPr", "Debe indicar una altura."},
+                 {v.Lado1, "txtLado1", "Debe indicar el lado 1."},
+                 {v.Lado2, "txtLado2", "Debe indicar el lado2."}};
+      break;
+  }
+  for (const Medida& m : medidas) {
+    if (m.valor == 0)
+      return ResultadoFila::DatosNoValidos(QString::fromUtf8(m.mensaje), QLatin1String(m.control),
+                                           QStringLiteral("Faltan Datos"));
+  }
+  return {};
+}
+
+ResultadoFila ComprobarDiametroEsferaB8(const Vasija& v) {
+  if (v.forma != Forma::Esfera || v.Diametro != 0) return {};
+  return ResultadoFila::DatosNoValidos(QStringLiteral("Debe indicar un diámetro válido."),
+                                       QStringLiteral("txtDiametroEs"),
+                                       QStringLiteral("Faltan datos"));
 }
 
 ResultadoFila ComprobarFilaVasija(bool aislamientoElegido, bool hiSupuesto, double hi) {

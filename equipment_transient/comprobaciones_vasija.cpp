@@ -31,13 +31,20 @@ struct CajaTamano {
   const char* control;
   const char* demasiado;  // above 20 m
   const char* noPositivo;
-  const char* falta;
+  const char* falta;  // null: a blank box reads 0, which "&Calcular" refuses itself
 };
 
 void Tamano(TablaComprobaciones& t, const CajaTamano& c) {
   const QString control = QLatin1String(c.control);
-  t.push_back(SoloForma(c.forma, FueraDeRangoSiDado(control, -std::numeric_limits<double>::max(),
-                                                    20, QString::fromUtf8(c.demasiado))));
+  const double minimo = -std::numeric_limits<double>::max();
+  t.push_back(
+      SoloForma(c.forma, FueraDeRangoSiDado(control, minimo, 20, QString::fromUtf8(c.demasiado))));
+  if (!c.falta) {
+    // Only below 0: a size of 0 is "&Calcular"'s own check.
+    t.push_back(SoloForma(
+        c.forma, FueraDeRangoSiDado(control, 0, -minimo, QString::fromUtf8(c.noPositivo))));
+    return;
+  }
   t.push_back(SoloForma(c.forma, NoPositivoSiDado(control, QString::fromUtf8(c.noPositivo))));
   t.push_back(SoloForma(c.forma, Falta(control, QString::fromUtf8(c.falta))));
 }
@@ -61,7 +68,7 @@ const TablaComprobaciones& ComprobacionesB6() {
         {Forma::Prisma, "txtAlturaPr", "La altura del prisma indicada es demasiado alta.",
          "La altura del prisma debe ser mayor de cero.", "Debe indicar la altura del prisma."},
         {Forma::Cilindro, "txtAlturaCi", "La altura del cilindro indicada es demasiado alta.",
-         "La altura del cilindro debe ser mayor de cero.", "Debe indical la altura del cilindro."},
+         "La altura del cilindro debe ser mayor de cero.", nullptr},
         {Forma::Prisma, "txtLado1", "El lado 1 indicado es demasiado largo.",
          "El lado 1 debe ser mayor de cero.", "Debe indicar el lado 1."},
         {Forma::Cilindro, "txtDiametroCi", "El diámetro del cilindro indicado es demasiado grande.",

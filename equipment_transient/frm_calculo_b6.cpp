@@ -51,6 +51,17 @@ void frmCalculoB6::AlSalirDeCaja(const QString& nombre) {
   if (nombre == QLatin1String("txtTemperaturaI") && forma_) forma_->AlSalirDeTemperatura();
 }
 
+bool frmCalculoB6::AntesDeLasFilas() {
+  if (!forma_ || forma_->FormaElegida() != Forma::Cilindro ||
+      Numero(QStringLiteral("txtAlturaCi")) != 0)
+    return true;
+  MostrarFallo(ResultadoFila::DatosNoValidos(QStringLiteral("Debe indical la altura del cilindro."),
+                                             QStringLiteral("txtAlturaCi"),
+                                             QStringLiteral("Faltan valores")),
+               false);
+  return false;
+}
+
 EntradaB6 frmCalculoB6::LeerEntrada() const {
   EntradaB6 e;
   e.vasija = forma_ ? forma_->LeerVasija() : Vasija{};

@@ -29,6 +29,8 @@ class frmCalculoB6 : public FrmCalculoEquipo {
   ResultadoFila CalcularFilaEquipo(int fila) override;
   bool FilaUsaPorcentaje(int fila) const override { return fila == 2; }
   void AlSalirDeCaja(const QString& nombre) override;
+  // A cylinder with no height is refused before the rows, after the inner coefficient.
+  bool AntesDeLasFilas() override;
   // No wall orientation here: the prism's side boxes share the wall's names
   // and must stay open.
   void AplicarOrientacion(int /*indice*/) override {}

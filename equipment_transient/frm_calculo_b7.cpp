@@ -94,6 +94,9 @@ EntradaB7 frmCalculoB7::LeerEntrada() const {
 
 ResultadoFila frmCalculoB7::CalcularFilaEquipo(int fila) {
   if (ResultadoFila previo = ComprobarFila(); !previo.Exito()) return previo;
+  if (ResultadoFila medidas = ComprobarMedidasB7(forma_ ? forma_->LeerVasija() : Vasija{});
+      !medidas.Exito())
+    return medidas;
   const double porcentaje = fila == 2 ? clc_.z : 0;
   ResultadoEspesorVasija r;
   if (forma_ && forma_->FormaElegida() == Forma::Cilindro) {

@@ -63,6 +63,9 @@ EntradaB8 frmCalculoB8::LeerEntrada() const {
 
 ResultadoFila frmCalculoB8::CalcularFilaEquipo(int fila) {
   if (ResultadoFila previo = ComprobarFila(); !previo.Exito()) return previo;
+  if (ResultadoFila esfera = ComprobarDiametroEsferaB8(forma_ ? forma_->LeerVasija() : Vasija{});
+      !esfera.Exito())
+    return esfera;
   const double porcentaje = fila == 2 ? clc_.z : 0;
   EntradaB8 e;
   const ResultadoTiempos r = EjecutarFila<ResultadoTiempos>([&] {

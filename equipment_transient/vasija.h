@@ -24,12 +24,10 @@ struct Vasija {
   bool Vertical = false;  // cylinder
   bool Base = false;      // base on the floor
 
-  // A horizontal cylinder always stands clear of the floor; a sphere has no base.
-  bool BaseApoyada() const {
-    if (forma == Forma::Esfera) return false;
-    if (forma == Forma::Cilindro && !Vertical) return false;
-    return Base;
-  }
+  // The box ticked on a prism or a cylinder, in either orientation (B7 and B8
+  // count one end face whenever it is); a sphere has no base. B6's rules keep
+  // a horizontal cylinder's box unticked.
+  bool BaseApoyada() const { return forma != Forma::Esfera && Base; }
   // Fluid volume, m³.
   double Volumen() const;
 };
@@ -61,7 +59,8 @@ std::optional<double> HeCilindro(CalculosEquipos& clc, const Vasija& v);
 std::optional<double> HeEsfera(CalculosEquipos& clc, const Vasija& v);
 
 // The exchange area of an insulated cylinder of outer diameter De (m): the
-// side and one end with its base on the floor, the side and both ends otherwise.
+// side and one end with its base on the floor (in either orientation), the
+// side and both ends otherwise.
 double AreaCilindro(const Vasija& v, double De);
 // The exchange area of a prism with e metres of insulation: its walls and one
 // or two faces, plus 20 or 24 times the thickness.

@@ -33,15 +33,16 @@ ResultadoPerdidas CalcularPerdidasA4(CalculosTuberias& clc, const EntradaA4& e, 
     clc.Epsilon(e.Epsilon);
     clc.Hi = e.Hi;
     clc.TemperaturaSE(kSuperficieInicial);
-    const bool ajuste = fila == 1 || (usuario && clc.Tipo == 3);
-    // Worked out once, for the surface at 60 ºC.
-    clc.CalcularLambda(e.A, e.B, ajuste, landa, true, landa != nullptr);
+    // Before the product: a pipe of no size has none recommended.
     if (clc.De == 0 || clc.Di() == 0) {
       static_cast<ResultadoFila&>(r) = ResultadoFila::DatosNoValidos(
           QStringLiteral("Diámetro no válido."), QStringLiteral("txtCalibre"),
           QStringLiteral("Faltan valores"));
       return r;
     }
+    const bool ajuste = fila == 1 || (usuario && clc.Tipo == 3);
+    // Worked out once, for the surface at 60 ºC.
+    clc.CalcularLambda(e.A, e.B, ajuste, landa, true, landa != nullptr);
 
     const ResultadoFila asentada = AsentarSuperficieTuberia(
         clc, e, kToleranciaA4, kMaxPasadasA4, [] {}, r.Pasadas);

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "pipes_steady/calculo_fila.h"
+
 namespace comprobar_tuberia {
 
 Comprobacion Unidad() {
@@ -12,6 +14,39 @@ Comprobacion Unidad() {
 Comprobacion FaltaDiametro() {
   return comprobar::Falta(QStringLiteral("txtCalibre"),
                           QStringLiteral("Debe indicar el diámetro de la tubería."));
+}
+
+Comprobacion FaltaAislamientoSalvoDiametro() {
+  Comprobacion c = comprobar::FaltaAislamiento();
+  c.Falla = [falta = c.Falla](const CamposFormulario& campos) {
+    const QString calibre = QStringLiteral("txtCalibre");
+    return falta(campos) && (campos.Vacio(calibre) || campos.Numero(calibre) > 0);
+  };
+  return c;
+}
+
+Comprobacion NegativoSiDado(const QString& control, const QString& mensaje) {
+  return comprobar::FueraDeRangoSiDado(control, 0, std::numeric_limits<double>::max(), mensaje);
+}
+
+Comprobacion InteriorNoMenorQueExterior() {
+  Comprobacion c = comprobar::Condicion(
+      QStringLiteral("txtCalibre"),
+      QStringLiteral("El diámetro interior debe ser menor que el diámetro exterior."),
+      [](const CamposFormulario& c) {
+        const QString di = QStringLiteral("txtCalibre");
+        const QString de = QStringLiteral("txtCalibreE");
+        const QString ui = QStringLiteral("cboUnidad");
+        const QString ue = QStringLiteral("cboUnidadE");
+        // A diameter missing or not above 0 is reported by its own check.
+        if (c.Vacio(di) || c.Vacio(de) || !(c.Numero(di) > 0) || !(c.Numero(de) > 0) ||
+            c.Seleccionado(ui) < 0 || c.Seleccionado(ue) < 0)
+          return false;
+        return DiametroEnMilimetros(c.Numero(di), c.Texto(ui)) >=
+               DiametroEnMilimetros(c.Numero(de), c.Texto(ue));
+      });
+  c.SoloSinBlancos = true;
+  return c;
 }
 
 }  // namespace comprobar_tuberia
@@ -66,12 +101,9 @@ void EspesorDado(TablaComprobaciones& t) {
 }
 
 // A number given below 0 has no physical answer.
-Comprobacion Negativo(const QString& control, const QString& mensaje) {
-  return FueraDeRangoSiDado(control, 0, std::numeric_limits<double>::max(), mensaje);
-}
 Comprobacion DiametroNegativo() {
-  return Negativo(QStringLiteral("txtCalibre"),
-                  QStringLiteral("El diámetro indicado no es válido"));
+  return NegativoSiDado(QStringLiteral("txtCalibre"),
+                        QStringLiteral("El diámetro indicado no es válido"));
 }
 
 // A missing entry reported with the error icon.
@@ -135,6 +167,9 @@ const TablaComprobaciones& ComprobacionesA4() {
   static const TablaComprobaciones t = [] {
     TablaComprobaciones t = ComprobacionesA3();
     t.insert(t.begin() + 2, DiametroNegativo());
+    // A diameter of 0 is refused by the row ("Diámetro no válido."), not as a missing product.
+    for (Comprobacion& c : t)
+      if (c.Control == QLatin1String("cboAislamiento")) c = FaltaAislamientoSalvoDiametro();
     return t;
   }();
   return t;
@@ -149,8 +184,8 @@ const TablaComprobaciones& ComprobacionesA6() {
     t.push_back(Falta(QStringLiteral("txtLongitud"),
                       QStringLiteral("Debe indicar la longitud de la tubería.")));
     // A length of 0 is a valid "no change".
-    t.push_back(Negativo(QStringLiteral("txtLongitud"),
-                         QStringLiteral("La longitud de la tubería no es válida.")));
+    t.push_back(NegativoSiDado(QStringLiteral("txtLongitud"),
+                               QStringLiteral("La longitud de la tubería no es válida.")));
     // The outlet law divides by the specific heat.
     t.push_back(Condicion(QStringLiteral("txtCalor"),
                           QStringLiteral("El calor específico indicado no es válido."),

@@ -54,7 +54,9 @@ bool frmCalculoA4::CalcularFila(int fila) {
   LeerEntrada(e);
   e.Espesor = Numero(QStringLiteral("txtEspesor"));
   const ResultadoPerdidas r = EjecutarFila<ResultadoPerdidas>([&] {
-    CompletarCatalogo(e, true);
+    // A diameter of 0 is refused by the row before any product is read: the
+    // narrowing leaves the list empty for it.
+    if (e.Calibre != 0) CompletarCatalogo(e, true);
     return CalcularPerdidasA4(clc_, e, fila, this);
   });
   if (!r.Exito()) {

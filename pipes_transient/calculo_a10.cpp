@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/temperatura_superficie.h"
+#include "pipes_steady/comprobaciones_tuberias.h"
 #include "services/core/formato.h"
 
 namespace {
@@ -212,6 +213,7 @@ const TablaComprobaciones& ComprobacionesA10() {
         Falta(calibreE, QStringLiteral("Debe indicar el diámetro exterior de la tubería.")));
     t.push_back(
         NoPositivoSiDado(calibreE, QStringLiteral("El diámetro exterior indicado no es válido.")));
+    t.push_back(comprobar_tuberia::InteriorNoMenorQueExterior());
     t.push_back(
         FueraDeRango(calor, 0, 10, QStringLiteral("El calor específico indicado no es válido.")));
     t.push_back(Falta(calor, QStringLiteral("Debe indicar el calor específico del fluido.")));

@@ -5,10 +5,22 @@
 #include "services/core/error_ejecucion.h"
 #include "services/core/formato.h"
 
+namespace {
+
+// How far below 1 a ratio of depth to diameter may round and still be 1.
+constexpr double kHolguraRaiz = 1e-12;
+
+}  // namespace
+
 double ArgCosh(double x) {
+  if (x < 1 && x >= 1 - kHolguraRaiz) return 0;
   if (!(x >= 1))
     throw std::isnan(x) ? ErrorEjecucion::Desbordamiento() : ErrorEjecucion::ArgumentoNoValido();
   return Comprobado::Logaritmo(Comprobado::Raiz(x * x - 1) + x);
+}
+
+bool RodeadaDeTerreno(double H, double D) {
+  return 2 * H / D >= 1 - kHolguraRaiz;
 }
 
 ModeloEnterrado ModeloEnterrado::De(const CalculosTuberias& clc, const EntradaEnterrada& e) {
@@ -42,14 +54,14 @@ double ModeloEnterrado::Terreno(double De) const {
   return Comprobado::Dividir(ArgCosh(Comprobado::Dividir(2 * H, visto)), kDosPiEnterrada * LambdaS);
 }
 
-ResultadoFila ComprobarCajeado(const EntradaEnterrada& e) {
+ResultadoFila ComprobarCajeado(const EntradaEnterrada& e, bool conductividadCero) {
   if (!e.Cajeado) return {};
   const QString faltan = QStringLiteral("Faltan datos");
   if (e.DiEq == 0) {
     return ResultadoFila::DatosNoValidos(QStringLiteral("Debe indicar el diámetro equivalente."),
                                          QStringLiteral("txtDiEq"), faltan);
   }
-  if (e.CondC == 0) {
+  if (e.CondC == 0 && !conductividadCero) {
     return ResultadoFila::DatosNoValidos(QStringLiteral("Debe indicar la conductividad térmica."),
                                          QStringLiteral("txtCondC"), faltan);
   }

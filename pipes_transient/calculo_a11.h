@@ -17,8 +17,13 @@ inline constexpr double kFactorCajeado = 1.073;
 
 // Inverse hyperbolic cosine, ln(x + √(x² − 1)). Below 1 it has no value: error
 // 5, raised explicitly because the square root of a negative number gives a NaN
-// in floating point rather than failing.
+// in floating point rather than failing. A rounding below 1 counts as 1.
 double ArgCosh(double x);
+
+// Whether the soil lies all round a diameter D (m) buried H m deep: 2H/D of
+// at least 1, a rounding below counted as 1 (flush with the ground surface,
+// where the soil adds no resistance).
+bool RodeadaDeTerreno(double H, double D);
 
 // The inputs both buried-pipe windows read.
 struct EntradaEnterrada {
@@ -56,8 +61,9 @@ struct ModeloEnterrado {
 };
 
 // The box's own check, made before anything is computed: with the box ticked
-// its diameter and conductivity must not read 0 ("Faltan datos").
-ResultadoFila ComprobarCajeado(const EntradaEnterrada& e);
+// its diameter and, unless conductividadCero, its conductivity must not read 0
+// ("Faltan datos"). A conductivity of 0 admitted adds no resistance.
+ResultadoFila ComprobarCajeado(const EntradaEnterrada& e, bool conductividadCero = false);
 
 struct EntradaA11 : EntradaEnterrada {
   double Espesor = 0;  // mm

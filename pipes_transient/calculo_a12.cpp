@@ -52,9 +52,15 @@ double BalanceA12(const ModeloEnterrado& m, double saltoTermico, double Ql, doub
 ResultadoA12 CalcularEspesorA12(CalculosTuberias& clc, const EntradaA12& e, int fila,
                                 EtiquetaLanda* landa, const RelojMonotono& reloj) {
   ResultadoA12 r;
-  const ResultadoFila caja = ComprobarCajeado(e);
+  // A box of conductivity 0 adds no resistance; the soil still sees its diameter.
+  const ResultadoFila caja = ComprobarCajeado(e, true);
   if (!caja.Exito()) {
     static_cast<ResultadoFila&>(r) = caja;
+    return r;
+  }
+  // The user's row asked for while the user defined no losses: no value to show.
+  if (fila == 3 && e.Incluyen && !HayPerdidasUsuario(clc)) {
+    r.SinPerdidasDefinidas = true;
     return r;
   }
   auto sinSolucion = [&r] {

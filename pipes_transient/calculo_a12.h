@@ -26,9 +26,10 @@ struct EntradaA12 : EntradaEnterrada {
 };
 
 struct ResultadoA12 : ResultadoFila {
-  double Exacto = 0;  // mm, a whole number
-  int Estandar = 0;   // mm
-  int Pasadas = 0;    // evaluations of the balance
+  double Exacto = 0;                  // mm, a whole number
+  int Estandar = 0;                   // mm
+  int Pasadas = 0;                    // evaluations of the balance
+  bool SinPerdidasDefinidas = false;  // row 3 asked for while the user defined no losses
 };
 
 // The two labels of a row as A12 shows them.
@@ -49,7 +50,9 @@ using RelojMonotono = std::function<std::chrono::steady_clock::time_point()>;
 // missing for the target, |TI − TST| / Ql − R. Positive: more insulation is needed.
 double BalanceA12(const ModeloEnterrado& m, double saltoTermico, double Ql, double espesorMm);
 
-// One row (1, 2 or 3). landa (may be null) receives the conductivity text;
+// One row (1, 2 or 3); row 3 with the losses included but none defined comes
+// back with SinPerdidasDefinidas and nothing worked out. landa (may be null)
+// receives the conductivity text;
 // reloj (empty: the steady clock) measures the time limit. Raises nothing: a
 // run-time error comes back as a failed row, a thickness that cannot be
 // reached (the insulation would reach the ground surface or outgrow its box,

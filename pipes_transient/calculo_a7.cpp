@@ -24,6 +24,7 @@ ResultadoEspesorTransitorio CalcularEspesorA7(CalculosTuberias& clc, const Entra
                                               EtiquetaLanda* landa) {
   using namespace Comprobado;
   ResultadoEspesorTransitorio r;
+  bool enEspesor = false;
   try {
     CargarTuberiaEnMetros(clc, e, 0);
     const double Di = clc.Di();
@@ -56,13 +57,15 @@ ResultadoEspesorTransitorio CalcularEspesorA7(CalculosTuberias& clc, const Entra
       static_cast<ResultadoFila&>(r) = FalloTemperaturaFinal();
       return r;
     }
+    enEspesor = true;
     const double lnRelacion = LogaritmoRelacion(e.TemperaturaI, e.TemperaturaF, e.TemperaturaA);
     // The resistance per metre that brings the fluid to TF over the length,
     // less the inner film's when it is assumed: what the insulation must give.
     const double requerida =
         Dividir(kHoraKilojulio * e.Longitud, Finito(e.Caudal * e.Calor * lnRelacion));
     const double pelicula = clc.Hi != 0 ? Dividir(1, Finito(kPi * clc.Hi * Di)) : 0;
-    const double X = Finito(kDosPi * clc.Lambda * (requerida - pelicula));
+    // A pipe of no length asks for no layer, whatever its inner film holds back.
+    const double X = e.Longitud == 0 ? 0 : Finito(kDosPi * clc.Lambda * (requerida - pelicula));
     // The inner film alone already holds back more heat than the change asks
     // to lose: no thickness gives it.
     if (X < 0) {
@@ -75,7 +78,7 @@ ResultadoEspesorTransitorio CalcularEspesorA7(CalculosTuberias& clc, const Entra
     r.Exacto = Finito((De - Di) / 2 * 1000);
     r.Estandar = modFunciones::RedondearEspesor(r.Exacto, true, kEspesorMinimoTransitorio);
   } catch (const ErrorEjecucion& error) {
-    static_cast<ResultadoFila&>(r) = ResultadoFila::DeError(error);
+    static_cast<ResultadoFila&>(r) = FalloEspesorTransitorio(error, enEspesor);
   }
   return r;
 }

@@ -24,6 +24,7 @@ ResultadoEspesorTransitorio CalcularEspesorA9(CalculosTuberias& clc, const Entra
                                               EtiquetaLanda* landa) {
   using namespace Comprobado;
   ResultadoEspesorTransitorio r;
+  bool enEspesor = false;
   try {
     CargarTuberiaEnMetros(clc, e, 0);
     clc.Longitud = e.Longitud;
@@ -48,6 +49,7 @@ ResultadoEspesorTransitorio CalcularEspesorA9(CalculosTuberias& clc, const Entra
       static_cast<ResultadoFila&>(r) = FalloTemperaturaFinal();
       return r;
     }
+    enEspesor = true;
     const double lnRelacion = LogaritmoRelacion(e.TemperaturaI, e.TemperaturaF, e.TemperaturaA);
     const double X = Dividir(Finito(kDosPi * clc.Lambda * kHoraKilojulio * e.Tiempo * e.Longitud),
                              Finito(e.Masa * e.Calor * lnRelacion));
@@ -60,7 +62,7 @@ ResultadoEspesorTransitorio CalcularEspesorA9(CalculosTuberias& clc, const Entra
     clc.Espesor(r.Exacto / 1000);
     r.Estandar = modFunciones::RedondearEspesor(r.Exacto, true, kEspesorMinimoTransitorio);
   } catch (const ErrorEjecucion& error) {
-    static_cast<ResultadoFila&>(r) = ResultadoFila::DeError(error);
+    static_cast<ResultadoFila&>(r) = FalloEspesorTransitorio(error, enEspesor);
   }
   return r;
 }

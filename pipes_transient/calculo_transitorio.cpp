@@ -14,9 +14,16 @@ double LogaritmoRelacion(double TI, double TF, double TA) {
   if (!TemperaturaFinalEntre(TI, TF, TA)) throw ErrorEjecucion::ArgumentoNoValido();
   const double relacion = Comprobado::Dividir(TI - TA, TF - TA);
   const double ln = Comprobado::Logaritmo(relacion);
-  // A final temperature a hair from the initial one leaves a ratio of 1 in doubles.
-  if (!(ln > 0)) throw ErrorEjecucion::DivisionPorCero();
+  // A final temperature a hair from the initial one leaves a ratio of 1 in
+  // doubles: a layer of no end, as an overflow of the thickness.
+  if (!(ln > 0)) throw ErrorEjecucion::Desbordamiento();
   return ln;
+}
+
+ResultadoFila FalloEspesorTransitorio(const ErrorEjecucion& error, bool enEspesor) {
+  if (enEspesor && error.Numero == ErrorEjecucion::Desbordamiento().Numero)
+    return ResultadoFila::De(FalloFila::SinSolucion);
+  return ResultadoFila::DeError(error);
 }
 
 double Exponencial(double x) {

@@ -24,8 +24,13 @@ bool TemperaturaFinalEntre(double TI, double TF, double TA);
 
 // ln((TI − TA) / (TF − TA)), above 0 for a final temperature strictly
 // between; raises ErrorEjecucion for any other (no logarithm of a ratio that
-// is not above 1 is ever taken as an answer).
+// is not above 1 is ever taken as an answer), 6 when the ratio rounds to 1.
 double LogaritmoRelacion(double TI, double TF, double TA);
+
+// The failure of a thickness row that raised error. Once the thickness itself
+// is being worked out (enEspesor), an overflow means a layer too thick for any
+// number: no solution, as the other windows say it, not a run-time error.
+ResultadoFila FalloEspesorTransitorio(const ErrorEjecucion& error, bool enEspesor);
 
 // e^x; raises ErrorEjecucion 6 when it overflows.
 double Exponencial(double x);

@@ -4,6 +4,7 @@
 
 #include "pipes_steady/calculo_fila.h"
 #include "pipes_steady/comprobaciones_tuberias.h"
+#include "pipes_transient/calculo_a11.h"
 
 namespace {
 
@@ -31,8 +32,10 @@ std::optional<double> ExteriorMm(const CamposFormulario& c, bool conEspesor) {
   return *Di + 2 * c.Numero(esp);
 }
 
-// Twice the depth does not reach beyond the pipe's outer diameter: the pipe
-// would stand out of the ground. Judged only once the figures are given.
+// The pipe would stand out of the ground. Judged only once the figures are
+// given. A11: twice the depth short of the insulated diameter (flush with the
+// ground surface the soil adds nothing, which is worked out). A12: twice the
+// depth not beyond the bare pipe, which leaves no room for any layer.
 Comprobacion EnterradaFueraDelTerreno(bool conEspesor) {
   return Condicion(QStringLiteral("txtProfundidad"),
                    QStringLiteral("La tubería no queda enterrada a esa profundidad."),
@@ -40,6 +43,7 @@ Comprobacion EnterradaFueraDelTerreno(bool conEspesor) {
                      const QString h = QStringLiteral("txtProfundidad");
                      const std::optional<double> De = ExteriorMm(c, conEspesor);
                      if (!De || c.Vacio(h) || !(c.Numero(h) > 0)) return false;
+                     if (conEspesor) return !RodeadaDeTerreno(c.Numero(h), *De / 1000);
                      return 2000 * c.Numero(h) <= *De;
                    });
 }

@@ -28,9 +28,10 @@ Comprobacion FaltaLongitud() {
   return Falta(QStringLiteral("txtLongitud"),
                QStringLiteral("Debe indicar la longitud de la tubería."));
 }
-Comprobacion LongitudNoPositiva() {
-  return NoPositivoSiDado(QStringLiteral("txtLongitud"),
-                          QStringLiteral("La longitud indicada no es válida."));
+// A length of 0 is computed: no pipe, no layer (0 mm, the standard minimum).
+Comprobacion LongitudNegativa() {
+  return NegativoSiDado(QStringLiteral("txtLongitud"),
+                        QStringLiteral("La longitud indicada no es válida."));
 }
 Comprobacion CalorFueraDeRango() {
   return FueraDeRango(QStringLiteral("txtCalor"), 0, 10,
@@ -72,8 +73,20 @@ double MasaLlena(const CamposFormulario& c) {
       c.Numero(QStringLiteral("txtLongitud")), c.Numero(QStringLiteral("txtDensidad")));
 }
 
+// The full-pipe mass says something only of a pipe whose diameter, length and
+// density are given and valid; otherwise their own checks name what is wrong.
+bool MasaJuzgable(const CamposFormulario& c) {
+  const QString calibre = QStringLiteral("txtCalibre");
+  const QString longitud = QStringLiteral("txtLongitud");
+  const QString densidad = QStringLiteral("txtDensidad");
+  if (c.Vacio(calibre) || c.Vacio(longitud) || c.Vacio(densidad)) return false;
+  const double d = c.Numero(densidad);
+  return c.Numero(calibre) > 0 && c.Numero(longitud) >= 0 && d >= 0.01 && d <= 15000;
+}
+
 // A pipe too large to work out holds any mass.
 bool MasaExcesiva(const CamposFormulario& c) {
+  if (!MasaJuzgable(c)) return false;
   const double llena = MasaLlena(c);
   return std::isfinite(llena) && c.Numero(QStringLiteral("txtMasa")) > MasaRedondeadaA8(llena);
 }
@@ -86,7 +99,7 @@ const TablaComprobaciones& ComprobacionesA7() {
     t.push_back(Unidad());
     t.push_back(FaltaDiametro());
     t.push_back(FaltaLongitud());
-    t.push_back(LongitudNoPositiva());
+    t.push_back(LongitudNegativa());
     t.push_back(CalorFueraDeRango());
     t.push_back(FaltaSinIcono(QStringLiteral("txtCalor"),
                               QStringLiteral("Debe indicar el calor específico.")));
@@ -122,8 +135,8 @@ const TablaComprobaciones& ComprobacionesA8() {
     t.push_back(Condicion(masa, QStringLiteral("La masa indicada es excesivamente pequeña."),
                           [masa](const CamposFormulario& c) {
                             const double llena = MasaLlena(c);
-                            return std::isfinite(llena) && !MasaExcesiva(c) && !c.Vacio(masa) &&
-                                   c.Numero(masa) < llena / 100;
+                            return MasaJuzgable(c) && std::isfinite(llena) && !MasaExcesiva(c) &&
+                                   !c.Vacio(masa) && c.Numero(masa) < llena / 100;
                           }));
     Comprobacion faltaMasa = Falta(masa, QStringLiteral("Debe indicar la masa del fluido."));
     faltaMasa.Falla = [masa](const CamposFormulario& c) {
@@ -146,7 +159,8 @@ const TablaComprobaciones& ComprobacionesA8() {
         Falta(QStringLiteral("txtTiempo"), QStringLiteral("Debe indicar el tiempo de reposo")));
     TemperaturaInicial(t);
     TemperaturaAmbiente(t);
-    t.push_back(FaltaAislamiento());
+    // A diameter of 0 or below is named by its own check, not as a missing product.
+    t.push_back(FaltaAislamientoSalvoDiametro());
     t.push_back(Viento());
     t.push_back(HiSupuestoNoValido(false));
     return t;
@@ -174,6 +188,7 @@ const TablaComprobaciones& ComprobacionesA9() {
                       QStringLiteral("Debe indicar el diámetro exterior de la tubería.")));
     t.push_back(NoPositivoSiDado(QStringLiteral("txtCalibreE"),
                                  QStringLiteral("El diámetro exterior indicado no es válido.")));
+    t.push_back(InteriorNoMenorQueExterior());
     // A specific heat of 0 would leave no heat to lose.
     t.push_back(Condicion(calor, QStringLiteral("El calor específico indicado no es válido."),
                           [calor](const CamposFormulario& c) {
@@ -189,11 +204,12 @@ const TablaComprobaciones& ComprobacionesA9() {
     TemperaturaFinal(t);
     TemperaturaAmbiente(t);
     t.push_back(FaltaLongitud());
-    t.push_back(LongitudNoPositiva());
+    t.push_back(LongitudNegativa());
     t.push_back(
         Falta(QStringLiteral("txtTiempo"), QStringLiteral("Debe indicar el tiempo de reposo.")));
-    t.push_back(NoPositivoSiDado(QStringLiteral("txtTiempo"),
-                                 QStringLiteral("El número de horas de reposo no es válido.")));
+    // A rest of 0 h loses nothing: 0 mm, the standard minimum.
+    t.push_back(NegativoSiDado(QStringLiteral("txtTiempo"),
+                               QStringLiteral("El número de horas de reposo no es válido.")));
     t.push_back(
         Falta(QStringLiteral("txtMasa"), QStringLiteral("Debe indicar la masa del fluido.")));
     t.push_back(NoPositivoSiDado(QStringLiteral("txtMasa"),

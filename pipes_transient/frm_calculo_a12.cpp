@@ -2,6 +2,7 @@
 
 #include "pipes_transient/calculo_a12.h"
 #include "pipes_transient/comprobaciones_a11_a12.h"
+#include "services/core/formato.h"
 #include "ui_frm_calculo_a12.h"
 
 ConfiguracionVentana frmCalculoA12::Configuracion() {
@@ -61,7 +62,8 @@ bool frmCalculoA12::CalcularFila(int fila) {
   }
   const QString n1 = QStringLiteral("lblResultado") + QString::number(2 * fila + 1);
   const QString n2 = QStringLiteral("lblResultado") + QString::number(2 * fila + 2);
-  EscribirEtiqueta(n1, TextoExactoA12(r.Exacto));
-  EscribirEtiqueta(n2, TextoEstandarA12(r.Estandar));
+  // Asked for without any losses defined: no value to show.
+  EscribirEtiqueta(n1, r.SinPerdidasDefinidas ? kSinResultado : TextoExactoA12(r.Exacto));
+  EscribirEtiqueta(n2, r.SinPerdidasDefinidas ? kSinResultado : TextoEstandarA12(r.Estandar));
   return true;
 }

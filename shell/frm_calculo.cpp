@@ -518,15 +518,24 @@ void FrmCalculo::AlElegirLista(const QString& lista) {
 }
 
 void FrmCalculo::EstrecharAislamientos(bool conProducto) {
-  QList<QPair<QComboBox*, QString>> listas;
+  struct Recordada {
+    QComboBox* lista;
+    QString producto;
+    bool vacia;  // an earlier narrowing left it without products
+  };
+  QList<Recordada> listas;
   for (const QString& nombre : config_.ListasAislamiento)
     if (auto* lista = qobject_cast<QComboBox*>(Control(nombre)))
-      listas.append({lista, lista->currentText()});
+      listas.append({lista, lista->currentText(), lista->count() == 0});
   if (listas.isEmpty()) return;
   BuscarRecomendadosVentana();
-  for (const auto& [lista, recordado] : listas) {
+  for (const auto& [lista, recordado, vacia] : listas) {
     ListaDeCombo l(lista);
-    if (conProducto) {
+    if (vacia) {
+      // Refilled once what emptied it is corrected: the first product that
+      // applies, as when the list was first filled.
+      modNorvik::LlenarComboRecomendados(l);
+    } else if (conProducto) {
       modNorvik::LlenarComboRecomendados(l, recordado);
     } else {
       modNorvik::LlenarComboRecomendados(l);

@@ -4,12 +4,14 @@
 // misleading figure.
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <cmath>
 #include <functional>
 
 #include "equipment_steady/calculo_b1.h"
 #include "equipment_steady/calculo_b2.h"
 #include "equipment_steady/calculo_b4.h"
+#include "services/core/formato.h"
 #include "services/core/numeros.h"
 
 namespace {
@@ -467,6 +469,34 @@ TEST(TemperaturasIguales, B4SinDiferenciaNoPierdeNada) {
     ASSERT_TRUE(r.Exito());
     EXPECT_EQ(r.Flujo, 0);
     EXPECT_EQ(TextoFlujoEquipo(r.Flujo), QString("0 W/m²"));
+  }
+}
+
+// Writes down what a row paints into the conductivity label.
+class EtiquetaGrabada : public EtiquetaLanda {
+ public:
+  void EscribirLanda(const QString& texto) override { Textos << texto; }
+  QStringList Textos;
+};
+
+TEST(TemperaturasIguales, B1SuperficieAlAmbienteNoTieneSolucion) {
+  struct Caso {
+    double ti;
+    bool ajuste;
+  };
+  // A fluid warmer and one colder than the air, in both rows.
+  for (const Caso& c : {Caso{300, false}, Caso{300, true}, Caso{-10, false}}) {
+    auto e = Pared<EntradaB1>(c.ti, 20);
+    e.TemperaturaSE = 20;
+    CalculosEquipos clc;
+    clc.Limpiar(false);
+    EtiquetaGrabada landa;
+    const ResultadoEspesorEquipo r = CalcularEspesorB1(clc, e, c.ajuste, &landa);
+    EXPECT_EQ(r.Fallo, FalloFila::SinSolucion) << c.ti;
+    // The conductivity line names the surface temperature typed, not a nudged one.
+    ASSERT_EQ(landa.Textos.size(), 1) << c.ti;
+    EXPECT_TRUE(landa.Textos[0].contains(Formato(20.0, "##0.0") + " ºC"))
+        << landa.Textos[0].toStdString();
   }
 }
 

@@ -127,6 +127,20 @@ class TstFrmCalculoB3 : public QObject {
     QCOMPARE(TextoDe(w, "lblResultado2"), TextoTemperaturaB3(Esperado(40, "Lana gruesa").T2));
   }
 
+  void salirDelAmbienteTomaLaInterfaseProvisional() {
+    Rellenar();
+    Escribir(w, "txtEspesor2", "40");
+    Elegir(w, "cboAislamiento2", "Lana gruesa");
+    Pulsar(w, "cmdCalcular");
+    QVERIFY(w->Calculado());
+    // After a calculation the faces are provisional again: leaving the air's
+    // box narrows the lists as the fluid's does, with the first layer halfway
+    // from the fluid to 60 ºC.
+    Escribir(w, "txtTemperaturaA", "20");
+    QCOMPARE(TextoDe(w, "lblLanda"), Landa("Lana de prueba", 130));
+    QCOMPARE(TextoDe(w, "lblLanda2"), Landa("Lana gruesa", 20));
+  }
+
   void etiquetasAntesDeCalcular() {
     // One layer: the air's temperature when above 0, else 60 ºC.
     Escribir(w, "txtTemperaturaI", "200");

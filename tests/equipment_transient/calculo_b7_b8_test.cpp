@@ -98,6 +98,34 @@ TEST(VasijasB7B8, CasosDeReferencia) {
          return Ocho(0, 0, e).Volumen;
        },
        3 * 3.1415926, 1e-9},
+      // A ticked base counts one end face whatever the orientation.
+      {"B8 horizontal cylinder 2 x 3 on the floor with 50 mm: A",
+       [] {
+         EntradaB8 e = EntradaOcho();
+         e.vasija = Cilindro(2, 3, false, true);
+         return Ocho(0, 0, e).AreaIntercambio;
+       },
+       3.1415926 * 2.1 * 3 + 3.1415926 * 2.1 * 2.1 / 4, 1e-9},
+      {"B8 horizontal cylinder 2 x 3: cooling on the floor against clear of it",
+       [] {
+         EntradaB8 e = EntradaOcho();
+         e.vasija = Cilindro(2, 3, false, true);
+         const double suelo = Ocho(0, 0, e).HorasEnfriamiento;
+         e.vasija.Base = false;
+         return suelo / Ocho(0, 0, e).HorasEnfriamiento;
+       },
+       (3.1415926 * 2.1 * 3 + 3.1415926 * 2.1 * 2.1 / 2) /
+           (3.1415926 * 2.1 * 3 + 3.1415926 * 2.1 * 2.1 / 4),
+       1e-9},
+      {"B7 horizontal cylinder 2 x 3 on the floor: A at its thickness",
+       [] {
+         const EntradaB7 e = EntradaSiete(Cilindro(2, 3, false, true));
+         CalculosEquipos clc;
+         const ResultadoEspesorVasija r = CalcularEspesorB7(clc, e, 0, 0, nullptr);
+         const double De = 2 + 2 * r.Espesor;
+         return r.Estado.AreaIntercambio / (3.1415926 * De * 3 + 3.1415926 * De * De / 4);
+       },
+       1, 1e-9},
       {"B8 sphere 2 with 100 mm: A",
        [] {
          EntradaB8 e = EntradaOcho();

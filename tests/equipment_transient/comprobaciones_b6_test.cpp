@@ -71,8 +71,10 @@ TEST(ComprobacionesB6, CadaFalloConSuMensaje) {
       {Forma::Prisma, "txtLado1", "20.5", "El lado 1 indicado es demasiado largo."},
       {Forma::Prisma, "txtLado2", "", "Debe indicar el lado 2.", I},
       {Forma::Prisma, "txtLado2", "0", "El lado 2 debe ser mayor de cero."},
-      {Forma::Cilindro, "txtAlturaCi", "", "Debe indical la altura del cilindro.", I},
-      {Forma::Cilindro, "txtAlturaCi", "0", "La altura del cilindro debe ser mayor de cero."},
+      // A cylinder's height that reads 0 is "&Calcular"'s own check, after the table.
+      {Forma::Cilindro, "txtAlturaCi", "", nullptr},
+      {Forma::Cilindro, "txtAlturaCi", "0", nullptr},
+      {Forma::Cilindro, "txtAlturaCi", "-1", "La altura del cilindro debe ser mayor de cero."},
       {Forma::Cilindro, "txtDiametroCi", "21",
        "El diámetro del cilindro indicado es demasiado grande."},
       {Forma::Cilindro, "txtDiametroCi", "-2", "El diámetro del cilindro debe ser mayor de cero."},

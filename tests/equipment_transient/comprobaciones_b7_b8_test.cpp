@@ -52,9 +52,10 @@ TEST(ComprobacionesB7, Tabla) {
              {"drop 39.9 passes", {{"txtPerdidas", "39,9"}}, ""},
              {"drop 0", {{"txtPerdidas", "0"}}, perdidas},
              {"negative drop", {{"txtPerdidas", "-5"}}, perdidas},
-             {"warming fluid within the difference",
-              {{"txtTemperaturaI", "0"}, {"txtTemperaturaA", "20"}, {"txtPerdidas", "5"}},
-              ""},
+             // A fluid no warmer than the air has no drop to keep within.
+             {"warming fluid",
+              {{"txtTemperaturaI", "5"}, {"txtTemperaturaA", "20"}, {"txtPerdidas", "3"}},
+              perdidas},
              {"warming fluid beyond it",
               {{"txtTemperaturaI", "0"}, {"txtTemperaturaA", "20"}, {"txtPerdidas", "20"}},
               perdidas},
@@ -77,7 +78,8 @@ TEST(ComprobacionesB7, Tabla) {
               {{"txtAlturaPr", "25,5"}},
               "No se admite una altura del prisma superior a 25 m."},
              {"side 20.5", {{"txtLado1", "20,5"}}, "El lado 1 indicado es demasiado largo."},
-             {"side 0", {{"txtLado2", "0"}}, "El lado 2 debe ser mayor de cero."},
+             // A size of 0 is the row's own check ("Faltan Datos"); below 0, the table's.
+             {"side 0", {{"txtLado2", "0"}}, ""},
              {"negative height",
               {{"txtAlturaPr", "-1"}},
               "La altura del prisma debe ser mayor de cero."},
@@ -87,9 +89,7 @@ TEST(ComprobacionesB7, Tabla) {
              {"sphere 25.5",
               {{"cboForma", "Esfera"}, {"txtDiametroEs", "25,5"}},
               "No se admite un diámetro de esfera superior a 25 m."},
-             {"sphere 0",
-              {{"cboForma", "Esfera"}, {"txtDiametroEs", "0"}},
-              "El diámetro de la esfera debe ser mayor de cero."},
+             {"sphere 0", {{"cboForma", "Esfera"}, {"txtDiametroEs", "0"}}, ""},
              {"cylinder 25.1 high",
               {{"cboForma", "Cilindro"}, {"txtAlturaCi", "25,1"}, {"txtDiametroCi", "2"}},
               "La altura del cilindro no puede superar los 25 m."},
@@ -99,7 +99,16 @@ TEST(ComprobacionesB7, Tabla) {
               kIconoInformacion},
              {"cylinder diameter 0",
               {{"cboForma", "Cilindro"}, {"txtAlturaCi", "3"}, {"txtDiametroCi", "0"}},
+              ""},
+             {"cylinder diameter -1",
+              {{"cboForma", "Cilindro"}, {"txtAlturaCi", "3"}, {"txtDiametroCi", "-1"}},
               "El diámetro del cilindro debe ser mayor de cero."},
+             // Leaving a diameter box floors it at 1 m without a word.
+             {"cylinder diameter -1 leaving a box",
+              {{"cboForma", "Cilindro"}, {"txtAlturaCi", "3"}, {"txtDiametroCi", "-1"}},
+              "",
+              kIconoError,
+              true},
          });
 }
 
@@ -155,9 +164,12 @@ TEST(ComprobacionesB8, Tabla) {
            {{"txtLatente", "-1"}},
            "El calor latente indicado no es válido."},
           {"prism side 20.5", {{"txtLado2", "20,5"}}, "El lado 2 indicado es demasiado largo."},
-          {"sphere 0",
-           {{"cboForma", "Esfera"}, {"txtDiametroEs", "0"}},
+          // A sphere's diameter of 0 is the row's own check; other sizes of 0, the table's.
+          {"sphere 0", {{"cboForma", "Esfera"}, {"txtDiametroEs", "0"}}, ""},
+          {"sphere -1",
+           {{"cboForma", "Esfera"}, {"txtDiametroEs", "-1"}},
            "El diámetro de la esfera debe ser mayor de cero."},
+          {"prism side 0", {{"txtLado1", "0"}}, "El lado 1 debe ser mayor de cero."},
           {"cylinder 25 by 25",
            {{"cboForma", "Cilindro"}, {"txtAlturaCi", "25"}, {"txtDiametroCi", "25"}},
            ""},
@@ -178,6 +190,41 @@ TEST(ComprobacionesVasija, Fila) {
   EXPECT_EQ(hi.Control, "txtHi");
   EXPECT_TRUE(ComprobarFilaVasija(true, true, 2000).Exito());
   EXPECT_TRUE(ComprobarFilaVasija(true, false, 0).Exito());
+}
+
+TEST(ComprobacionesVasija, MedidasNulasEnLaFila) {
+  struct Caso {
+    Vasija v;
+    const char* mensaje;  // nullptr: passes
+    const char* control;
+  };
+  const Caso b7[] = {
+      {{Forma::Cilindro, 0, 0, 0, 2, true, false}, "Debe indicar una altura.", "txtAlturaCi"},
+      {{Forma::Cilindro, 3, 0, 0, 0, true, false}, "Debe indicar el diámetro.", "txtDiametroCi"},
+      {{Forma::Esfera, 0, 0, 0, 0, false, false}, "Debe indicar el diámetro.", "txtDiametroEs"},
+      {{Forma::Prisma, 0, 1, 1, 0, false, false}, "Debe indicar una altura.", "txtAlturaPr"},
+      {{Forma::Prisma, 1, 0, 1, 0, false, false}, "Debe indicar el lado 1.", "txtLado1"},
+      {{Forma::Prisma, 1, 1, 0, 0, false, false}, "Debe indicar el lado2.", "txtLado2"},
+      {{Forma::Prisma, 1, 1, 1, 0, false, false}, nullptr, nullptr},
+      {{Forma::Esfera, 0, 0, 0, 2, false, false}, nullptr, nullptr},
+  };
+  for (const Caso& c : b7) {
+    const ResultadoFila r = ComprobarMedidasB7(c.v);
+    if (!c.mensaje) {
+      EXPECT_TRUE(r.Exito()) << r.Mensaje.toStdString();
+      continue;
+    }
+    EXPECT_EQ(r.Mensaje, QString::fromUtf8(c.mensaje));
+    EXPECT_EQ(r.Control, c.control);
+    EXPECT_EQ(r.Titulo, "Faltan Datos");
+    EXPECT_EQ(r.Icono, kIconoInformacion);
+  }
+  const ResultadoFila esfera = ComprobarDiametroEsferaB8({Forma::Esfera, 0, 0, 0, 0, false, false});
+  EXPECT_EQ(esfera.Mensaje, "Debe indicar un diámetro válido.");
+  EXPECT_EQ(esfera.Control, "txtDiametroEs");
+  EXPECT_EQ(esfera.Titulo, "Faltan datos");
+  EXPECT_TRUE(ComprobarDiametroEsferaB8({Forma::Esfera, 0, 0, 0, 2, false, false}).Exito());
+  EXPECT_TRUE(ComprobarDiametroEsferaB8({Forma::Prisma, 0, 0, 0, 0, false, false}).Exito());
 }
 
 }  // namespace

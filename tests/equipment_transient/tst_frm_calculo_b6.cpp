@@ -280,6 +280,27 @@ class TstFrmCalculoB6 : public QObject {
     QCOMPARE(TextoDe(w, "lblResultado1"), QString());
   }
 
+  void unCilindroSinAlturaSeRehusaAlCalcular() {
+    QCOMPARE(TextoDe(w, "lblVel"), QString("Velocidad del aire:"));
+    Fluido();
+    Elegir(w, "cboForma", "Cilindro");
+    Escribir(w, "txtDiametroCi", "1");
+    for (const char* altura : {"", "0"}) {
+      Escribir(w, "txtAlturaCi", altura);
+      entorno->Mensajes.Responder(kRespuestaAceptar);
+      Calcular();
+      QVERIFY(!w->Calculado());
+      QCOMPARE(entorno->Mensajes.Ultimo()->Texto, QString("Debe indical la altura del cilindro."));
+      QCOMPARE(entorno->Mensajes.Ultimo()->Titulo, QString("Faltan valores"));
+      QCOMPARE(entorno->Mensajes.Ultimo()->Icono, kIconoInformacion);
+      QCOMPARE(w->focusWidget(), BuscarControl(w, "txtAlturaCi"));
+      QCOMPARE(TextoDe(w, "txtAlturaCi"), QString(altura));  // neither painted nor emptied
+    }
+    Escribir(w, "txtAlturaCi", "3");
+    Calcular();
+    QVERIFY(w->Calculado());
+  }
+
   void unCilindroVerticalApoyadoSeGuardaYSeAbre() {
     Fluido();
     Elegir(w, "cboForma", "Cilindro");

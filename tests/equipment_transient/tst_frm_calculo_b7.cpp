@@ -153,18 +153,53 @@ class TstFrmCalculoB7 : public QObject {
     QCOMPARE(caida->text(), QString("-2"));
     caida->clear();
 
-    for (const char* texto : {"0,5", ""}) {
+    // Below 1 m, 0, blank or not a number: "1", without a word.
+    for (const char* texto : {"0,5", "", "0", "agua"}) {
       Escribir(w, "txtDiametroEs", texto);
       QCOMPARE(TextoDe(w, "txtDiametroEs"), QString("1"));
     }
-    // Not a number reads 0: the check on leaving tells so, then the floor applies.
-    entorno->Mensajes.Responder(kRespuestaAceptar);
-    Escribir(w, "txtDiametroEs", "agua");
-    QCOMPARE(entorno->Mensajes.Ultimo()->Texto,
-             QString("El diámetro de la esfera debe ser mayor de cero."));
-    QCOMPARE(TextoDe(w, "txtDiametroEs"), QString("1"));
+    Elegir(w, "cboForma", "Cilindro");
+    Escribir(w, "txtDiametroCi", "0");
+    QCOMPARE(TextoDe(w, "txtDiametroCi"), QString("1"));
+    QVERIFY(entorno->Mensajes.Grabados().empty());
     Escribir(w, "txtDiametroCi", "1,5");
     QCOMPARE(TextoDe(w, "txtDiametroCi"), QString("1,5"));
+  }
+
+  void unaMedidaNulaSeRehusaEnLaFila() {
+    Rellenar();
+    struct {
+      const char *caja, *mensaje;
+    } nulas[] = {{"txtAlturaPr", "Debe indicar una altura."},
+                 {"txtLado1", "Debe indicar el lado 1."},
+                 {"txtLado2", "Debe indicar el lado2."}};
+    for (const auto& n : nulas) {
+      Escribir(w, n.caja, "0");
+      entorno->Mensajes.Responder(kRespuestaAceptar);
+      Pulsar(w, "cmdCalcular");
+      QVERIFY(!w->Calculado());
+      QCOMPARE(entorno->Mensajes.Ultimo()->Texto, QString(n.mensaje));
+      QCOMPARE(entorno->Mensajes.Ultimo()->Titulo, QString("Faltan Datos"));
+      QCOMPARE(entorno->Mensajes.Ultimo()->Icono, kIconoInformacion);
+      QCOMPARE(w->focusWidget(), BuscarControl(w, n.caja));
+      QCOMPARE(TextoDe(w, "lblResultado1"), QString());
+      Escribir(w, n.caja, "2");
+    }
+    Pulsar(w, "cmdCalcular");
+    QVERIFY(w->Calculado());
+  }
+
+  void unFluidoQueSeCalientaSeRehusa() {
+    Rellenar();
+    // From 5 ºC in air at 20 ºC there is no drop to keep within, whatever is typed.
+    for (const auto& [caja, texto] : {std::pair{"txtTemperaturaI", "5"}, {"txtPerdidas", "3"}}) {
+      entorno->Mensajes.Responder(kRespuestaAceptar);
+      Escribir(w, caja, texto);
+      QVERIFY(entorno->Mensajes.Ultimo());
+      QCOMPARE(entorno->Mensajes.Ultimo()->Texto,
+               QString("Las pérdidas indicadas no son válidas."));
+      QCOMPARE(TextoDe(w, "txtPerdidas"), QString());
+    }
   }
 
   void sinAislamientoYSinSolucion() {

@@ -158,6 +158,31 @@ class TstFrmCalculoB8 : public QObject {
     QCOMPARE(TextoDe(w, "lblResultado6"), QString());
   }
 
+  void unaTemperaturaCorregidaVuelveAFiltrarLaLista() {
+    Rellenar();
+    // No product's rule covers -5 ºC; corrected, the list holds the first that applies.
+    QVERIFY(ProductosAlSalir(w, "txtTemperaturaI", "-5").isEmpty());
+    QCOMPARE(ProductosAlSalir(w, "txtTemperaturaI", "20"),
+             QStringList({"Lana de prueba", "Lana gruesa"}));
+    QCOMPARE(TextoDe(w, "cboAislamiento"), QString("Lana de prueba"));
+    Pulsar(w, "cmdCalcular");
+    QVERIFY(w->Calculado());
+  }
+
+  void unaEsferaSinDiametroSeRehusaEnLaFila() {
+    Rellenar();
+    Elegir(w, "cboForma", "Esfera");
+    Escribir(w, "txtDiametroEs", "0");
+    entorno->Mensajes.Responder(kRespuestaAceptar);
+    Pulsar(w, "cmdCalcular");
+    QVERIFY(!w->Calculado());
+    QCOMPARE(entorno->Mensajes.Ultimo()->Texto, QString("Debe indicar un diámetro válido."));
+    QCOMPARE(entorno->Mensajes.Ultimo()->Titulo, QString("Faltan datos"));
+    QCOMPARE(w->focusWidget(), BuscarControl(w, "txtDiametroEs"));
+    QCOMPARE(TextoDe(w, "txtDiametroEs"), QString("0"));
+    QCOMPARE(TextoDe(w, "lblResultado1"), QString());
+  }
+
   void ambienteACeroGrados() {
     Rellenar();
     Escribir(w, "txtTemperaturaA", "0");

@@ -1,9 +1,8 @@
-#include "pipes_steady/comprobaciones_tuberias.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "pipes_steady/comprobaciones_tuberias.h"
 #include "tests/pipes_steady/support_calculo.h"
 
 namespace {
@@ -171,6 +170,24 @@ INSTANTIATE_TEST_SUITE_P(
                            Y(HiSupuesto, Texto("txtHi", "-1")), true, kHi, "txtHi", kInfo},
                       Caso{"hi_supuesto_valido", ComprobacionesA3,
                            Y(HiSupuesto, Texto("txtHi", "2000")), false, "", "", 0}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+INSTANTIATE_TEST_SUITE_P(
+    A4, TablasDeComprobaciones,
+    ::testing::Values(Caso{"valido", ComprobacionesA4, nullptr, false, "", "", 0},
+                      Caso{"sin_aislamiento", ComprobacionesA4, Texto("cboAislamiento", ""), false,
+                           kAislamiento, "cboAislamiento", kInfo},
+                      // A pipe of no size, whose product list the narrowing emptied: the row
+                      // names the diameter, never the product.
+                      Caso{"diametro_cero_sin_aislamiento", ComprobacionesA4,
+                           Y(Texto("txtCalibre", "0"), Texto("cboAislamiento", "")), false, "", "",
+                           0},
+                      Caso{"diametro_negativo_sin_aislamiento", ComprobacionesA4,
+                           Y(Texto("txtCalibre", "-1"), Texto("cboAislamiento", "")), false,
+                           "El diámetro indicado no es válido", "txtCalibre", kError},
+                      Caso{"sin_diametro_ni_aislamiento", ComprobacionesA4,
+                           Y(Texto("txtCalibre", ""), Texto("cboAislamiento", "")), false,
+                           kAislamiento, "cboAislamiento", kInfo}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

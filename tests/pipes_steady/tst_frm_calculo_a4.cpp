@@ -66,6 +66,24 @@ class TstFrmCalculoA4 : public QObject {
     delete entorno;
   }
 
+  void unDiametroCeroSeNombraYCorregidoVuelvenLosProductos() {
+    Rellenar();
+    Escribir(w, "txtTemperaturaI", "400");
+    // No product's rule covers a pipe of no size at 400 ºC.
+    QVERIFY(ProductosAlSalir(w, "txtCalibre", "0").isEmpty());
+    entorno->Mensajes.Responder(kRespuestaAceptar);
+    Pulsar(w, "cmdCalcular");
+    QVERIFY(!w->Calculado());
+    QCOMPARE(entorno->Mensajes.Grabados().size(), size_t(1));
+    QCOMPARE(entorno->Mensajes.Ultimo()->Texto, QString("Diámetro no válido."));
+    QCOMPARE(entorno->Mensajes.Ultimo()->Titulo, QString("Faltan valores"));
+    // 8'' is 203.2 mm.
+    QCOMPARE(ProductosAlSalir(w, "txtCalibre", "8"), QStringList({"Lana gruesa", "Silicato"}));
+    QCOMPARE(TextoDe(w, "cboAislamiento"), QString("Lana gruesa"));
+    Pulsar(w, "cmdCalcular");
+    QVERIFY(w->Calculado());
+  }
+
   void abreConSusTitulosYLaResistenciaInteriorObviada() {
     const QString titulo = "TUBERÍAS  -  Pérdida energética con un espesor de aislamiento dado";
     QCOMPARE(LblCalculo(1), titulo);

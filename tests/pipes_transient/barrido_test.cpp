@@ -13,6 +13,7 @@
 #include "pipes_transient/calculo_a12.h"
 #include "pipes_transient/calculo_a7.h"
 #include "pipes_transient/calculo_a8.h"
+#include "services/core/formato.h"
 #include "pipes_transient/calculo_a9.h"
 #include "pipes_transient/calculo_transitorio.h"
 #include "pipes_transient/comprobaciones_a11_a12.h"
@@ -329,6 +330,12 @@ FilaBarrido FilaA12(Generador& g) {
   const ResultadoA12 r = CalcularEspesorA12(clc, e, fila, nullptr);
   f.Pasadas = r.Pasadas;
   if (!barrido::Logrado(f, r)) return f;
+  // The user's row with no losses defined shows " -- ", nothing worked out.
+  if (r.SinPerdidasDefinidas) {
+    f.Texto = kSinResultado;
+    f.EnRango = fila == 3 && e.Incluyen;
+    return f;
+  }
   f.Valor = r.Exacto;
   f.Texto = TextoExactoA12(r.Exacto) + TextoEstandarA12(r.Estandar);
   f.EnRango = std::isfinite(r.Exacto) && r.Exacto >= kEspesorInicialA12 &&

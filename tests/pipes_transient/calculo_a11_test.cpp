@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -44,7 +45,9 @@ Esperado Formula(const EntradaA11& e, bool fila2) {
     visto = e.DiEq / 1000 * 1.073;
     rc = std::log(visto / De) / (kDosPi * e.CondC);
   }
-  const double rs = std::acosh(2 * e.Profundidad / visto) / (kDosPi * e.Conductividad);
+  // Flush with the ground surface the ratio may round a hair below 1.
+  const double rs =
+      std::acosh(std::max(1.0, 2 * e.Profundidad / visto)) / (kDosPi * e.Conductividad);
   const double q = (e.TemperaturaI - e.TemperaturaST) / (ri + rc + rs);
   return {q, e.TemperaturaI - q * ri};
 }
@@ -99,6 +102,14 @@ INSTANTIATE_TEST_SUITE_P(Casos, FlujoA11,
                                                    [](EntradaA11& e) {
                                                      e.DiEq = 150;
                                                      e.CondC = 0;
+                                                   }},
+                                           // Flush with the ground: the soil adds nothing.
+                                           CasoA11{"a_ras_del_suelo",
+                                                   [](EntradaA11& e) { e.Profundidad = 0.1; }},
+                                           CasoA11{"a_ras_del_suelo_de_114_3",
+                                                   [](EntradaA11& e) {
+                                                     e.Calibre = 114.3;
+                                                     e.Profundidad = 0.10715;
                                                    }},
                                            CasoA11{"profundo_y_terreno_malo",
                                                    [](EntradaA11& e) {
@@ -180,6 +191,8 @@ TEST(FlujoA11, ElCajeadoMarcadoSinDiametroOConductividadFaltaAntesDeCalcular) {
 
 TEST(ArgCosh, ValoresYArgumentosFueraDeSuDominio) {
   EXPECT_EQ(ArgCosh(1), 0);
+  // A ratio that rounds a hair below 1 is 1.
+  EXPECT_EQ(ArgCosh(1 - 1e-13), 0);
   for (double x : {1.5, 10.0, 1e6}) EXPECT_NEAR(ArgCosh(x), std::acosh(x), 1e-12 * std::acosh(x));
   for (double x : {0.9999999, 0.0, -3.0}) {
     try {

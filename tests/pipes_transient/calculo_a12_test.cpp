@@ -329,14 +329,38 @@ TEST(EspesorA12, SinSolucionYErrores) {
   }
 }
 
-TEST(EspesorA12, ElCajeadoMarcadoSinConductividadFaltaComoEnA11) {
+TEST(EspesorA12, UnCajeadoDeConductividadCeroNoAnadeResistencia) {
   EntradaA12 e = Entrada();
   e.Cajeado = true;
   e.DiEq = 400;
   const ResultadoA12 r = Fila(e);
-  EXPECT_EQ(r.Fallo, FalloFila::Datos);
-  EXPECT_EQ(r.Mensaje, QString("Debe indicar la conductividad térmica."));
-  EXPECT_EQ(r.Titulo, QString("Faltan datos"));
+  ASSERT_TRUE(r.Exito()) << r.Mensaje.toStdString();
+  // As a box that conducts all but perfectly; the soil still sees its diameter.
+  e.CondC = 1e12;
+  EXPECT_EQ(r.Exacto, Fila(e).Exacto);
+  e.Cajeado = false;
+  EXPECT_NE(r.Exacto, Fila(e).Exacto);
+  // A11 still asks for it.
+  e.Cajeado = true;
+  e.CondC = 0;
+  const ResultadoFila a11 = ComprobarCajeado(e);
+  EXPECT_EQ(a11.Mensaje, QString("Debe indicar la conductividad térmica."));
+  EXPECT_EQ(a11.Titulo, QString("Faltan datos"));
+}
+
+TEST(EspesorA12, LaFilaDelUsuarioSinPerdidasDefinidasNoTieneValor) {
+  EntradaA12 e = Entrada();
+  e.Incluyen = true;
+  CalculosTuberias clc;
+  clc.Limpiar(true);  // no losses defined
+  const ResultadoA12 r3 = CalcularEspesorA12(clc, e, 3, nullptr);
+  ASSERT_TRUE(r3.Exito());
+  EXPECT_TRUE(r3.SinPerdidasDefinidas);
+  // The other rows seek the losses as typed; with "No" the user's row is never asked for.
+  const ResultadoA12 r1 = CalcularEspesorA12(clc, e, 1, nullptr);
+  ASSERT_TRUE(r1.Exito());
+  EXPECT_FALSE(r1.SinPerdidasDefinidas);
+  EXPECT_EQ(r1.Exacto, Fila(Entrada()).Exacto);
 }
 
 TEST(EspesorA12, ElLimiteDeTiempoSeMideEnElRelojQueSeLeDa) {

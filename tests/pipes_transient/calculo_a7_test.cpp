@@ -141,6 +141,22 @@ INSTANTIATE_TEST_SUITE_P(Casos, IdaYVueltaA7,
                                            CasoIdaVuelta{80, 70, 20, 20, 100, "mm"},
                                            CasoIdaVuelta{5, -2, -10, 50, 100, "mm"}));
 
+TEST(EspesorA7, SinLongitudNoHaceFaltaAislamiento) {
+  const prueba::Separadores puntos('.', ',');
+  // Also with an assumed inner film, which alone would hold back more than nothing.
+  for (const double hi : {0.0, 20.0}) {
+    EntradaA7 e = Entrada(0);
+    e.Hi = hi;
+    for (const int fila : {1, 2}) {
+      CalculosTuberias clc;
+      const ResultadoEspesorTransitorio r = Fila(clc, e, fila);
+      ASSERT_TRUE(r.Exito()) << hi << " " << fila;
+      EXPECT_EQ(TextoExactoA7(r.Exacto), QString("0.00 mm "));
+      EXPECT_EQ(TextoEstandarA7(r.Estandar), QString("30 mm "));
+    }
+  }
+}
+
 TEST(EspesorA7, UnaTemperaturaFinalFueraDeAlcanceSeRechaza) {
   // Beyond the ambient, on the wrong side of the initial, equal to either.
   const double casos[][3] = {{80, 15, 20}, {30, 10, 25}, {50, 60, 20},
@@ -190,20 +206,37 @@ TEST(EspesorA7, UnaPeliculaInteriorQueYaRetieneDemasiadoNoTieneSolucion) {
   EXPECT_EQ(Fila(clc, e, 1).Fallo, FalloFila::SinSolucion);
 }
 
-TEST(EspesorA7, CadaDivisionYExponencialSeComprueba) {
+TEST(EspesorA7, CadaDivisionSeComprueba) {
+  // No flow or heat capacity: a division by zero.
   struct Caso {
-    double caudal, calor, longitud;
-    int numero;
+    double caudal, calor;
   };
-  // No flow or heat capacity: a division by zero; an enormous exponent: an overflow.
-  for (const Caso& c : {Caso{0, 4.18, 500, 11}, Caso{1000, 0, 500, 11}, Caso{1e-9, 4.18, 1e9, 6}}) {
-    EntradaA7 e = Entrada(c.longitud);
+  for (const Caso& c : {Caso{0, 4.18}, Caso{1000, 0}}) {
+    EntradaA7 e = Entrada();
     e.Caudal = c.caudal;
     e.Calor = c.calor;
     CalculosTuberias clc;
     const ResultadoEspesorTransitorio r = Fila(clc, e, 1);
-    EXPECT_EQ(r.Fallo, FalloFila::Ejecucion) << c.caudal << " " << c.calor << " " << c.longitud;
-    EXPECT_EQ(r.Numero, c.numero);
+    EXPECT_EQ(r.Fallo, FalloFila::Ejecucion) << c.caudal << " " << c.calor;
+    EXPECT_EQ(r.Numero, 11);
+  }
+}
+
+TEST(EspesorA7, UnEspesorDemasiadoGrandeParaCalcularseNoTieneSolucion) {
+  struct Caso {
+    double TI, TF, caudal, longitud;
+  };
+  // A final temperature a hundredth from the initial, a hair from it (a ratio
+  // of 1 in doubles), and an enormous exponent from a trickle down a long pipe.
+  for (const Caso& c :
+       {Caso{200, 199.99, 1000, 500}, Caso{80, 80 - 1e-14, 1000, 500}, Caso{80, 70, 1e-9, 1e9}}) {
+    EntradaA7 e = Entrada(c.longitud);
+    e.TemperaturaI = c.TI;
+    e.TemperaturaF = c.TF;
+    e.Caudal = c.caudal;
+    CalculosTuberias clc;
+    const ResultadoEspesorTransitorio r = Fila(clc, e, 1);
+    EXPECT_EQ(r.Fallo, FalloFila::SinSolucion) << c.TI << " " << c.TF << " " << c.caudal;
   }
 }
 

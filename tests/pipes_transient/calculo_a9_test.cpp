@@ -93,6 +93,19 @@ TEST(EspesorA9, UnEspesorNegativoSeMuestraComoCeroConElMinimo) {
   EXPECT_EQ(r.Estandar, 30);
 }
 
+TEST(EspesorA9, SinReposoOSinLongitudNoHaceFaltaAislamiento) {
+  for (const bool sinTiempo : {true, false}) {
+    EntradaA9 e = Entrada();
+    (sinTiempo ? e.Tiempo : e.Longitud) = 0;
+    for (const int fila : {1, 2}) {
+      const ResultadoEspesorTransitorio r = Fila(e, fila);
+      ASSERT_TRUE(r.Exito()) << sinTiempo << " " << fila;
+      EXPECT_EQ(TextoEspesorA9(r.Exacto), QString("0 mm "));
+      EXPECT_EQ(TextoEspesorA9(r.Estandar), QString("30 mm "));
+    }
+  }
+}
+
 TEST(EspesorA9, UnPorcentajeSinSentidoNoSeUsa) {
   for (double z : {-60.0, 100.0, std::nan("")}) {
     const ResultadoEspesorTransitorio r = Fila(Entrada(), 3, z);
@@ -127,18 +140,28 @@ TEST(EspesorA9, UnFluidoFrioQueSeCalientaTambienTieneEspesor) {
   EXPECT_GT(r.Exacto, 0);
 }
 
-TEST(EspesorA9, CadaDivisionYExponencialSeComprueba) {
+TEST(EspesorA9, CadaDivisionSeComprueba) {
   EntradaA9 e = Entrada();
   e.Masa = 0;
-  ResultadoEspesorTransitorio r = Fila(e, 1);
+  const ResultadoEspesorTransitorio r = Fila(e, 1);
   EXPECT_EQ(r.Fallo, FalloFila::Ejecucion);
   EXPECT_EQ(r.Numero, 11);
-  e = Entrada();
-  e.Tiempo = 1e6;
-  e.Masa = 1e-6;
-  r = Fila(e, 1);
-  EXPECT_EQ(r.Fallo, FalloFila::Ejecucion);
-  EXPECT_EQ(r.Numero, 6);
+}
+
+TEST(EspesorA9, UnEspesorDemasiadoGrandeParaCalcularseNoTieneSolucion) {
+  struct Caso {
+    double TF, tiempo, masa;
+  };
+  // A final temperature a hundredth from the initial, a hair from it (a ratio
+  // of 1 in doubles), and an enormous exponent from a long rest of a tiny mass.
+  for (const Caso& c : {Caso{79.99, 10, 10}, Caso{80 - 1e-14, 10, 10}, Caso{60, 1e6, 1e-6}}) {
+    EntradaA9 e = Entrada();
+    e.TemperaturaF = c.TF;
+    e.Tiempo = c.tiempo;
+    e.Masa = c.masa;
+    const ResultadoEspesorTransitorio r = Fila(e, 1);
+    EXPECT_EQ(r.Fallo, FalloFila::SinSolucion) << c.TF << " " << c.tiempo << " " << c.masa;
+  }
 }
 
 TEST(EspesorA9, MasaDeTuberiaLlena) {

@@ -15,6 +15,8 @@ CamposFormulario Validos() {
               {"txtCalor", "4,18"},      {"txtPorcentaje", "50"},    {"txtDensidadFluido", "917"},
               {"txtLatente", "334"},     {"txtLongitud", "10"},      {"txtTemperaturaA", "-10"},
               {"txtVelocidad", "0"},     {"txtHi", "2000"},          {"cboAislamiento", "Lana"}};
+  c.Textos["cboUnidad"] = "mm";
+  c.Textos["cboUnidadE"] = "mm";
   c.Seleccion = {{"cboUnidad", 0}, {"cboUnidadE", 0}};
   c.Opciones = {{"optHi", 0}};
   return c;
@@ -72,6 +74,7 @@ const QString kTcSobreTi =
 const QString kTcBajoTa =
     "La temperatura de cambio de fase debe ser mayor que la temperatura ambiente.";
 const QString kLatente = "El calor latente indicando no es válido.";
+const QString kInterior = "El diámetro interior debe ser menor que el diámetro exterior.";
 
 INSTANTIATE_TEST_SUITE_P(
     A10, ComprobacionesA10Test,
@@ -92,6 +95,20 @@ INSTANTIATE_TEST_SUITE_P(
              "Debe indicar el diámetro exterior de la tubería.", "txtCalibreE", kInfo},
         Caso{"diametro exterior 0", Texto("txtCalibreE", "0"), false,
              "El diámetro exterior indicado no es válido.", "txtCalibreE", kError},
+        // The inner diameter must fit inside the outer, each in its own unit.
+        Caso{"interior mayor que el exterior", Texto("txtCalibre", "130"), false, kInterior,
+             "txtCalibre", kError},
+        Caso{"interior igual al exterior", Texto("txtCalibre", "114,3"), false, kInterior,
+             "txtCalibre", kError},
+        Caso{"interior en pulgadas mayor", Y({Texto("txtCalibre", "5"), Texto("cboUnidad", "''")}),
+             false, kInterior, "txtCalibre", kError},
+        Caso{"interior en pulgadas menor",
+             Y({Texto("txtCalibre", "4"), Texto("cboUnidad", "''")}),
+             false,
+             {},
+             {},
+             0},
+        Caso{"interior mayor al salir", Texto("txtCalibre", "130"), true, {}, {}, 0},
         Caso{"calor 11", Texto("txtCalor", "11"), true,
              "El calor específico indicado no es válido.", "txtCalor", kError},
         Caso{"sin calor", Texto("txtCalor", ""), false,

@@ -117,8 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
              "txtConductividad", kError},
         Caso{"profundidad_cero", ComprobacionesA11, Texto("txtProfundidad", "0"), true,
              kProfundidad, "txtProfundidad", kError},
-        // 2H = De: the insulation touches the ground surface.
-        Caso{"asoma_el_aislamiento", ComprobacionesA11, Texto("txtProfundidad", "0,1"), true,
+        // 2H = De: the insulation is flush with the ground surface, where the
+        // soil adds nothing; a hair less and it stands out.
+        Caso{"a_ras_del_suelo", ComprobacionesA11, Texto("txtProfundidad", "0,1"), true, "", "", 0},
+        Caso{"a_ras_del_suelo_de_114_3", ComprobacionesA11,
+             Y(Texto("txtCalibre", "114,3"), Texto("txtProfundidad", "0,10715")), false, "", "", 0},
+        Caso{"asoma_el_aislamiento", ComprobacionesA11, Texto("txtProfundidad", "0,0999"), true,
              kNoEnterrada, "txtProfundidad", kError},
         Caso{"enterrada_justo", ComprobacionesA11, Texto("txtProfundidad", "0,101"), false, "", "",
              0},

@@ -70,6 +70,16 @@ class TstFrmCalculoA10 : public QObject {
     delete entorno;
   }
 
+  void unaTemperaturaCorregidaVuelveAFiltrarLaLista() {
+    Rellenar();
+    // No product's rule covers -5 ºC; corrected, the list holds the first that applies.
+    QVERIFY(ProductosAlSalir(w, "txtTemperaturaI", "-5").isEmpty());
+    QCOMPARE(ProductosAlSalir(w, "txtTemperaturaI", "60"), QStringList({"Lana de prueba"}));
+    QCOMPARE(TextoDe(w, "cboAislamiento"), QString("Lana de prueba"));
+    Pulsar(w, "cmdCalcular");
+    QVERIFY(w->Calculado());
+  }
+
   void calculaComoUnUsuarioConSusDosPestanas() {
     // As it opens: an assumed inner coefficient, millimetres, the first
     // product with its conductivity for a mean temperature.
@@ -281,8 +291,7 @@ class TstFrmCalculoA10 : public QObject {
     entorno->Mensajes.Responder(kRespuestaAceptar);
     Pulsar(w, "cmdCalcular");
     QVERIFY(!w->Calculado());
-    QCOMPARE(entorno->Mensajes.Ultimo()->Texto,
-             QString("El porcentaje de pérdidas no es válido."));
+    QCOMPARE(entorno->Mensajes.Ultimo()->Texto, QString("El porcentaje de pérdidas no es válido."));
     QVERIFY(TextoDe(w, "lblResultado1").endsWith(" h "));
     QCOMPARE(TextoDe(w, "lblResultado3"), QString(" -- "));
     QCOMPARE(TextoDe(w, "lblResultado6"), QString(" -- "));

@@ -102,6 +102,18 @@ class TstFrmCalculoA12 : public QObject {
     QVERIFY(r1.Exacto > Esperado(30, 1).Exacto);
   }
 
+  void siSinPerdidasDefinidasLaFilaDelUsuarioNoTieneValor() {
+    Rellenar("30");
+    Pulsar(w, "optIncluyen", 0);  // the dialog closes without defining any
+    Pulsar(w, "cmdCalcular");
+    QVERIFY(w->Calculado());
+    QVERIFY(entorno->Mensajes.Grabados().empty());
+    ComprobarFila(1, Esperado(30, 1));
+    ComprobarFila(2, Esperado(30, 2));
+    QCOMPARE(TextoDe(w, "lblResultado5"), QString(" -- "));
+    QCOMPARE(TextoDe(w, "lblResultado6"), QString(" -- "));
+  }
+
   void sinSolucionLoDiceEnSeguida() {
     Rellenar("2");
     Escribir(w, "txtTemperaturaI", "300");

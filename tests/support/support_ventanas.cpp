@@ -64,6 +64,15 @@ void Escribir(QWidget* ventana, const QString& caja, const QString& texto) {
   Salir(ventana, caja);
 }
 
+QStringList ProductosAlSalir(QWidget* ventana, const QString& caja, const QString& texto,
+                             const QString& lista) {
+  Escribir(ventana, caja, texto);
+  QStringList productos;
+  if (auto* c = qobject_cast<QComboBox*>(BuscarControl(ventana, lista)))
+    for (int i = 0; i < c->count(); ++i) productos << c->itemText(i);
+  return productos;
+}
+
 void Salir(QWidget* ventana, const QString& caja) {
   QWidget* c = BuscarControl(ventana, caja);
   Q_ASSERT(c);

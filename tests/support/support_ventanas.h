@@ -54,6 +54,9 @@ void Salir(QWidget* ventana, const QString& caja);
 void Elegir(QWidget* ventana, const QString& lista, const QString& texto);
 void Pulsar(QWidget* ventana, const QString& boton, int indice = -1);
 QString TextoDe(QWidget* ventana, const QString& control);
+// Types texto into caja and leaves it; the items of the product list then.
+QStringList ProductosAlSalir(QWidget* ventana, const QString& caja, const QString& texto,
+                             const QString& lista = QStringLiteral("cboAislamiento"));
 void Activar(QWidget* ventana);
 
 // A calculation window of kind T, shown and activated.
