@@ -23,11 +23,11 @@
 #include <cstdlib>
 
 #include "services/ui/ventana_calculo.h"
-#include "shell/arranque.h"
+#include "app/arranque.h"
 #include "shell/frm_portada.h"
 #include "shell/menu_principal.h"
 #include "shell/ventanas_hijas.h"
-#include "shell/ventanas_programa.h"
+#include "app/ventanas_programa.h"
 
 namespace {
 

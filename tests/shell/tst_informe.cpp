@@ -31,7 +31,7 @@
 #include "shell/frm_calculo.h"
 #include "shell/frm_imprimir.h"
 #include "shell/frm_plantilla.h"
-#include "shell/ventanas_programa.h"
+#include "app/ventanas_programa.h"
 #include "shell/informe.h"
 #include "shell/plantilla_captura.h"
 #include "shell/plantilla_dibujo.h"

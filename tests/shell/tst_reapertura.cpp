@@ -14,7 +14,7 @@
 #include "shell/estado_aplicacion.h"
 #include "shell/menu_principal.h"
 #include "shell/ventanas_hijas.h"
-#include "shell/ventanas_programa.h"
+#include "app/ventanas_programa.h"
 #include "tests/shell/support_shell.h"
 #include "tests/support/support_ventanas.h"
 

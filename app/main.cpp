@@ -3,9 +3,9 @@
 // registers the calculation windows, and runs the main window's start-up.
 #include <QApplication>
 
-#include "shell/arranque.h"
+#include "app/arranque.h"
 #include "shell/menu_principal.h"
-#include "shell/ventanas_programa.h"
+#include "app/ventanas_programa.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -1,4 +1,4 @@
-#include "shell/arranque.h"
+#include "app/arranque.h"
 
 #include <QApplication>
 #include <QDir>

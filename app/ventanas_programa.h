@@ -2,7 +2,7 @@
 // Registers the calculation windows of every folder the program is built
 // with. Only for executables that link all those folders (the program, the
 // benchmark that times its start and the tests that go through every kind):
-// the shell library itself does not. A folder that adds windows adds its
+// the folders below the program do not. A folder that adds windows adds its
 // registration here.
 #include "equipment_steady/registro.h"
 #include "equipment_transient/registro_b6.h"

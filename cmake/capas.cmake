@@ -1,0 +1,43 @@
+# Run by ctest (test "capas"): no folder includes a file of a folder above it.
+#   cmake -DRAIZ=<source dir> -P cmake/capas.cmake
+# Each floor names the folders it may include; a folder not named here (app/,
+# tests/, bench/, tools/) stands on top and may include anything.
+set(PERMITIDO_services/core services/core)
+set(PERMITIDO_engine engine services/core)
+set(PERMITIDO_services/ui services)
+set(PERMITIDO_shell shell services engine)
+set(PERMITIDO_pipes_steady pipes_steady shell services engine)
+set(PERMITIDO_pipes_transient pipes_transient pipes_steady shell services engine)
+set(PERMITIDO_equipment_steady equipment_steady shell services engine)
+set(PERMITIDO_equipment_transient equipment_transient equipment_steady shell services engine)
+set(PERMITIDO_dewpoint dewpoint)
+set(PISOS services/core engine services/ui shell pipes_steady pipes_transient
+          equipment_steady equipment_transient dewpoint)
+
+set(fallos "")
+foreach(piso ${PISOS})
+  file(GLOB_RECURSE archivos "${RAIZ}/${piso}/*.h" "${RAIZ}/${piso}/*.cpp" "${RAIZ}/${piso}/*.c")
+  foreach(archivo ${archivos})
+    file(STRINGS "${archivo}" lineas REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]*/")
+    foreach(linea ${lineas})
+      string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" incluido "${linea}")
+      set(ok FALSE)
+      foreach(permitido ${PERMITIDO_${piso}})
+        string(FIND "${incluido}" "${permitido}/" pos)
+        if(pos EQUAL 0)
+          set(ok TRUE)
+        endif()
+      endforeach()
+      if(NOT ok)
+        file(RELATIVE_PATH rel "${RAIZ}" "${archivo}")
+        list(APPEND fallos "${rel} includes ${incluido}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(fallos)
+  list(JOIN fallos "\n  " texto)
+  message(FATAL_ERROR "Includes that reach a floor above:\n  ${texto}")
+endif()
+message(STATUS "No folder includes a folder above it.")
