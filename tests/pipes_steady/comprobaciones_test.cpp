@@ -4,6 +4,7 @@
 
 #include "pipes_steady/comprobaciones_tuberias.h"
 #include "tests/pipes_steady/support_calculo.h"
+#include "tests/support/tabla_comprobaciones.h"
 
 namespace {
 
@@ -18,43 +19,14 @@ CamposFormulario Validos() {
   return c;
 }
 
-struct Caso {
-  const char* nombre;
-  const TablaComprobaciones& (*tabla)();
-  std::function<void(CamposFormulario&)> cambiar;
-  bool admitirBlancos;
-  QString mensaje;  // empty: valid
-  QString control;
-  int icono;
-};
+using Caso = CasoTabla;
 
 class TablasDeComprobaciones : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(TablasDeComprobaciones, ReportaLaUltimaComprobacionQueFalla) {
-  prueba::Separadores coma(QLatin1Char(','), QLatin1Char('.'));
-  const Caso& caso = GetParam();
-  CamposFormulario c = Validos();
-  if (caso.cambiar) caso.cambiar(c);
-  const ResultadoComprobacion r = Comprobar(caso.tabla(), c, caso.admitirBlancos);
-  if (caso.mensaje.isEmpty()) {
-    EXPECT_TRUE(r.Valido) << r.Mensaje.toStdString();
-    return;
-  }
-  EXPECT_FALSE(r.Valido);
-  EXPECT_EQ(r.Mensaje, caso.mensaje);
-  EXPECT_EQ(r.Control, caso.control);
-  EXPECT_EQ(r.Icono, caso.icono);
+  ProbarTabla(GetParam(), Validos());
 }
 
-auto Texto(const char* control, const char* valor) {
-  return [=](CamposFormulario& c) { c.Textos[control] = valor; };
-}
-auto Y(std::function<void(CamposFormulario&)> a, std::function<void(CamposFormulario&)> b) {
-  return [=](CamposFormulario& c) {
-    a(c);
-    b(c);
-  };
-}
 void SinUnidad(CamposFormulario& c) {
   c.Seleccion["cboUnidad"] = -1;
 }

@@ -4,6 +4,7 @@
 
 #include "pipes_transient/calculo_a10.h"
 #include "tests/pipes_steady/support_calculo.h"
+#include "tests/support/tabla_comprobaciones.h"
 
 namespace {
 
@@ -22,19 +23,9 @@ CamposFormulario Validos() {
   return c;
 }
 
-using Cambio = std::function<void(CamposFormulario&)>;
-
-auto Texto(const char* control, const char* valor) {
-  return [=](CamposFormulario& c) { c.Textos[control] = valor; };
-}
+using Cambio = CambioCampos;
 auto Sin(const char* lista) {
   return [=](CamposFormulario& c) { c.Seleccion[lista] = -1; };
-}
-Cambio Y(std::initializer_list<Cambio> cambios) {
-  std::vector<Cambio> todos(cambios);
-  return [todos](CamposFormulario& c) {
-    for (const Cambio& f : todos) f(c);
-  };
 }
 
 struct Caso {
@@ -49,21 +40,12 @@ struct Caso {
 class ComprobacionesA10Test : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(ComprobacionesA10Test, ReportaLaUltimaQueFalla) {
-  prueba::Separadores coma(QLatin1Char(','), QLatin1Char('.'));
   const Caso& caso = GetParam();
-  CamposFormulario c = Validos();
-  if (caso.cambiar) caso.cambiar(c);
-  const ResultadoComprobacion r = Comprobar(ComprobacionesA10(), c, caso.admitirBlancos);
-  if (caso.mensaje.isEmpty()) {
-    EXPECT_TRUE(r.Valido) << caso.nombre << ": " << r.Mensaje.toStdString();
-    return;
-  }
-  EXPECT_FALSE(r.Valido) << caso.nombre;
-  EXPECT_EQ(r.Mensaje, caso.mensaje) << caso.nombre;
-  EXPECT_EQ(r.Control, caso.control) << caso.nombre;
-  EXPECT_EQ(r.Icono, caso.icono) << caso.nombre;
+  const ResultadoComprobacion r =
+      ProbarTabla(ComprobacionesA10(), Validos(), caso.cambiar, caso.admitirBlancos, caso.mensaje,
+                  caso.control, caso.icono, caso.nombre);
   // A refused box keeps what the user typed.
-  EXPECT_TRUE(r.DejarTexto) << caso.nombre;
+  if (!caso.mensaje.isEmpty()) EXPECT_TRUE(r.DejarTexto) << caso.nombre;
 }
 
 constexpr int kInfo = kIconoInformacion;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "tests/pipes_steady/support_calculo.h"
+#include "tests/support/tabla_comprobaciones.h"
 
 namespace {
 
@@ -21,45 +22,14 @@ CamposFormulario Validos() {
   return c;
 }
 
-using Cambio = std::function<void(CamposFormulario&)>;
-
-struct Caso {
-  const char* nombre;
-  const TablaComprobaciones& (*tabla)();
-  Cambio cambiar;
-  bool admitirBlancos;
-  QString mensaje;  // empty: valid
-  QString control;
-  int icono;
-};
+using Caso = CasoTabla;
 
 class TablasEnterradas : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(TablasEnterradas, ReportaLaUltimaComprobacionQueFalla) {
-  prueba::Separadores coma(QLatin1Char(','), QLatin1Char('.'));
-  const Caso& caso = GetParam();
-  CamposFormulario c = Validos();
-  if (caso.cambiar) caso.cambiar(c);
-  const ResultadoComprobacion r = Comprobar(caso.tabla(), c, caso.admitirBlancos);
-  if (caso.mensaje.isEmpty()) {
-    EXPECT_TRUE(r.Valido) << r.Mensaje.toStdString();
-    return;
-  }
-  EXPECT_FALSE(r.Valido);
-  EXPECT_EQ(r.Mensaje, caso.mensaje);
-  EXPECT_EQ(r.Control, caso.control);
-  EXPECT_EQ(r.Icono, caso.icono);
+  ProbarTabla(GetParam(), Validos());
 }
 
-Cambio Texto(const char* control, const char* valor) {
-  return [=](CamposFormulario& c) { c.Textos[control] = valor; };
-}
-Cambio Y(Cambio a, Cambio b) {
-  return [=](CamposFormulario& c) {
-    a(c);
-    b(c);
-  };
-}
 void Caja(CamposFormulario& c) {
   c.Casillas["chkCajeado"] = 1;
   c.Textos["txtDiEq"] = "400";
