@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
 #include <QtTest>
@@ -194,6 +195,31 @@ class TstDisenoVentanas : public QObject {
     v->EstablecerCambios(false);
     v->close();
     QVERIFY2(fallos.isEmpty(), qPrintable(fallos.join(QLatin1Char('\n'))));
+  }
+
+  // A small drop over a long time asks for hundreds of metres of insulation:
+  // every thickness the calculation writes is shown with all its digits.
+  void a9ShowsAThicknessOfHundredsOfMetresWhole() {
+    VentanaCalculo* v = Abrir(QStringLiteral("A9"));
+    QVERIFY(v);
+    for (const auto& [caja, valor] :
+         {std::pair{"txtCalibre", "100"}, {"txtCalibreE", "114"}, {"txtTiempo", "10"},
+          {"txtTemperaturaI", "80"}, {"txtTemperaturaF", "78"}, {"txtLongitud", "100"},
+          {"txtDensidad", "1000"}, {"txtCalor", "4"}, {"txtMasa", "785"},
+          {"txtTemperaturaA", "10"}})
+      Escribir(v, QLatin1String(caja), QLatin1String(valor));
+    Pulsar(v, QStringLiteral("cmdCalcular"));
+    QVERIFY2(entorno_->Inesperados.isEmpty(), qPrintable(entorno_->Inesperados.join('\n')));
+    for (const char* nombre : {"lblResultado1", "lblResultado2", "lblResultado3", "lblResultado4"}) {
+      auto* l = qobject_cast<QLabel*>(BuscarControl(v, QLatin1String(nombre)));
+      QVERIFY(l);
+      // Six digits and more: hundreds of metres.
+      QVERIFY2(l->text().count(QRegularExpression(QStringLiteral("\\d"))) >= 6, qPrintable(l->text()));
+      QVERIFY2(FalloTexto(l).isEmpty(), qPrintable(FalloTexto(l)));
+      QCOMPARE(l->font().pointSizeF(), v->font().pointSizeF());  // in the label's own size
+    }
+    v->EstablecerCambios(false);
+    v->close();
   }
 
   void resultsShowLongFiguresWhole_data() { everyTextAndControlShowsWhole_data(); }
