@@ -42,6 +42,14 @@ QString Nombre(const QWidget* w) {
                      : NombreControl(w);
 }
 
+// The name of the control a widget belongs to: its own, or its nearest named holder's.
+QString NombreVisible(const QWidget* w) {
+  for (; w; w = w->parentWidget())
+    if (!NombreControl(w).isEmpty() && !NombreControl(w).startsWith(QLatin1String("qt_")))
+      return Nombre(w);
+  return QStringLiteral("nothing");
+}
+
 bool EsPaginaDePestanas(const QWidget* w) {
   const QWidget* pila = w->parentWidget();
   return pila && qobject_cast<const QStackedWidget*>(pila) &&
@@ -255,6 +263,15 @@ QStringList FallosDiseno(QWidget* ventana, const QString& prefijo) {
     for (int j = i + 1; j < entradas.size(); ++j)
       if (juntos(entradas[i], entradas[j]) && entradas[i].caja.intersects(entradas[j].caja))
         anotar(Nombre(entradas[i].w) + QStringLiteral(" overlaps ") + Nombre(entradas[j].w));
+  // A click anywhere on a control reaches it: tried at the middle of its lower half.
+  for (const Pieza& e : entradas) {
+    if (!e.w->isVisible()) continue;  // a page of a tabbed panel not shown now
+    const QPoint punto(e.caja.center().x(), e.caja.top() + e.caja.height() * 3 / 4);
+    QWidget* tocado = ventana->childAt(punto);
+    if (tocado != e.w && !e.w->isAncestorOf(tocado))
+      anotar(QStringLiteral("a click on the lower half of ") + Nombre(e.w) +
+             QStringLiteral(" reaches ") + NombreVisible(tocado));
+  }
   for (int i = 0; i < etiquetas.size(); ++i) {
     for (const Pieza& e : entradas)
       if (juntos(etiquetas[i], e) && etiquetas[i].texto.intersects(e.caja))
