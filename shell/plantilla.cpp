@@ -229,8 +229,7 @@ class Constructor {
     if (hueco <= 0 || ancho <= hueco) return;
     FuenteInforme f = e.Fuente;
     f.Puntos = std::floor(e.Fuente.Puntos * hueco / ancho / kPasoPuntos) * kPasoPuntos;
-    while (f.Puntos > kPuntosMinimos && medir_(e.Texto, f).width() > hueco)
-      f.Puntos -= kPasoPuntos;
+    while (f.Puntos > kPuntosMinimos && medir_(e.Texto, f).width() > hueco) f.Puntos -= kPasoPuntos;
     e.Fuente.Puntos = std::max(kPuntosMinimos, f.Puntos);
   }
 

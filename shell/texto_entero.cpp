@@ -72,9 +72,9 @@ QRect AreaTextoEtiqueta(const QLabel* l) {
     const int delante = fm.horizontalAdvance(linea.left(linea.indexOf(recortada.at(0))));
     const int ancho = fm.horizontalAdvance(linea);
     const int tinta = fm.horizontalAdvance(linea.left(linea.lastIndexOf(recortada.back()) + 1));
-    const QRect renglon = QStyle::alignedRect(
-        l->layoutDirection(), l->alignment(),
-        QSize(ancho, fm.height() * static_cast<int>(lineas.size())), caja);
+    const QRect renglon =
+        QStyle::alignedRect(l->layoutDirection(), l->alignment(),
+                            QSize(ancho, fm.height() * static_cast<int>(lineas.size())), caja);
     area |= QRect(renglon.left() + delante, renglon.top() + fm.height() * i, tinta - delante,
                   fm.height());
   }

@@ -164,17 +164,16 @@ TEST(Plantilla, BoxedTextsTooLongForTheirBoxShrinkInsideIt) {
   v[resultado].Borde = true;
   v[resultado].Alineacion = AlineacionTexto::Derecha;
   v[resultado].Fuente.Puntos = 9;
-  const int corto =
-      v.Agregar(ClaseControl::Etiqueta, QStringLiteral("lblResultado2"), -1, 0, 400, 900, 360,
-                QStringLiteral("0 mm "));
+  const int corto = v.Agregar(ClaseControl::Etiqueta, QStringLiteral("lblResultado2"), -1, 0, 400,
+                              900, 360, QStringLiteral("0 mm "));
   v[corto].Borde = true;
   v[corto].Fuente.Puntos = 9;
   v.Agregar(ClaseControl::Etiqueta, QStringLiteral("Label1"), -1, 0, 800, 300, 360, largo);
   v.Agregar(ClaseControl::CajaTexto, QStringLiteral("txtCalibre"), -1, 0, 1200, 900, 300,
             QStringLiteral("123456789"));
 
-  const PaginaInforme p = ConstruirPagina(v.captura, QStringLiteral("Título"), QString(),
-                                          PerdidasInforme(), porPuntos);
+  const PaginaInforme p =
+      ConstruirPagina(v.captura, QStringLiteral("Título"), QString(), PerdidasInforme(), porPuntos);
   for (const char* nombre : {"lblResultado1", "txtCalibre"}) {
     const ElementoTexto* e = p.Buscar(QLatin1String(nombre));
     ASSERT_TRUE(e) << nombre;

@@ -188,8 +188,8 @@ class TstDisenoVentanas : public QObject {
     if (auto* forma = qobject_cast<QComboBox*>(BuscarControl(v, QStringLiteral("cboForma")))) {
       for (int i = 0; i < forma->count(); ++i) {
         forma->setCurrentIndex(i);
-        fallos << FallosDiseno(v, codigo + QLatin1Char(' ') + forma->itemText(i) +
-                                      QLatin1Char(':'));
+        fallos << FallosDiseno(v,
+                               codigo + QLatin1Char(' ') + forma->itemText(i) + QLatin1Char(':'));
       }
     }
     v->EstablecerCambios(false);
@@ -202,19 +202,26 @@ class TstDisenoVentanas : public QObject {
   void a9ShowsAThicknessOfHundredsOfMetresWhole() {
     VentanaCalculo* v = Abrir(QStringLiteral("A9"));
     QVERIFY(v);
-    for (const auto& [caja, valor] :
-         {std::pair{"txtCalibre", "100"}, {"txtCalibreE", "114"}, {"txtTiempo", "10"},
-          {"txtTemperaturaI", "80"}, {"txtTemperaturaF", "78"}, {"txtLongitud", "100"},
-          {"txtDensidad", "1000"}, {"txtCalor", "4"}, {"txtMasa", "785"},
-          {"txtTemperaturaA", "10"}})
+    for (const auto& [caja, valor] : {std::pair{"txtCalibre", "100"},
+                                      {"txtCalibreE", "114"},
+                                      {"txtTiempo", "10"},
+                                      {"txtTemperaturaI", "80"},
+                                      {"txtTemperaturaF", "78"},
+                                      {"txtLongitud", "100"},
+                                      {"txtDensidad", "1000"},
+                                      {"txtCalor", "4"},
+                                      {"txtMasa", "785"},
+                                      {"txtTemperaturaA", "10"}})
       Escribir(v, QLatin1String(caja), QLatin1String(valor));
     Pulsar(v, QStringLiteral("cmdCalcular"));
     QVERIFY2(entorno_->Inesperados.isEmpty(), qPrintable(entorno_->Inesperados.join('\n')));
-    for (const char* nombre : {"lblResultado1", "lblResultado2", "lblResultado3", "lblResultado4"}) {
+    for (const char* nombre :
+         {"lblResultado1", "lblResultado2", "lblResultado3", "lblResultado4"}) {
       auto* l = qobject_cast<QLabel*>(BuscarControl(v, QLatin1String(nombre)));
       QVERIFY(l);
       // Six digits and more: hundreds of metres.
-      QVERIFY2(l->text().count(QRegularExpression(QStringLiteral("\\d"))) >= 6, qPrintable(l->text()));
+      QVERIFY2(l->text().count(QRegularExpression(QStringLiteral("\\d"))) >= 6,
+               qPrintable(l->text()));
       QVERIFY2(FalloTexto(l).isEmpty(), qPrintable(FalloTexto(l)));
       QCOMPARE(l->font().pointSizeF(), v->font().pointSizeF());  // in the label's own size
     }
@@ -257,7 +264,8 @@ class TstDisenoVentanas : public QObject {
 
         const PaginaInforme pagina = frmPlantilla::ConstruirCopia(v, codigo, QString(), v->Motor());
         const ElementoTexto* e = pagina.Buscar(nombre);
-        if (e && e->Borde && !QRectF(e->Left, e->Top, e->Width, e->Height).contains(AreaDibujada(*e)))
+        if (e && e->Borde &&
+            !QRectF(e->Left, e->Top, e->Width, e->Height).contains(AreaDibujada(*e)))
           fallos << codigo + QLatin1Char(' ') + nombre + QStringLiteral(": '") + texto +
                         QStringLiteral("' runs out of its box on the page");
       }
@@ -278,7 +286,8 @@ class TstDisenoVentanas : public QObject {
     if (codigo == QLatin1String("B3")) landas << TextoLandaB3(3.64, 0, 750, 750);
     const QString landaDesmedida = Conductividad::Texto(kDesmedido, 750, 750, true);
     for (const char* nombre : {"lblLanda", "lblLanda2"})
-      if (BuscarControl(v, QLatin1String(nombre))) probar(QLatin1String(nombre), landas, landaDesmedida);
+      if (BuscarControl(v, QLatin1String(nombre)))
+        probar(QLatin1String(nombre), landas, landaDesmedida);
 
     v->EstablecerCambios(false);
     v->close();

@@ -69,7 +69,10 @@ QRect EnVentana(const QWidget* w, const QWidget* ventana, const QRect& r) {
 }
 
 QString Fallo(const QWidget* w, const QString& texto, int necesita, int tiene) {
-  return QStringLiteral("%1: '%2' needs %3 px, has %4").arg(Nombre(w), texto).arg(necesita).arg(tiene);
+  return QStringLiteral("%1: '%2' needs %3 px, has %4")
+      .arg(Nombre(w), texto)
+      .arg(necesita)
+      .arg(tiene);
 }
 
 const QWidget* PaginaDe(const QWidget* w, const QWidget* ventana) {
@@ -81,15 +84,21 @@ const QWidget* PaginaDe(const QWidget* w, const QWidget* ventana) {
 // Where a holder's controls may lie: inside its border line, when it draws one.
 QRect Interior(const QWidget* soporte) {
   auto* marco = qobject_cast<const QFrame*>(soporte);
-  const bool borde = qobject_cast<const QGroupBox*>(soporte) ||
-                     (marco && marco->frameShape() != QFrame::NoFrame);
+  const bool borde =
+      qobject_cast<const QGroupBox*>(soporte) || (marco && marco->frameShape() != QFrame::NoFrame);
   return borde ? soporte->rect().adjusted(1, 1, -1, -1) : soporte->rect();
 }
 
 QString Geometria(const QRect& r, const QRect& dentro) {
   return QStringLiteral(" (%1,%2 %3x%4 in %5,%6 %7x%8)")
-      .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
-      .arg(dentro.x()).arg(dentro.y()).arg(dentro.width()).arg(dentro.height());
+      .arg(r.x())
+      .arg(r.y())
+      .arg(r.width())
+      .arg(r.height())
+      .arg(dentro.x())
+      .arg(dentro.y())
+      .arg(dentro.width())
+      .arg(dentro.height());
 }
 
 bool EsEntrada(const QWidget* w) {
@@ -155,8 +164,8 @@ QString FalloTexto(const QWidget* w) {
     opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     opt.textAlignment = g->alignment();
     opt.lineWidth = 1;
-    const QRect titulo = g->style()->subControlRect(QStyle::CC_GroupBox, &opt,
-                                                    QStyle::SC_GroupBoxLabel, g);
+    const QRect titulo =
+        g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
     if (!g->title().isEmpty() && titulo.right() >= g->width())
       return Fallo(w, SinMnemonico(g->title()), titulo.right() + 1, g->width());
     return QString();
@@ -196,8 +205,8 @@ QStringList FallosDiseno(QWidget* ventana, const QString& prefijo) {
 
   struct Pieza {
     QWidget* w;
-    QRect caja;   // in the window
-    QRect texto;  // where its text is drawn, in the window
+    QRect caja;             // in the window
+    QRect texto;            // where its text is drawn, in the window
     const QWidget* pagina;  // the tab page it lies on, if any
   };
   // Two controls on different pages of a panel are never shown together.
@@ -219,7 +228,8 @@ QStringList FallosDiseno(QWidget* ventana, const QString& prefijo) {
       // The title, as the bar lays it out.
       for (QLabel* l : w->findChildren<QLabel*>())
         if (!l->isHidden() && !l->text().isEmpty())
-          if (const QString f = FalloTexto(l); !f.isEmpty()) anotar(Nombre(w) + QStringLiteral(" ") + f);
+          if (const QString f = FalloTexto(l); !f.isEmpty())
+            anotar(Nombre(w) + QStringLiteral(" ") + f);
       continue;
     }
     if (c.Tipo == TipoControl::BarraEstado) {
