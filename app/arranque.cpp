@@ -8,21 +8,17 @@
 #include "services/ui/frm_mensajes.h"
 #include "shell/informe.h"
 
-namespace {
-
 // Tahoma, Small Fonts and the other faces the windows name come with the
 // system's Wine font package; they are not installed for every program.
-void RegistrarFuentes() {
+void RegistrarFuentesDelPrograma() {
   const QDir carpeta(QStringLiteral("/usr/share/wine/fonts"));
   for (const QString& nombre : carpeta.entryList({QStringLiteral("*.ttf")}, QDir::Files))
     QFontDatabase::addApplicationFont(carpeta.filePath(nombre));
 }
 
-}  // namespace
-
 void PrepararPrograma() {
   QApplication::setApplicationName(QStringLiteral("Kelvane"));
-  RegistrarFuentes();
+  RegistrarFuentesDelPrograma();
 
   InstalarDialogoMensajes();
   InstalarDialogoArchivoReal();

@@ -126,7 +126,7 @@ void frmCalculoB3::AlElegirAislamiento2() {
     const double TA = Numero(QStringLiteral("txtTemperaturaA"));
     texto = TextoLandaB3(p->A, p->B, TI, TemperaturaLanda2B3(TI, TA, caras_));
   }
-  ui->lblLanda2->setText(texto);
+  EscribirEtiqueta(QStringLiteral("lblLanda2"), texto);
   MarcarSiCambia(kLista2, sAislamiento2Anterior);
 }
 

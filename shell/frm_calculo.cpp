@@ -24,6 +24,7 @@
 #include "services/ui/ventanas.h"
 #include "shell/estado_aplicacion.h"
 #include "shell/perdidas_motor.h"
+#include "shell/texto_entero.h"
 #include "shell/ventanas_hijas.h"
 
 namespace {
@@ -622,7 +623,8 @@ bool FrmCalculo::Elegida(const QString& grupo, int indice) const {
 }
 
 void FrmCalculo::EscribirEtiqueta(const QString& nombre, const QString& texto) {
-  if (auto* l = qobject_cast<QLabel*>(Control(nombre))) l->setText(texto);
+  // Results and the conductivity can run longer than their labels: shown whole.
+  if (auto* l = qobject_cast<QLabel*>(Control(nombre))) EscribirTextoEntero(l, texto);
 }
 
 void FrmCalculo::EscribirResultados(const QString& texto) {

@@ -20,6 +20,10 @@ constexpr double kMargenY = 1500;
 // A label on a tabbed panel: its results column sits this far right of the panel.
 constexpr double kColumnaResultados = 2040;
 
+// A boxed text too wide for its box shrinks in these steps, down to the floor.
+constexpr double kPasoPuntos = 0.25;
+constexpr double kPuntosMinimos = 1;
+
 // The losses block.
 constexpr double kLineaPerdidas = 6600;
 constexpr double kTextoPerdidas = 6700;
@@ -212,7 +216,21 @@ class Constructor {
       default: return;
     }
     if (ocultarHi_ && c.Nombre == QLatin1String("txtHi")) e.Visible = false;
+    Encajar(e);
     Colocar(e);
+  }
+
+  // A boxed text wider than its box prints in a smaller size, whole and
+  // inside the box, as the window shows a figure that would not fit.
+  void Encajar(ElementoTexto& e) const {
+    if (!e.Borde || e.Texto.isEmpty() || !medir_) return;
+    const double hueco = e.Width - 2 * kMargenTextoBorde;
+    const double ancho = medir_(e.Texto, e.Fuente).width();
+    if (hueco <= 0 || ancho <= hueco) return;
+    FuenteInforme f = e.Fuente;
+    f.Puntos = std::floor(e.Fuente.Puntos * hueco / ancho / kPasoPuntos) * kPasoPuntos;
+    while (f.Puntos > kPuntosMinimos && medir_(e.Texto, f).width() > hueco) f.Puntos -= kPasoPuntos;
+    e.Fuente.Puntos = std::max(kPuntosMinimos, f.Puntos);
   }
 
   static void CopiarFuente(const ControlCapturado& c, ElementoTexto& e) {
@@ -238,6 +256,7 @@ class Constructor {
       const QPointF origen = Origen(c.Contenedor) + QPointF(c.Left, c.Top);
       e.Left = origen.x() + kMargenX;
       e.Top = origen.y() + kMargenY;
+      Encajar(e);
       Colocar(e);
       return;
     }
@@ -250,6 +269,7 @@ class Constructor {
     if (c.Nombre.startsWith(QLatin1String("lblRes"))) e.Left += kColumnaResultados;
     e.Top = esquina.y() + c.Top + kMargenY;
     if (segunda) e.Top += panel->Height;
+    Encajar(e);
     Colocar(e);
 
     if (c.Nombre.startsWith(QLatin1String("lblres"), Qt::CaseInsensitive) &&

@@ -149,6 +149,44 @@ TEST(Plantilla, LabelKeepsItsLookAndTextBoxesTheTemplate) {
   EXPECT_FALSE(caja->Opaco);
 }
 
+// A figure longer than its box, on a result label or in a text box, prints
+// whole inside the box in a smaller size; one that fits, and a label without
+// a box, keep their size.
+TEST(Plantilla, BoxedTextsTooLongForTheirBoxShrinkInsideIt) {
+  // Text that narrows with its size: 10 twips a character per point.
+  const MedidorTexto porPuntos = [](const QString& texto, const FuenteInforme& f) {
+    return QSizeF(10.0 * f.Puntos * static_cast<double>(texto.size()), 20 * f.Puntos);
+  };
+  Ventana v;
+  const QString largo = QStringLiteral("105.715 mm ");  // 11 characters: 990 twips at 9 points
+  const int resultado =
+      v.Agregar(ClaseControl::Etiqueta, QStringLiteral("lblResultado1"), -1, 0, 0, 900, 360, largo);
+  v[resultado].Borde = true;
+  v[resultado].Alineacion = AlineacionTexto::Derecha;
+  v[resultado].Fuente.Puntos = 9;
+  const int corto = v.Agregar(ClaseControl::Etiqueta, QStringLiteral("lblResultado2"), -1, 0, 400,
+                              900, 360, QStringLiteral("0 mm "));
+  v[corto].Borde = true;
+  v[corto].Fuente.Puntos = 9;
+  v.Agregar(ClaseControl::Etiqueta, QStringLiteral("Label1"), -1, 0, 800, 300, 360, largo);
+  v.Agregar(ClaseControl::CajaTexto, QStringLiteral("txtCalibre"), -1, 0, 1200, 900, 300,
+            QStringLiteral("123456789"));
+
+  const PaginaInforme p =
+      ConstruirPagina(v.captura, QStringLiteral("Título"), QString(), PerdidasInforme(), porPuntos);
+  for (const char* nombre : {"lblResultado1", "txtCalibre"}) {
+    const ElementoTexto* e = p.Buscar(QLatin1String(nombre));
+    ASSERT_TRUE(e) << nombre;
+    EXPECT_TRUE(QRectF(e->Left, e->Top, e->Width, e->Height).contains(AreaDibujada(*e, porPuntos)))
+        << nombre;
+    EXPECT_GT(e->Fuente.Puntos, 6) << nombre << ": no smaller than it needs";
+  }
+  EXPECT_EQ(p.Buscar(QStringLiteral("lblResultado1"))->Texto, largo);
+  EXPECT_EQ(p.Buscar(QStringLiteral("lblResultado1"))->Fuente.Puntos, 7.5);
+  EXPECT_EQ(p.Buscar(QStringLiteral("lblResultado2"))->Fuente.Puntos, 9);
+  EXPECT_EQ(p.Buscar(QStringLiteral("Label1"))->Fuente.Puntos, FuenteInforme().Puntos);
+}
+
 TEST(Plantilla, ShapeBecomesARectangle) {
   Ventana v;
   const int cuadro = v.Agregar(ClaseControl::Cuadro, QStringLiteral("Frame2"), -1, 300, 400);

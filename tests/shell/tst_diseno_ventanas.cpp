@@ -1,0 +1,299 @@
+// Every calculation window the program registers shows what it holds, in
+// the font it is designed with: whole texts, controls clear of each other and
+// of the status bar, and results whole on the screen and on the printed page
+// however long their figures run.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTest>
+#include <QtTest>
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "engine/motor_comun.h"
+#include "equipment_steady/calculo_b3.h"
+#include "equipment_steady/calculo_pared.h"
+#include "equipment_transient/calculo_b6.h"
+#include "equipment_transient/calculo_b7.h"
+#include "pipes_steady/calculo_a1.h"
+#include "pipes_steady/calculo_a2.h"
+#include "pipes_steady/calculo_a3.h"
+#include "pipes_steady/calculo_a4.h"
+#include "pipes_steady/calculo_a6.h"
+#include "pipes_transient/calculo_a10.h"
+#include "pipes_transient/calculo_a11.h"
+#include "pipes_transient/calculo_a12.h"
+#include "pipes_transient/calculo_a7.h"
+#include "pipes_transient/calculo_a8.h"
+#include "pipes_transient/calculo_a9.h"
+#include "services/core/formato.h"
+#include "services/core/tablas.h"
+#include "services/ui/ventana_calculo.h"
+#include "services/ui/ventanas.h"
+#include "app/arranque.h"
+#include "shell/frm_calculo.h"
+#include "shell/frm_plantilla.h"
+#include "shell/texto_entero.h"
+#include "app/ventanas_programa.h"
+#include "tests/support/support_diseno.h"
+#include "tests/support/support_ventanas.h"
+
+// B8's hours, declared alone: its header and A10's both name a result type alike.
+QString TextoHorasB8(double horas);
+
+namespace {
+
+// The records of a table of the default catalogue, from its readable source:
+// the lists must show its longest names whole.
+QStringList RegistrosCatalogo(const QString& tabla) {
+  QFile f(QDir::cleanPath(QStringLiteral(KELVANE_TEST_DATA "/../../../data/Tablas/") + tabla +
+                          QStringLiteral(".txt")));
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  QStringList registros;
+  for (const QString& linea : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+    const QString l = linea.trimmed();
+    if (!l.isEmpty() && !l.startsWith(QLatin1Char('#'))) registros << l;
+  }
+  return registros;
+}
+
+// How far figures reach. Thicknesses, times and heat flows have no bound but
+// the inputs': hundreds of metres, a century, megawatts a metre are all
+// within reach of a few extreme entries. Temperatures stay within the
+// range the inputs are checked against. A label holds such a figure in its
+// own font; a longer one it shows smaller, and never cut.
+constexpr double kLargo = 999999.44;
+constexpr double kTemperatura = 999.94;
+constexpr double kDesmedido = 1.0e15;
+
+using Formateador = std::function<QString(double)>;
+struct FilaResultados {
+  QStringList etiquetas;
+  Formateador formato;
+  double largo = kLargo;
+  bool negativo = false;  // the figure can fall below zero
+};
+
+QList<FilaResultados> ResultadosDe(const QString& codigo) {
+  const auto entero = [](QString (*f)(int)) {
+    return [f](double v) { return f(static_cast<int>(std::clamp(v, -2.0e9, 2.0e9))); };
+  };
+  const auto lbl = [](std::initializer_list<int> n) {
+    QStringList l;
+    for (int i : n) l << QStringLiteral("lblResultado%1").arg(i);
+    return l;
+  };
+  const QStringList espesores{QStringLiteral("lblEspesor3"), QStringLiteral("lblEspesor4")};
+  const QStringList todas = lbl({1, 2, 3, 4, 5, 6});
+  if (codigo == QLatin1String("A1"))
+    return {{espesores, TextoExactoA1}, {lbl({1, 2}), entero(TextoEstandarA1)}};
+  if (codigo == QLatin1String("A2"))
+    return {{espesores, TextoExactoA2}, {lbl({1, 2}), entero(TextoEstandarA2)}};
+  if (codigo == QLatin1String("A3")) return {{lbl({1, 2}), TextoTemperaturaA3, kTemperatura, true}};
+  if (codigo == QLatin1String("A4")) return {{lbl({1, 2, 3}), TextoPerdidasA4, kLargo, true}};
+  if (codigo == QLatin1String("A6")) return {{lbl({1, 2, 3}), TextoCambioA6, kTemperatura, true}};
+  if (codigo == QLatin1String("A7"))
+    return {{lbl({1, 3, 5}), TextoExactoA7}, {lbl({2, 4, 6}), entero(TextoEstandarA7)}};
+  if (codigo == QLatin1String("A8")) return {{lbl({1, 2}), TextoCaidaA8, kTemperatura, true}};
+  if (codigo == QLatin1String("A9")) return {{todas, TextoEspesorA9}};
+  if (codigo == QLatin1String("A10")) return {{todas, TextoTiempoA10}};
+  if (codigo == QLatin1String("A11"))
+    return {{lbl({1, 3}), TextoFlujoA11, kLargo, true},
+            {lbl({2, 4}), TextoTemperaturaA11, kTemperatura, true}};
+  if (codigo == QLatin1String("A12"))
+    return {{lbl({1, 3, 5}), TextoExactoA12}, {lbl({2, 4, 6}), entero(TextoEstandarA12)}};
+  if (codigo == QLatin1String("B1") || codigo == QLatin1String("B2"))
+    return {{lbl({1, 2}), entero(TextoEspesorEquipo)}};
+  if (codigo == QLatin1String("B3"))
+    return {{lbl({1, 2, 3}), TextoTemperaturaB3, kTemperatura, true}};
+  if (codigo == QLatin1String("B4")) return {{lbl({1, 2, 3}), TextoFlujoEquipo, kLargo, true}};
+  if (codigo == QLatin1String("B6")) return {{lbl({1, 2, 3}), TextoCaidaB6, kTemperatura, true}};
+  if (codigo == QLatin1String("B7")) return {{lbl({1, 2, 3}), TextoEspesorB7}};
+  if (codigo == QLatin1String("B8")) return {{todas, TextoHorasB8}};
+  return {};
+}
+
+// The controls a window hides until the user asks for them (the losses
+// button, the interface of a second layer) shown, with the losses and the
+// outdoor wind chosen; the frames of the shapes not chosen stay hidden.
+void MostrarTodo(QWidget* v) {
+  if (auto* si = qobject_cast<QAbstractButton*>(BuscarControl(v, QStringLiteral("optIncluyen"), 0)))
+    si->setChecked(true);
+  if (auto* fuera =
+          qobject_cast<QAbstractButton*>(BuscarControl(v, QStringLiteral("optSituacion"), 1)))
+    fuera->setChecked(true);
+  for (const ControlVentana& c : ControlesVentana(v)) {
+    if (c.Tipo != TipoControl::Cuadro && c.Tipo != TipoControl::Imagen && c.Control->isHidden())
+      c.Control->show();
+  }
+}
+
+}  // namespace
+
+class TstDisenoVentanas : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<EntornoVentanas> entorno_;
+
+  VentanaCalculo* Abrir(const QString& codigo) {
+    VentanaCalculo* v = VentanaDeCalculo(codigo);
+    if (!v) return nullptr;
+    v->show();
+    Activar(v);
+    return v;
+  }
+
+ private slots:
+  void initTestCase() {
+    RegistrarFuentesDelPrograma();
+    entorno_ = std::make_unique<EntornoVentanas>();
+    const QStringList revestimientos = RegistrosCatalogo(QStringLiteral("Revestimientos"));
+    const QStringList aislamientos = RegistrosCatalogo(QStringLiteral("Aislamientos"));
+    QVERIFY(!revestimientos.isEmpty() && !aislamientos.isEmpty());
+    EscribirTabla(RutaTabla(QStringLiteral("Revestimientos")), revestimientos);
+    EscribirTabla(RutaTabla(QStringLiteral("Aislamientos")), aislamientos);
+    modNorvik::CargarProductos();
+    RegistrarVentanasDelPrograma();
+    QCOMPARE(TiposVentanaRegistrados().size(), 18);
+  }
+
+  void cleanupTestCase() { entorno_.reset(); }
+
+  void everyTextAndControlShowsWhole_data() {
+    QTest::addColumn<QString>("codigo");
+    for (const QString& codigo : TiposVentanaRegistrados())
+      QTest::newRow(qPrintable(codigo)) << codigo;
+  }
+
+  // Each control's text fits it, each control lies inside its holder and the
+  // window, none covers another, and the status bar covers none: as the
+  // window opens, with every control it can show shown, in every shape.
+  void everyTextAndControlShowsWhole() {
+    QFETCH(QString, codigo);
+    VentanaCalculo* v = Abrir(codigo);
+    QVERIFY(v);
+    QCOMPARE(QFontInfo(v->font()).family(), QStringLiteral("Tahoma"));
+
+    QStringList fallos = FallosDiseno(v, codigo + QStringLiteral(" as opened:"));
+    MostrarTodo(v);
+    fallos << FallosDiseno(v, codigo + QStringLiteral(" all shown:"));
+    if (auto* forma = qobject_cast<QComboBox*>(BuscarControl(v, QStringLiteral("cboForma")))) {
+      for (int i = 0; i < forma->count(); ++i) {
+        forma->setCurrentIndex(i);
+        fallos << FallosDiseno(v,
+                               codigo + QLatin1Char(' ') + forma->itemText(i) + QLatin1Char(':'));
+      }
+    }
+    v->EstablecerCambios(false);
+    v->close();
+    QVERIFY2(fallos.isEmpty(), qPrintable(fallos.join(QLatin1Char('\n'))));
+  }
+
+  // A small drop over a long time asks for hundreds of metres of insulation:
+  // every thickness the calculation writes is shown with all its digits.
+  void a9ShowsAThicknessOfHundredsOfMetresWhole() {
+    VentanaCalculo* v = Abrir(QStringLiteral("A9"));
+    QVERIFY(v);
+    for (const auto& [caja, valor] : {std::pair{"txtCalibre", "100"},
+                                      {"txtCalibreE", "114"},
+                                      {"txtTiempo", "10"},
+                                      {"txtTemperaturaI", "80"},
+                                      {"txtTemperaturaF", "78"},
+                                      {"txtLongitud", "100"},
+                                      {"txtDensidad", "1000"},
+                                      {"txtCalor", "4"},
+                                      {"txtMasa", "785"},
+                                      {"txtTemperaturaA", "10"}})
+      Escribir(v, QLatin1String(caja), QLatin1String(valor));
+    Pulsar(v, QStringLiteral("cmdCalcular"));
+    QVERIFY2(entorno_->Inesperados.isEmpty(), qPrintable(entorno_->Inesperados.join('\n')));
+    for (const char* nombre :
+         {"lblResultado1", "lblResultado2", "lblResultado3", "lblResultado4"}) {
+      auto* l = qobject_cast<QLabel*>(BuscarControl(v, QLatin1String(nombre)));
+      QVERIFY(l);
+      // Six digits and more: hundreds of metres.
+      QVERIFY2(l->text().count(QRegularExpression(QStringLiteral("\\d"))) >= 6,
+               qPrintable(l->text()));
+      QVERIFY2(FalloTexto(l).isEmpty(), qPrintable(FalloTexto(l)));
+      QCOMPARE(l->font().pointSizeF(), v->font().pointSizeF());  // in the label's own size
+    }
+    v->EstablecerCambios(false);
+    v->close();
+  }
+
+  void resultsShowLongFiguresWhole_data() { everyTextAndControlShowsWhole_data(); }
+
+  // A figure as long as calculations reach fits its result label in the
+  // label's own font, and so does the longest conductivity text; a longer
+  // one is shown smaller but whole. On the page each stays inside its box.
+  void resultsShowLongFiguresWhole() {
+    QFETCH(QString, codigo);
+    auto* v = qobject_cast<FrmCalculo*>(Abrir(codigo));
+    QVERIFY(v);
+    const QList<FilaResultados> filas = ResultadosDe(codigo);
+    QStringList cubiertas;
+    for (const FilaResultados& f : filas) cubiertas << f.etiquetas;
+    cubiertas.sort();
+    QStringList esperadas = v->Configuracion().Resultados;
+    esperadas.sort();
+    QCOMPARE(cubiertas, esperadas);
+
+    QStringList fallos;
+    auto probar = [&](const QString& nombre, const QStringList& largos, const QString& desmedido) {
+      auto* l = qobject_cast<QLabel*>(BuscarControl(v, nombre));
+      if (!l) {
+        fallos << codigo + QLatin1Char(' ') + nombre + QStringLiteral(": no such label");
+        return;
+      }
+      const double diseno = l->font().pointSizeF();
+      for (const QString& texto : largos + QStringList{desmedido}) {
+        EscribirTextoEntero(l, texto);
+        const QString fallo = FalloTexto(l);
+        if (!fallo.isEmpty()) fallos << codigo + QLatin1Char(' ') + fallo;
+        if (texto != desmedido && l->font().pointSizeF() != diseno)
+          fallos << codigo + QLatin1Char(' ') + nombre + QStringLiteral(": '") + texto +
+                        QStringLiteral("' is not shown in the label's own size");
+
+        const PaginaInforme pagina = frmPlantilla::ConstruirCopia(v, codigo, QString(), v->Motor());
+        const ElementoTexto* e = pagina.Buscar(nombre);
+        if (e && e->Borde &&
+            !QRectF(e->Left, e->Top, e->Width, e->Height).contains(AreaDibujada(*e)))
+          fallos << codigo + QLatin1Char(' ') + nombre + QStringLiteral(": '") + texto +
+                        QStringLiteral("' runs out of its box on the page");
+      }
+      EscribirTextoEntero(l, QString());
+      if (l->font().pointSizeF() != diseno)
+        fallos << codigo + QLatin1Char(' ') + nombre + QStringLiteral(": design size not restored");
+    };
+
+    for (const FilaResultados& f : filas) {
+      QStringList largos{f.formato(f.largo), kSinResultado};
+      if (f.negativo) largos << f.formato(-f.largo);
+      for (const QString& nombre : f.etiquetas)
+        probar(nombre, largos, f.formato(f.negativo ? -kDesmedido : kDesmedido));
+    }
+    // The conductivity at the hottest surface and the hottest mean the inputs allow.
+    QStringList landas{Conductividad::Texto(0.999, 750, 750, true),
+                       Conductividad::Texto(0.999, 750, 50, false)};
+    if (codigo == QLatin1String("B3")) landas << TextoLandaB3(3.64, 0, 750, 750);
+    const QString landaDesmedida = Conductividad::Texto(kDesmedido, 750, 750, true);
+    for (const char* nombre : {"lblLanda", "lblLanda2"})
+      if (BuscarControl(v, QLatin1String(nombre)))
+        probar(QLatin1String(nombre), landas, landaDesmedida);
+
+    v->EstablecerCambios(false);
+    v->close();
+    QVERIFY2(fallos.isEmpty(), qPrintable(fallos.join(QLatin1Char('\n'))));
+  }
+};
+
+QTEST_MAIN(TstDisenoVentanas)
+#include "tst_diseno_ventanas.moc"
