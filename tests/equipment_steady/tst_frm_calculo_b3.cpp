@@ -14,13 +14,10 @@
 #include "tests/equipment_steady/support_equipos.h"
 #include "tests/support/support_ventanas.h"
 
-class TstFrmCalculoB3 : public QObject {
+class TstFrmCalculoB3 : public QObject, public PruebaVentana<frmCalculoB3> {
   Q_OBJECT
 
  private:
-  EntornoVentanas* entorno = nullptr;
-  frmCalculoB3* w = nullptr;
-
   // Fluid 200 ºC, air 20 ºC, a 2 m wall, 50 mm of the first product.
   void Rellenar() {
     Escribir(w, "txtTemperaturaI", "200");
@@ -60,15 +57,9 @@ class TstFrmCalculoB3 : public QObject {
 
  private slots:
   void init() {
-    entorno = new EntornoVentanas;
-    CatalogoEquipos();
-    w = AbrirVentana<frmCalculoB3>();
+    AbrirPrueba([] { CatalogoEquipos(); });
   }
-  void cleanup() {
-    QVERIFY2(entorno->Inesperados.isEmpty(), qPrintable(entorno->Inesperados.join("; ")));
-    delete w;
-    delete entorno;
-  }
+  void cleanup() { CerrarPrueba(); }
 
   void unaCapaYLuegoDos() {
     QVERIFY(!Habilitado("cboAislamiento2"));

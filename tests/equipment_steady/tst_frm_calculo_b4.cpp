@@ -10,12 +10,10 @@
 #include "tests/equipment_steady/support_equipos.h"
 #include "tests/support/support_ventanas.h"
 
-class TstFrmCalculoB4 : public QObject {
+class TstFrmCalculoB4 : public QObject, public PruebaVentana<frmCalculoB4> {
   Q_OBJECT
 
  private:
-  EntornoVentanas* entorno = nullptr;
-  frmCalculoB4* w = nullptr;
   double porcentaje = 25;
 
   void Rellenar(const QString& ti) {
@@ -35,16 +33,10 @@ class TstFrmCalculoB4 : public QObject {
 
  private slots:
   void init() {
-    entorno = new EntornoVentanas;
-    CatalogoEquipos();
-    w = AbrirVentana<frmCalculoB4>();
+    AbrirPrueba([] { CatalogoEquipos(); });
     PorcentajeDelDialogo(*entorno, &porcentaje);
   }
-  void cleanup() {
-    QVERIFY2(entorno->Inesperados.isEmpty(), qPrintable(entorno->Inesperados.join("; ")));
-    delete w;
-    delete entorno;
-  }
+  void cleanup() { CerrarPrueba(); }
 
   void calculaComoUnUsuario() {
     Rellenar("200");

@@ -95,12 +95,10 @@ class VentanaEquipo : public FrmCalculoEquipo {
 
 }  // namespace
 
-class TstFrmCalculoEquipo : public QObject {
+class TstFrmCalculoEquipo : public QObject, public PruebaVentana<VentanaEquipo> {
   Q_OBJECT
 
  private:
-  EntornoVentanas* entorno = nullptr;
-  VentanaEquipo* w = nullptr;
   double porcentaje = 25;
 
   QStringList Filas() {
@@ -110,16 +108,12 @@ class TstFrmCalculoEquipo : public QObject {
 
  private slots:
   void init() {
-    entorno = new EntornoVentanas;
-    CatalogoEquipos();
-    PorcentajeDelDialogo(*entorno, &porcentaje);
-    w = AbrirVentana<VentanaEquipo>();
+    AbrirPrueba([this] {
+      CatalogoEquipos();
+      PorcentajeDelDialogo(*entorno, &porcentaje);
+    });
   }
-  void cleanup() {
-    QVERIFY2(entorno->Inesperados.isEmpty(), qPrintable(entorno->Inesperados.join("; ")));
-    delete w;
-    delete entorno;
-  }
+  void cleanup() { CerrarPrueba(); }
 
   void hiSupuestoCeroNoCalcula() {
     Pulsar(w, "optHi", 0);

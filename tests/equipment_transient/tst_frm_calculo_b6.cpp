@@ -19,12 +19,10 @@ const QString kCuarenta = QStringLiteral(
     "A temperaturas de fluido menores de 40º C la base debe estar apoyada en el suelo");
 }  // namespace
 
-class TstFrmCalculoB6 : public QObject {
+class TstFrmCalculoB6 : public QObject, public PruebaVentana<frmCalculoB6> {
   Q_OBJECT
 
  private:
-  EntornoVentanas* entorno = nullptr;
-  frmCalculoB6* w = nullptr;
   double porcentaje = 25;
 
   // Water at 80 ºC for 10 h in air at 20 ºC, 50 mm of insulation.
@@ -99,16 +97,10 @@ class TstFrmCalculoB6 : public QObject {
 
  private slots:
   void init() {
-    entorno = new EntornoVentanas;
-    CatalogoEquipos();
-    w = AbrirVentana<frmCalculoB6>();
+    AbrirPrueba([] { CatalogoEquipos(); });
     PorcentajeDelDialogo(*entorno, &porcentaje);
   }
-  void cleanup() {
-    QVERIFY2(entorno->Inesperados.isEmpty(), qPrintable(entorno->Inesperados.join("; ")));
-    delete w;
-    delete entorno;
-  }
+  void cleanup() { CerrarPrueba(); }
 
   void recorreLasTresFormas() {
     // A new window: the prism, "Horizontal", the base off the floor.

@@ -14,12 +14,10 @@
 #include "tests/equipment_transient/support_reloj.h"
 #include "tests/support/support_ventanas.h"
 
-class TstFrmCalculoB7 : public QObject {
+class TstFrmCalculoB7 : public QObject, public PruebaVentana<frmCalculoB7> {
   Q_OBJECT
 
  private:
-  EntornoVentanas* entorno = nullptr;
-  frmCalculoB7* w = nullptr;
   RelojDePrueba* reloj = nullptr;
   double porcentaje = 25;
 
@@ -94,18 +92,14 @@ class TstFrmCalculoB7 : public QObject {
 
  private slots:
   void init() {
-    entorno = new EntornoVentanas;
-    CatalogoEquipos();
-    w = AbrirVentana<frmCalculoB7>();
+    AbrirPrueba([] { CatalogoEquipos(); });
     reloj = new RelojDePrueba;
     w->CambiarReloj(std::unique_ptr<RelojVigilante>(reloj));
     PorcentajeDelDialogo(*entorno, &porcentaje);
   }
   void cleanup() {
     activo_ = false;
-    QVERIFY2(entorno->Inesperados.isEmpty(), qPrintable(entorno->Inesperados.join("; ")));
-    delete w;
-    delete entorno;
+    CerrarPrueba();
   }
 
   void calculaComoUnUsuario() {

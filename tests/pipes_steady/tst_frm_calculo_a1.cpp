@@ -10,13 +10,10 @@
 #include "services/ui/ventanas.h"
 #include "tests/support/support_ventanas.h"
 
-class TstFrmCalculoA1 : public QObject {
+class TstFrmCalculoA1 : public QObject, public PruebaVentana<frmCalculoA1> {
   Q_OBJECT
 
  private:
-  EntornoVentanas* entorno = nullptr;
-  frmCalculoA1* w = nullptr;
-
   void Rellenar(const QString& calibre, const QString& superficie) {
     Escribir(w, "txtCalibre", calibre);
     Escribir(w, "txtTemperaturaI", "200");
@@ -26,15 +23,8 @@ class TstFrmCalculoA1 : public QObject {
   }
 
  private slots:
-  void init() {
-    entorno = new EntornoVentanas;
-    w = AbrirVentana<frmCalculoA1>();
-  }
-  void cleanup() {
-    QVERIFY2(entorno->Inesperados.isEmpty(), qPrintable(entorno->Inesperados.join("; ")));
-    delete w;
-    delete entorno;
-  }
+  void init() { AbrirPrueba(); }
+  void cleanup() { CerrarPrueba(); }
 
   void calculaComoUnUsuario() {
     Rellenar("100", "40");

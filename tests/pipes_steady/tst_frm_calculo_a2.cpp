@@ -36,13 +36,10 @@ ResultadoEspesor Esperado(double perdidas, bool fila2, std::int16_t tipo = -1, d
 
 }  // namespace
 
-class TstFrmCalculoA2 : public QObject {
+class TstFrmCalculoA2 : public QObject, public PruebaVentana<frmCalculoA2> {
   Q_OBJECT
 
  private:
-  EntornoVentanas* entorno = nullptr;
-  frmCalculoA2* w = nullptr;
-
   void Rellenar(const QString& perdidas) {
     Escribir(w, "txtCalibre", "100");
     Escribir(w, "txtTemperaturaI", "200");
@@ -52,15 +49,8 @@ class TstFrmCalculoA2 : public QObject {
   }
 
  private slots:
-  void init() {
-    entorno = new EntornoVentanas;
-    w = AbrirVentana<frmCalculoA2>();
-  }
-  void cleanup() {
-    QVERIFY2(entorno->Inesperados.isEmpty(), qPrintable(entorno->Inesperados.join("; ")));
-    delete w;
-    delete entorno;
-  }
+  void init() { AbrirPrueba(); }
+  void cleanup() { CerrarPrueba(); }
 
   void calculaComoUnUsuario() {
     // Typed through the keystroke filter: "." becomes the decimal separator.

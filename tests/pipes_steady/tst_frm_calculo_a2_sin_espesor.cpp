@@ -9,13 +9,10 @@
 #include "services/ui/ventanas.h"
 #include "tests/support/support_ventanas.h"
 
-class TstFrmCalculoA2SinEspesor : public QObject {
+class TstFrmCalculoA2SinEspesor : public QObject, public PruebaVentana<frmCalculoA2> {
   Q_OBJECT
 
  private:
-  EntornoVentanas* entorno = nullptr;
-  frmCalculoA2* w = nullptr;
-
   void Rellenar(const QString& ti) {
     Escribir(w, "txtCalibre", "100");
     Escribir(w, "txtTemperaturaI", "200");
@@ -27,15 +24,8 @@ class TstFrmCalculoA2SinEspesor : public QObject {
   }
 
  private slots:
-  void init() {
-    entorno = new EntornoVentanas;
-    w = AbrirVentana<frmCalculoA2>();
-  }
-  void cleanup() {
-    QVERIFY2(entorno->Inesperados.isEmpty(), qPrintable(entorno->Inesperados.join("; ")));
-    delete w;
-    delete entorno;
-  }
+  void init() { AbrirPrueba(); }
+  void cleanup() { CerrarPrueba(); }
 
   void fluidoNoMasCalienteQueElAire_data() {
     QTest::addColumn<double>("ti");

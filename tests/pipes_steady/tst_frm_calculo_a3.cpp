@@ -10,23 +10,13 @@
 #include "services/ui/ventanas.h"
 #include "tests/support/support_ventanas.h"
 
-class TstFrmCalculoA3 : public QObject {
+class TstFrmCalculoA3 : public QObject, public PruebaVentana<frmCalculoA3> {
   Q_OBJECT
 
  private:
-  EntornoVentanas* entorno = nullptr;
-  frmCalculoA3* w = nullptr;
-
  private slots:
-  void init() {
-    entorno = new EntornoVentanas;
-    w = AbrirVentana<frmCalculoA3>();
-  }
-  void cleanup() {
-    QVERIFY2(entorno->Inesperados.isEmpty(), qPrintable(entorno->Inesperados.join("; ")));
-    delete w;
-    delete entorno;
-  }
+  void init() { AbrirPrueba(); }
+  void cleanup() { CerrarPrueba(); }
 
   void calculaComoUnUsuario() {
     // A new window holds the first product and its minimum thickness.

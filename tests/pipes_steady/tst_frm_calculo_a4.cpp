@@ -15,13 +15,10 @@
 #include "shell/estado_aplicacion.h"
 #include "tests/support/support_ventanas.h"
 
-class TstFrmCalculoA4 : public QObject {
+class TstFrmCalculoA4 : public QObject, public PruebaVentana<frmCalculoA4> {
   Q_OBJECT
 
  private:
-  EntornoVentanas* entorno = nullptr;
-  frmCalculoA4* w = nullptr;
-
   void Rellenar() {
     Escribir(w, "txtCalibre", "4");
     Elegir(w, "cboUnidad", "''");
@@ -56,15 +53,8 @@ class TstFrmCalculoA4 : public QObject {
   }
 
  private slots:
-  void init() {
-    entorno = new EntornoVentanas;
-    w = AbrirVentana<frmCalculoA4>();
-  }
-  void cleanup() {
-    QVERIFY2(entorno->Inesperados.isEmpty(), qPrintable(entorno->Inesperados.join("; ")));
-    delete w;
-    delete entorno;
-  }
+  void init() { AbrirPrueba(); }
+  void cleanup() { CerrarPrueba(); }
 
   void unDiametroCeroSeNombraYCorregidoVuelvenLosProductos() {
     Rellenar();

@@ -12,13 +12,10 @@
 #include "shell/estado_aplicacion.h"
 #include "tests/support/support_ventanas.h"
 
-class TstFrmCalculoA6 : public QObject {
+class TstFrmCalculoA6 : public QObject, public PruebaVentana<frmCalculoA6> {
   Q_OBJECT
 
  private:
-  EntornoVentanas* entorno = nullptr;
-  frmCalculoA6* w = nullptr;
-
   void Rellenar() {
     Escribir(w, "txtCalibre", "100");
     Escribir(w, "txtTemperaturaI", "90");
@@ -31,15 +28,8 @@ class TstFrmCalculoA6 : public QObject {
   }
 
  private slots:
-  void init() {
-    entorno = new EntornoVentanas;
-    w = AbrirVentana<frmCalculoA6>();
-  }
-  void cleanup() {
-    QVERIFY2(entorno->Inesperados.isEmpty(), qPrintable(entorno->Inesperados.join("; ")));
-    delete w;
-    delete entorno;
-  }
+  void init() { AbrirPrueba(); }
+  void cleanup() { CerrarPrueba(); }
 
   void titulosYEstadoAlAbrir() {
     QCOMPARE(LblCalculo(1),

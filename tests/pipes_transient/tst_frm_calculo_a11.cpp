@@ -33,13 +33,10 @@ ResultadoA11 Esperado(bool fila2, bool cajeado) {
 
 }  // namespace
 
-class TstFrmCalculoA11 : public QObject {
+class TstFrmCalculoA11 : public QObject, public PruebaVentana<frmCalculoA11> {
   Q_OBJECT
 
  private:
-  EntornoVentanas* entorno = nullptr;
-  frmCalculoA11* w = nullptr;
-
   void Rellenar() {
     Elegir(w, "cboUnidad", "''");
     Escribir(w, "txtCalibre", "4");
@@ -56,15 +53,8 @@ class TstFrmCalculoA11 : public QObject {
   }
 
  private slots:
-  void init() {
-    entorno = new EntornoVentanas;
-    w = AbrirVentana<frmCalculoA11>();
-  }
-  void cleanup() {
-    QVERIFY2(entorno->Inesperados.isEmpty(), qPrintable(entorno->Inesperados.join("; ")));
-    delete w;
-    delete entorno;
-  }
+  void init() { AbrirPrueba(); }
+  void cleanup() { CerrarPrueba(); }
 
   void calculaComoUnUsuario() {
     Rellenar();

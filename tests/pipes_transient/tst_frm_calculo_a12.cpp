@@ -27,13 +27,10 @@ ResultadoA12 Esperado(double perdidas, int fila) {
 
 }  // namespace
 
-class TstFrmCalculoA12 : public QObject {
+class TstFrmCalculoA12 : public QObject, public PruebaVentana<frmCalculoA12> {
   Q_OBJECT
 
  private:
-  EntornoVentanas* entorno = nullptr;
-  frmCalculoA12* w = nullptr;
-
   void Rellenar(const QString& perdidas) {
     Escribir(w, "txtCalibre", "100");
     Escribir(w, "txtTemperaturaI", "80");
@@ -50,15 +47,8 @@ class TstFrmCalculoA12 : public QObject {
   }
 
  private slots:
-  void init() {
-    entorno = new EntornoVentanas;
-    w = AbrirVentana<frmCalculoA12>();
-  }
-  void cleanup() {
-    QVERIFY2(entorno->Inesperados.isEmpty(), qPrintable(entorno->Inesperados.join("; ")));
-    delete w;
-    delete entorno;
-  }
+  void init() { AbrirPrueba(); }
+  void cleanup() { CerrarPrueba(); }
 
   void calculaComoUnUsuario() {
     Rellenar("30");

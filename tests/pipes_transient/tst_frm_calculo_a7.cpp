@@ -9,13 +9,10 @@
 #include "services/ui/ventanas.h"
 #include "tests/support/support_ventanas.h"
 
-class TstFrmCalculoA7 : public QObject {
+class TstFrmCalculoA7 : public QObject, public PruebaVentana<frmCalculoA7> {
   Q_OBJECT
 
  private:
-  EntornoVentanas* entorno = nullptr;
-  frmCalculoA7* w = nullptr;
-
   void Rellenar() {
     Escribir(w, "txtCalibre", "100");
     Escribir(w, "txtLongitud", "500");
@@ -48,15 +45,8 @@ class TstFrmCalculoA7 : public QObject {
   }
 
  private slots:
-  void init() {
-    entorno = new EntornoVentanas;
-    w = AbrirVentana<frmCalculoA7>();
-  }
-  void cleanup() {
-    QVERIFY2(entorno->Inesperados.isEmpty(), qPrintable(entorno->Inesperados.join("; ")));
-    delete w;
-    delete entorno;
-  }
+  void init() { AbrirPrueba(); }
+  void cleanup() { CerrarPrueba(); }
 
   void calculaComoUnUsuario() {
     // The inner film is left out from the start: "&Calcular" does not ask for it.

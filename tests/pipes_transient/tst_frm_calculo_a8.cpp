@@ -9,13 +9,10 @@
 #include "services/ui/ventanas.h"
 #include "tests/support/support_ventanas.h"
 
-class TstFrmCalculoA8 : public QObject {
+class TstFrmCalculoA8 : public QObject, public PruebaVentana<frmCalculoA8> {
   Q_OBJECT
 
  private:
-  EntornoVentanas* entorno = nullptr;
-  frmCalculoA8* w = nullptr;
-
   void Rellenar(const QString& espesor, const QString& tiempo) {
     Escribir(w, "txtCalibre", "4");
     Elegir(w, "cboUnidad", "''");
@@ -31,15 +28,8 @@ class TstFrmCalculoA8 : public QObject {
   }
 
  private slots:
-  void init() {
-    entorno = new EntornoVentanas;
-    w = AbrirVentana<frmCalculoA8>();
-  }
-  void cleanup() {
-    QVERIFY2(entorno->Inesperados.isEmpty(), qPrintable(entorno->Inesperados.join("; ")));
-    delete w;
-    delete entorno;
-  }
+  void init() { AbrirPrueba(); }
+  void cleanup() { CerrarPrueba(); }
 
   void calculaComoUnUsuario() {
     QCOMPARE(TextoDe(w, "cboAislamiento"), QString());

@@ -9,13 +9,10 @@
 #include "services/ui/ventanas.h"
 #include "tests/support/support_ventanas.h"
 
-class TstFrmCalculoA9 : public QObject {
+class TstFrmCalculoA9 : public QObject, public PruebaVentana<frmCalculoA9> {
   Q_OBJECT
 
  private:
-  EntornoVentanas* entorno = nullptr;
-  frmCalculoA9* w = nullptr;
-
   void Rellenar() {
     Escribir(w, "txtCalibre", "4");
     Elegir(w, "cboUnidad", "''");
@@ -54,15 +51,8 @@ class TstFrmCalculoA9 : public QObject {
   }
 
  private slots:
-  void init() {
-    entorno = new EntornoVentanas;
-    w = AbrirVentana<frmCalculoA9>();
-  }
-  void cleanup() {
-    QVERIFY2(entorno->Inesperados.isEmpty(), qPrintable(entorno->Inesperados.join("; ")));
-    delete w;
-    delete entorno;
-  }
+  void init() { AbrirPrueba(); }
+  void cleanup() { CerrarPrueba(); }
 
   void calculaComoUnUsuario() {
     QCOMPARE(TextoDe(w, "txtHi"), QString("2000"));

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 
 #include "services/core/mensajes.h"
@@ -67,3 +68,29 @@ T* AbrirVentana() {
   Activar(w);
   return w;
 }
+
+// What a window test of kind T stands on: the environment and the window,
+// shown and activated, made anew for every test function.
+template <class T>
+class PruebaVentana {
+ protected:
+  EntornoVentanas* entorno = nullptr;
+  T* w = nullptr;
+
+  // `antes` runs once the environment exists, before the window opens (a
+  // catalogue of its own, say).
+  void AbrirPrueba(const std::function<void()>& antes = {}) {
+    entorno = new EntornoVentanas;
+    if (antes) antes();
+    w = AbrirVentana<T>();
+  }
+  // Frees both; no message came that nobody asked for.
+  void CerrarPrueba() {
+    const QStringList inesperados = entorno ? entorno->Inesperados : QStringList();
+    delete w;
+    w = nullptr;
+    delete entorno;
+    entorno = nullptr;
+    QVERIFY2(inesperados.isEmpty(), qPrintable(inesperados.join(QStringLiteral("; "))));
+  }
+};
