@@ -65,7 +65,7 @@ ResultadoFila frmCalculoB8::CalcularFilaEquipo(int fila) {
   if (ResultadoFila previo = ComprobarFila(); !previo.Exito()) return previo;
   const double porcentaje = fila == 2 ? clc_.z : 0;
   EntradaB8 e;
-  const ResultadoTiempos r = EjecutarFila<ResultadoTiempos>([&] {
+  const ResultadoTiemposB8 r = EjecutarFila<ResultadoTiemposB8>([&] {
     e = LeerEntrada();
     return CalcularTiemposB8(clc_, e, fila, porcentaje, this);
   });

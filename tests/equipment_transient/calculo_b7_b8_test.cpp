@@ -56,7 +56,7 @@ EntradaB8 EntradaOcho() {
   return e;
 }
 
-ResultadoTiempos Ocho(int fila, double porcentaje = 0, EntradaB8 e = EntradaOcho()) {
+ResultadoTiemposB8 Ocho(int fila, double porcentaje = 0, EntradaB8 e = EntradaOcho()) {
   CalculosEquipos clc;
   return CalcularTiemposB8(clc, e, fila, porcentaje, nullptr);
 }
@@ -278,7 +278,7 @@ TEST(TiemposB8, TemperaturasFueraDeOrden) {
     e.TemperaturaC = c.Tc;
     e.TemperaturaA = c.TA;
     e.Porcentaje = c.porcentaje;
-    const ResultadoTiempos r = Ocho(0, 0, e);
+    const ResultadoTiemposB8 r = Ocho(0, 0, e);
     EXPECT_EQ(r.Fallo, c.fallo);
     if (c.fallo == FalloFila::Datos) {
       EXPECT_EQ(r.Titulo, kTituloLogaritmoNoValido);
@@ -302,7 +302,7 @@ TEST(TiemposB8, AmbienteACero) {
     e.vasija.Diametro = 2;
     e.vasija.Altura = 1;
     CalculosEquipos clc;
-    const ResultadoTiempos r = CalcularTiemposB8(clc, e, 0, 0, nullptr);
+    const ResultadoTiemposB8 r = CalcularTiemposB8(clc, e, 0, 0, nullptr);
     ASSERT_TRUE(r.Exito());
     EXPECT_GT(clc.He, 0);
     EXPECT_GT(r.TemperaturaSuperficie, 0);
@@ -324,7 +324,7 @@ TEST(TiemposB8, MasEspesorTardaMas) {
     double anterior = 0;
     for (double espesor : {10.0, 20.0, 50.0, 100.0, 300.0}) {
       e.Espesor = espesor;
-      const ResultadoTiempos r = Ocho(0, 0, e);
+      const ResultadoTiemposB8 r = Ocho(0, 0, e);
       ASSERT_TRUE(r.Exito());
       const double total = r.HorasEnfriamiento + r.HorasCongelacion;
       EXPECT_GT(total, anterior);
