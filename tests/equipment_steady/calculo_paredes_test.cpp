@@ -146,7 +146,7 @@ const CasoEnunciado kEnunciados[] = {
        return std::pair{Texto(x[0]) + " " + Texto(x[1]), Texto(x[2]) + " " + Texto(x[2])};
      }},
     // B4: a bare wall with hi neglected settles at the fluid's 200 ºC and is
-    // reported with its coefficient there; the one at 60 ºC (some 2.100 W/m²)
+    // reported with its coefficient there; the one at 60 ºC (some 2.200 W/m²)
     // belongs to an insulated surface only.
     {"B4_pared_desnuda_a_200",
      [] {

@@ -79,8 +79,8 @@ EntradaB7 SieteQueCicla() {
 }
 
 // A fluid at 390 ºC outdoors in the free 1 x 2 x 3 m prism: with the user's
-// 50 % the substitution still wanders after its passes and the search ends
-// by bisection from the ambient up.
+// 75 % the substitution still wanders after its passes and the search ends
+// by bisection from just above the ambient, where the prism has a coefficient.
 EntradaB7 SieteSinAsentar() {
   EntradaB7 e = EntradaSiete(Prisma(1, 2, 3));
   e.TemperaturaI = 390;
@@ -158,10 +158,11 @@ TEST(VasijasB7B8, CasosDeReferencia) {
       {TextoHorasB8(Ocho(0).HorasEnfriamiento), "400, h "},
       {TextoHorasB8(Ocho(0).HorasEnfriamiento + Ocho(0).HorasCongelacion), "800, h "},
       {Siete(SieteQueCicla()), "10 mm "},
-      {Siete(SieteSinAsentar(), 2, 50), "10 mm "},
+      {Siete(SieteSinAsentar(), 2, 75), "10 mm "},
       {Siete(SieteConHi()), "60 mm "},
   };
-  for (const auto& [obtenido, esperado] : textos) EXPECT_EQ(obtenido, esperado);
+  for (const auto& [obtenido, esperado] : textos)
+    EXPECT_EQ(obtenido.toStdString(), esperado.toStdString());
   EstablecerRegional(antes);
 }
 
