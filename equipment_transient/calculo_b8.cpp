@@ -23,9 +23,9 @@ bool TemperaturasValidasB8(double TI, double Tc, double TA) {
   return Tc != TA && (TI - Tc) * (Tc - TA) >= 0;
 }
 
-ResultadoTiempos CalcularTiemposB8(CalculosEquipos& clc, const EntradaB8& e, int fila,
-                                   double porcentajePerdidas, EtiquetaLanda* landa) {
-  ResultadoTiempos r;
+ResultadoTiemposB8 CalcularTiemposB8(CalculosEquipos& clc, const EntradaB8& e, int fila,
+                                     double porcentajePerdidas, EtiquetaLanda* landa) {
+  ResultadoTiemposB8 r;
   try {
     CargarMotorVasija(clc, e);
     // The conductivity is taken for a surface at 0 ºC, as the engine's reset leaves it.
@@ -77,7 +77,7 @@ ResultadoTiempos CalcularTiemposB8(CalculosEquipos& clc, const EntradaB8& e, int
     Finito(r.HorasEnfriamiento + r.HorasCongelacion);
     // A time that runs backwards answers nothing (a warming liquid cannot freeze).
     if (r.HorasEnfriamiento < 0 || r.HorasCongelacion < 0) {
-      r = ResultadoTiempos{};
+      r = ResultadoTiemposB8{};
       r.Fallo = FalloFila::SinSolucion;
     }
   } catch (const ErrorEjecucion& error) {

@@ -18,7 +18,7 @@ struct EntradaB8 : EntradaVasija {
   double Porcentaje = 0;      // share to freeze, %
 };
 
-struct ResultadoTiempos : ResultadoFila {
+struct ResultadoTiemposB8 : ResultadoFila {
   double HorasEnfriamiento = 0;
   double HorasCongelacion = 0;       // after the cooling; 0 when no share freezes
   double AreaIntercambio = 0;        // m²
@@ -45,5 +45,5 @@ bool TemperaturasValidasB8(double TI, double Tc, double TA);
 // focus; a negative time (a warming liquid asked to freeze) is no solution.
 // The conductivity is taken for a surface at 0 ºC; the engine's He is taken
 // at the surface the steady flux settles, never at the air's temperature.
-ResultadoTiempos CalcularTiemposB8(CalculosEquipos& clc, const EntradaB8& e, int fila,
-                                   double porcentajePerdidas, EtiquetaLanda* landa);
+ResultadoTiemposB8 CalcularTiemposB8(CalculosEquipos& clc, const EntradaB8& e, int fila,
+                                     double porcentajePerdidas, EtiquetaLanda* landa);

@@ -68,7 +68,7 @@ ResultadoFila frmCalculoB8::CalcularFilaEquipo(int fila) {
     return esfera;
   const double porcentaje = fila == 2 ? clc_.z : 0;
   EntradaB8 e;
-  const ResultadoTiempos r = EjecutarFila<ResultadoTiempos>([&] {
+  const ResultadoTiemposB8 r = EjecutarFila<ResultadoTiemposB8>([&] {
     e = LeerEntrada();
     return CalcularTiemposB8(clc_, e, fila, porcentaje, this);
   });

@@ -38,8 +38,8 @@ double FlujoConSuperficie(const CalculosTuberias& clc, double aislamiento) {
   return Dividir(clc.TemperaturaI() - clc.TemperaturaA(), R);
 }
 
-ResultadoTiempos Fallo(FalloFila f) {
-  ResultadoTiempos r;
+ResultadoTiemposA10 Fallo(FalloFila f) {
+  ResultadoTiemposA10 r;
   static_cast<ResultadoFila&>(r) = ResultadoFila::De(f);
   return r;
 }
@@ -69,12 +69,12 @@ double TiempoCongelacion(double Di, double DensidadSolido, double Latente, doubl
   return Finito(Dividir(calorLatente, Qf * kJulioPorHora) * (Porcentaje / 100));
 }
 
-ResultadoTiempos CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& e, FilaA10 fila) {
+ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& e, FilaA10 fila) {
   const double z = fila == FilaA10::Usuario ? clc.z : 0;
   if (fila == FilaA10::Usuario) {
     const ResultadoFila perdidas = ComprobarPorcentajeUsuario(z);
     if (!perdidas.Exito()) {
-      ResultadoTiempos r;
+      ResultadoTiemposA10 r;
       static_cast<ResultadoFila&>(r) = perdidas;
       return r;
     }
@@ -123,7 +123,7 @@ ResultadoTiempos CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& e, 
     }
 
     // The heat flow of the surface the row settled on, which is never taken above 60 ºC.
-    ResultadoTiempos r;
+    ResultadoTiemposA10 r;
     r.Pasadas = s.Pasadas + 1;
     r.TemperaturaSuperficie = std::min(s.Temperatura, kTemperaturaInicial);
     const PasoSuperficie ultima = pasar(r.TemperaturaSuperficie);
@@ -152,7 +152,7 @@ ResultadoTiempos CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& e, 
             : TiempoCongelacion(Di, e.DensidadSolido, e.Latente, Qf, e.Porcentaje) + r.Enfriamiento;
     return r;
   } catch (const ErrorEjecucion& error) {
-    ResultadoTiempos r;
+    ResultadoTiemposA10 r;
     static_cast<ResultadoFila&>(r) = ResultadoFila::DeError(error);
     return r;
   }

@@ -29,7 +29,7 @@ struct EntradaA10 : EntradaTuberia {
 
 enum class FilaA10 { SinPerdidas = 1, Norvik = 2, Usuario = 3 };
 
-struct ResultadoTiempos : ResultadoFila {
+struct ResultadoTiemposA10 : ResultadoFila {
   double Enfriamiento = 0;  // h, down to the phase-change temperature
   double Congelacion = 0;   // h from the start until the percentage has frozen; 0 without one
   double TemperaturaSuperficie = 0;  // ºC the row's heat flow belongs to (at most 60)
@@ -58,7 +58,7 @@ double TiempoCongelacion(double Di, double DensidadSolido, double Latente, doubl
 // conductivity of a surface at 60 ºC; a surface that settles above 60 ºC is
 // taken at 60 ºC. Failures come back in the result (engine, no solution,
 // run-time error, the user's losses of row 3).
-ResultadoTiempos CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& e, FilaA10 fila);
+ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& e, FilaA10 fila);
 
 // The conductivity label after row 1: the product's conductivity for the
 // surface temperature held in the engine, worded for the mean temperature.

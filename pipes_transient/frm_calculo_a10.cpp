@@ -98,7 +98,7 @@ bool frmCalculoA10::PrepararFilas() {
 bool frmCalculoA10::CalcularFila(int fila) {
   if (fila == 0 && !PrepararFilas()) return false;
   EntradaA10 e = LeerEntradaA10();
-  const ResultadoTiempos r = EjecutarFila<ResultadoTiempos>([&] {
+  const ResultadoTiemposA10 r = EjecutarFila<ResultadoTiemposA10>([&] {
     CompletarCatalogo(e, false);
     return CalcularTiemposA10(clc_, e, static_cast<FilaA10>(fila + 1));
   });

@@ -52,11 +52,18 @@ TEST(ResolverTemperaturaSuperficie, SinRaizONoFinitoNoEsSolucion) {
     return PasoSuperficie::De(std::numeric_limits<double>::infinity());
   };
   auto bajoCero = [](double) { return PasoSuperficie::De(-300); };
+  // Not finite only where the search starts, settling well elsewhere: the
+  // first pass already says there is no answer.
+  auto noFinitoAlEmpezar = [](double T) {
+    return PasoSuperficie::De(T == OpcionesSuperficie{}.Inicial ? NAN : 20 + 0.5 * (T - 20) + 10);
+  };
   EXPECT_EQ(ResolverTemperaturaSuperficie(sinRaiz, Opciones(20, 80)).Estado,
             EstadoSuperficie::SinSolucion);
   EXPECT_EQ(ResolverTemperaturaSuperficie(noFinito, Opciones(20, 80)).Estado,
             EstadoSuperficie::SinSolucion);
   EXPECT_EQ(ResolverTemperaturaSuperficie(bajoCero, Opciones(20, 80)).Estado,
+            EstadoSuperficie::SinSolucion);
+  EXPECT_EQ(ResolverTemperaturaSuperficie(noFinitoAlEmpezar, Opciones(20, 80)).Estado,
             EstadoSuperficie::SinSolucion);
 }
 
@@ -71,8 +78,14 @@ TEST(ResolverTemperaturaSuperficie, ElFalloDelMotorSeDevuelveEnSeguida) {
   EXPECT_EQ(llamadas, 1);
 }
 
+// A substitution this slow may run out of passes and bisect between the
+// ambient and the fluid; like a vessel's coefficient, this pass has no value
+// at the ambient itself, which no step may therefore try.
 TEST(ResolverTemperaturaSuperficie, ToleranciaFinaLlegaALaRaiz) {
-  auto lenta = [](double T) { return PasoSuperficie::De(30 + 0.999 * (T - 30)); };
+  auto lenta = [](double T) {
+    if (T == 20) return PasoSuperficie::FalloMotor();
+    return PasoSuperficie::De(30 + 0.999 * (T - 30));
+  };
   const ResultadoSuperficie r = ResolverTemperaturaSuperficie(lenta, Opciones(20, 80, 1e-5));
   ASSERT_EQ(r.Estado, EstadoSuperficie::Convergido);
   EXPECT_NEAR(r.Temperatura, 30, 1e-4);

@@ -148,6 +148,20 @@ double T1ConHiCero() {
   return CalcularPerfilB3(clc, Capas(0.04, 0.03)).T1;
 }
 
+// Rock wool in two layers of 40 and 30 mm behind an inner film of
+// 3 W/(m²·K), fluid at 612 ºC, air at 30 ºC, a polished cladding. The inner
+// face lies 0.006 ºC below 444.5 ºC once settled to 0.001 ºC; a looser
+// settling leaves it on the other side.
+QString PerfilConHiSupuesto() {
+  CalculosEquipos clc = Motor(612, 30, 3, 0.05);
+  EntradaB3 e = Capas(0.04, 0.03);
+  e.A1 = kA;
+  e.B1 = kB;
+  const PerfilB3 p = CalcularPerfilB3(clc, e);
+  if (!p.Exito()) return "fallo";
+  return TextoTemperaturaB3(p.T1) + "/" + TextoTemperaturaB3(p.T2) + "/" + TextoTemperaturaB3(p.T3);
+}
+
 TEST(PerfilB3, CasosDeLaVentana) {
   const ConfiguracionRegional anterior = EstablecerRegional({});  // "," and "."
   const CarasB3 nada;
@@ -163,6 +177,7 @@ TEST(PerfilB3, CasosDeLaVentana) {
       {"no finito", [] { return TextoTemperaturaB3(NAN); }, " -- "},
       // Inner resistance neglected: the inner surface is the fluid.
       {"hi 0: T1 = TI", [] { return Num(T1ConHiCero()); }, "150"},
+      {"hi 3: la cara interior asentada", PerfilConHiSupuesto, "444 ºC /300 ºC /97 ºC "},
       // One layer before any calculation: the air when above 0, else 60.
       {"una capa 200/20", [&] { return Num(TemperaturaLanda1B3(200, 20, 0, nada)); }, "20"},
       {"una capa 200/-5", [&] { return Num(TemperaturaLanda1B3(200, -5, 0, nada)); }, "60"},

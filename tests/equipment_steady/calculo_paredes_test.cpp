@@ -61,6 +61,15 @@ QString Texto(double v) {
   return QString::number(v, 'g', 12);
 }
 
+// B4's flux through the wall at 200 ºC in air at 20 ºC with the thickness in mm.
+double FlujoB4(double espesor, bool conAjuste) {
+  auto e = Pared<EntradaB4>(200, 20);
+  e.Espesor = espesor;
+  CalculosEquipos clc;
+  clc.Limpiar(false);
+  return CalcularPerdidasB4(clc, e, conAjuste, nullptr).Flujo;
+}
+
 // One reference case: what the code gives and what is expected, both as text.
 struct CasoEnunciado {
   const char* nombre;
@@ -138,14 +147,21 @@ const CasoEnunciado kEnunciados[] = {
        const std::vector<double> x = ExactosConViento(e, CalcularEspesorB2, {0.0, 1.0, 2.5});
        return std::pair{Texto(x[0]) + " " + Texto(x[1]), Texto(x[2]) + " " + Texto(x[2])};
      }},
+    // B4: a bare wall with hi neglected settles at the fluid's 200 ºC and is
+    // reported with its coefficient there; the one at 60 ºC (some 2.200 W/m²)
+    // belongs to an insulated surface only.
+    {"B4_pared_desnuda_a_200",
+     [] {
+       const double flujo = FlujoB4(0, false);
+       const ConfiguracionRegional antes = EstablecerRegional({});
+       const QString texto = TextoFlujoEquipo(flujo);
+       EstablecerRegional(antes);
+       return std::pair{texto, QString("3.949 W/m²")};
+     }},
     // B4: at 25 % the user's row is row 2 times 1.25.
     {"B4_fila3_al_25",
      [] {
-       auto e = Pared<EntradaB4>(200, 20);
-       e.Espesor = 50;
-       CalculosEquipos clc;
-       clc.Limpiar(false);
-       const double fila2 = CalcularPerdidasB4(clc, e, true, nullptr).Flujo;
+       const double fila2 = FlujoB4(50, true);
        return std::pair{Texto(FlujoUsuarioB4(fila2, 25).Flujo), Texto(fila2 * 1.25)};
      }},
 };

@@ -3,10 +3,13 @@
 //   "Lana de prueba": 0 to 350 ºC; "Lana gruesa": 0 to 600 ºC; "Silicato": 100 to 650 ºC.
 // Claddings as the shared fixture: "Chapa pintada" (0.9), "Aluminio pulido" (0.05).
 #include <QStringList>
+#include <QtTest>
 
 #include "engine/calculos_equipos.h"
+#include "equipment_steady/calculo_pared.h"
 #include "services/core/catalogo.h"
 #include "services/core/tablas.h"
+#include "shell/frm_calculo.h"
 #include "tests/support/support_ventanas.h"
 
 inline void CatalogoEquipos(const QStringList& quitar = {}) {
@@ -42,4 +45,19 @@ E ParedDePrueba(double ti) {
   e.A = p.A;
   e.B = p.B;
   return e;
+}
+
+// "&Calcular" twice on a wall that needs no insulation: each time both rows
+// show 0 mm and the notice comes once, not only the first time.
+inline void AvisaSinAislamientoEnCadaCalculo(EntornoVentanas& entorno, FrmCalculo* w) {
+  for (size_t calculo : {1, 2}) {
+    entorno.Mensajes.Responder(kRespuestaAceptar);
+    Pulsar(w, "cmdCalcular");
+    QVERIFY(w->Calculado());
+    QCOMPARE(entorno.Mensajes.Grabados().size(), calculo);
+    QCOMPARE(entorno.Mensajes.Ultimo()->Texto, kTextoSinAislamiento);
+    QCOMPARE(entorno.Mensajes.Ultimo()->Titulo, kTituloSinAislamiento);
+    QCOMPARE(TextoDe(w, "lblResultado1"), QString("0 mm "));
+    QCOMPARE(TextoDe(w, "lblResultado2"), QString("0 mm "));
+  }
 }

@@ -128,18 +128,12 @@ class TstFrmCalculoB1 : public QObject {
     QCOMPARE(TextoDe(w, "lblResultado2"), QString());
   }
 
-  void sinAislamientoMuestraCeroYAvisaUnaVez() {
+  void sinAislamientoMuestraCeroYAvisaEnCadaCalculo() {
     Rellenar();
     Escribir(w, "txtTemperaturaSE", "199");
     Pulsar(w, "optHi", 0);
     Escribir(w, "txtHi", "10");
-    entorno->Mensajes.Responder(kRespuestaAceptar);
-    Pulsar(w, "cmdCalcular");
-    QVERIFY(w->Calculado());
-    QCOMPARE(entorno->Mensajes.Grabados().size(), size_t(1));
-    QCOMPARE(entorno->Mensajes.Ultimo()->Texto, kTextoSinAislamiento);
-    QCOMPARE(TextoDe(w, "lblResultado1"), QString("0 mm "));
-    QCOMPARE(TextoDe(w, "lblResultado2"), QString("0 mm "));
+    AvisaSinAislamientoEnCadaCalculo(*entorno, w);
   }
 };
 

@@ -1,5 +1,6 @@
 // The B2 window driven as a user would: the user's losses through the losses
-// dialog, equal temperatures, a flux of 0 and a percentage it cannot use.
+// dialog, a wall that needs no insulation, equal temperatures, a flux of 0
+// and a percentage it cannot use.
 #include <QtTest>
 
 #include "equipment_steady/calculo_b2.h"
@@ -78,6 +79,12 @@ class TstFrmCalculoB2 : public QObject {
     QCOMPARE(entorno->DialogosPerdidas, 1);
     QCOMPARE(w->Clc().z, 20.0);
     QCOMPARE(TextoDe(w, "lblResultado1"), Esperado(80, false));
+  }
+
+  // More than the bare wall lets through.
+  void sinAislamientoMuestraCeroYAvisaEnCadaCalculo() {
+    Rellenar("5000");
+    AvisaSinAislamientoEnCadaCalculo(*entorno, w);
   }
 
   void temperaturasIgualesNoPidenAislamiento() {

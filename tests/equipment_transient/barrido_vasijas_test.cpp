@@ -139,7 +139,7 @@ FilaBarrido FilaB8(Generador& g) {
   f.Entradas = Describir(e) + ", tc " + std::to_string(e.TemperaturaC) + ", share " +
                std::to_string(e.Porcentaje) + ", row " + std::to_string(fila);
   CalculosEquipos clc;
-  const ResultadoTiempos r = CalcularTiemposB8(clc, e, fila, porcentaje, nullptr);
+  const ResultadoTiemposB8 r = CalcularTiemposB8(clc, e, fila, porcentaje, nullptr);
   if (!barrido::Logrado(f, r, Avisar)) return f;
   f.Valor = r.HorasEnfriamiento + r.HorasCongelacion;
   f.Texto = TextoHorasB8(r.HorasEnfriamiento) + TextoHorasB8(f.Valor);

@@ -56,9 +56,46 @@ EntradaB8 EntradaOcho() {
   return e;
 }
 
-ResultadoTiempos Ocho(int fila, double porcentaje = 0, EntradaB8 e = EntradaOcho()) {
+ResultadoTiemposB8 Ocho(int fila, double porcentaje = 0, EntradaB8 e = EntradaOcho()) {
   CalculosEquipos clc;
   return CalcularTiemposB8(clc, e, fila, porcentaje, nullptr);
+}
+
+// What a B7 row's label shows.
+QString Siete(const EntradaB7& e, int fila = 0, double porcentaje = 0) {
+  CalculosEquipos clc;
+  const ResultadoEspesorVasija r = CalcularEspesorB7(clc, e, fila, porcentaje, nullptr);
+  return r.Exito() ? TextoEspesorB7(r.EspesorEstandar) : "fallo: " + r.Mensaje;
+}
+
+// Water cooling by 3 ºC in 1 h in a vertical cylinder 1 m across and 2 m
+// high: the surface search ends in a two-value cycle around 74 ºC, which
+// bisection settles (and the 60 ºC rule then leaves 0.09 mm).
+EntradaB7 SieteQueCicla() {
+  EntradaB7 e = EntradaSiete(Cilindro(1, 2));
+  e.Caida = 3;
+  e.Tiempo = 1;
+  return e;
+}
+
+// A fluid at 390 ºC outdoors in the free 1 x 2 x 3 m prism: with the user's
+// 75 % the substitution still wanders after its passes and the search ends
+// by bisection from just above the ambient, where the prism has a coefficient.
+EntradaB7 SieteSinAsentar() {
+  EntradaB7 e = EntradaSiete(Prisma(1, 2, 3));
+  e.TemperaturaI = 390;
+  e.Exterior = true;
+  e.Tiempo = 1;
+  return e;
+}
+
+// The free prism with "Suponer hi =" 1.7 W/(m²·K), 1 ºC in 10 h: the inner
+// film takes 80 mm down to 60 mm.
+EntradaB7 SieteConHi() {
+  EntradaB7 e = EntradaSiete(Prisma(1, 2, 3));
+  e.Caida = 1;
+  e.Hi = 1.7;
+  return e;
 }
 
 // The worked cases of the calculations, each a figure against the one expected.
@@ -148,8 +185,12 @@ TEST(VasijasB7B8, CasosDeReferencia) {
       {TextoEspesorB7(0), "0 mm "},
       {TextoHorasB8(Ocho(0).HorasEnfriamiento), "400, h "},
       {TextoHorasB8(Ocho(0).HorasEnfriamiento + Ocho(0).HorasCongelacion), "800, h "},
+      {Siete(SieteQueCicla()), "10 mm "},
+      {Siete(SieteSinAsentar(), 2, 75), "10 mm "},
+      {Siete(SieteConHi()), "60 mm "},
   };
-  for (const auto& [obtenido, esperado] : textos) EXPECT_EQ(obtenido, esperado);
+  for (const auto& [obtenido, esperado] : textos)
+    EXPECT_EQ(obtenido.toStdString(), esperado.toStdString());
   EstablecerRegional(antes);
 }
 
@@ -306,7 +347,7 @@ TEST(TiemposB8, TemperaturasFueraDeOrden) {
     e.TemperaturaC = c.Tc;
     e.TemperaturaA = c.TA;
     e.Porcentaje = c.porcentaje;
-    const ResultadoTiempos r = Ocho(0, 0, e);
+    const ResultadoTiemposB8 r = Ocho(0, 0, e);
     EXPECT_EQ(r.Fallo, c.fallo);
     if (c.fallo == FalloFila::Datos) {
       EXPECT_EQ(r.Titulo, kTituloLogaritmoNoValido);
@@ -330,7 +371,7 @@ TEST(TiemposB8, AmbienteACero) {
     e.vasija.Diametro = 2;
     e.vasija.Altura = 1;
     CalculosEquipos clc;
-    const ResultadoTiempos r = CalcularTiemposB8(clc, e, 0, 0, nullptr);
+    const ResultadoTiemposB8 r = CalcularTiemposB8(clc, e, 0, 0, nullptr);
     ASSERT_TRUE(r.Exito());
     EXPECT_GT(clc.He, 0);
     EXPECT_GT(r.TemperaturaSuperficie, 0);
@@ -352,7 +393,7 @@ TEST(TiemposB8, MasEspesorTardaMas) {
     double anterior = 0;
     for (double espesor : {10.0, 20.0, 50.0, 100.0, 300.0}) {
       e.Espesor = espesor;
-      const ResultadoTiempos r = Ocho(0, 0, e);
+      const ResultadoTiemposB8 r = Ocho(0, 0, e);
       ASSERT_TRUE(r.Exito());
       const double total = r.HorasEnfriamiento + r.HorasCongelacion;
       EXPECT_GT(total, anterior);

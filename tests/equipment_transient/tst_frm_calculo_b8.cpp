@@ -36,8 +36,8 @@ class TstFrmCalculoB8 : public QObject {
     Escribir(w, "txtEspesor", "50");
   }
 
-  ResultadoTiempos Esperado(int fila, double share, double pct = 0, double ta = -10,
-                            double tc = 0) {
+  ResultadoTiemposB8 Esperado(int fila, double share, double pct = 0, double ta = -10,
+                              double tc = 0) {
     const Producto& p = Productos.Item(QStringLiteral("Lana de prueba"));
     EntradaB8 e;
     e.vasija.Altura = e.vasija.Lado1 = e.vasija.Lado2 = 1;
@@ -79,7 +79,7 @@ class TstFrmCalculoB8 : public QObject {
     Pulsar(w, "cmdCalcular");
     QVERIFY(w->Calculado());
     QVERIFY(!Pestanas()->isTabEnabled(1));  // cooling only
-    const ResultadoTiempos r1 = Esperado(0, 0);
+    const ResultadoTiemposB8 r1 = Esperado(0, 0);
     QCOMPARE(TextoDe(w, "lblResultado1"), TextoHorasB8(r1.HorasEnfriamiento));
     QCOMPARE(TextoDe(w, "lblResultado2"), TextoHorasB8(Esperado(1, 0).HorasEnfriamiento));
     QCOMPARE(TextoDe(w, "lblResultado3"), QString());
@@ -91,9 +91,9 @@ class TstFrmCalculoB8 : public QObject {
     Pulsar(w, "cmdCalcular");
     QVERIFY(w->Calculado());
     QVERIFY(Pestanas()->isTabEnabled(1));
-    const ResultadoTiempos f1 = Esperado(0, 30);
+    const ResultadoTiemposB8 f1 = Esperado(0, 30);
     QCOMPARE(TextoDe(w, "lblResultado4"), TextoHorasB8(f1.HorasEnfriamiento + f1.HorasCongelacion));
-    const ResultadoTiempos f3 = Esperado(2, 30, 25);
+    const ResultadoTiemposB8 f3 = Esperado(2, 30, 25);
     QCOMPARE(TextoDe(w, "lblResultado3"), TextoHorasB8(f3.HorasEnfriamiento));
     QCOMPARE(TextoDe(w, "lblResultado6"), TextoHorasB8(f3.HorasEnfriamiento + f3.HorasCongelacion));
     QVERIFY(f3.HorasEnfriamiento < f1.HorasEnfriamiento);

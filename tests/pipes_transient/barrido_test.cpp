@@ -220,7 +220,7 @@ FilaBarrido FilaDeA10(Generador& g) {
                                                   .Numero("txtLatente", e.Latente)
                                                   .Numero("txtLongitud", e.Longitud)))
     return f;
-  const ResultadoTiempos r = CalcularTiemposA10(clc, e, static_cast<FilaA10>(fila));
+  const ResultadoTiemposA10 r = CalcularTiemposA10(clc, e, static_cast<FilaA10>(fila));
   f.Pasadas = r.Pasadas;
   if (!barrido::Logrado(f, r)) return f;
   f.Valor = r.Congelacion;

@@ -27,13 +27,13 @@ EntradaA10 Agua() {
   return prueba::Agua(APara(0.04, 60), 0, prueba::kEpsilon);
 }
 
-ResultadoTiempos Fila(CalculosTuberias& clc, const EntradaA10& e,
-                      FilaA10 fila = FilaA10::SinPerdidas) {
+ResultadoTiemposA10 Fila(CalculosTuberias& clc, const EntradaA10& e,
+                         FilaA10 fila = FilaA10::SinPerdidas) {
   clc.Limpiar(false);
   return CalcularTiemposA10(clc, e, fila);
 }
 
-ResultadoTiempos Fila(const EntradaA10& e, FilaA10 fila = FilaA10::SinPerdidas) {
+ResultadoTiemposA10 Fila(const EntradaA10& e, FilaA10 fila = FilaA10::SinPerdidas) {
   CalculosTuberias clc;
   return Fila(clc, e, fila);
 }
@@ -68,9 +68,9 @@ TEST_P(CasosEnunciados, DanLoQueSeEspera) {
 // Row 3 against row 1 with the user's 10 %.
 double CocienteUsuario(bool congelacion) {
   CalculosTuberias clc;
-  const ResultadoTiempos uno = Fila(clc, Agua());
+  const ResultadoTiemposA10 uno = Fila(clc, Agua());
   clc.z = 10;
-  const ResultadoTiempos tres = Fila(clc, Agua(), FilaA10::Usuario);
+  const ResultadoTiemposA10 tres = Fila(clc, Agua(), FilaA10::Usuario);
   return congelacion ? (uno.Congelacion - uno.Enfriamiento) / (tres.Congelacion - tres.Enfriamiento)
                      : uno.Enfriamiento / tres.Enfriamiento;
 }
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       3.9985, 5e-5},
         CasoEnunciado{"el 100 % congelado suma",
                       [] {
-                        const ResultadoTiempos r = Fila(Agua());
+                        const ResultadoTiemposA10 r = Fila(Agua());
                         return r.Congelacion - r.Enfriamiento;
                       },
                       167.11, 0.005},
@@ -179,18 +179,18 @@ TEST(TiemposA10, ElVientoDe1MsDaLoMismoQueEl2_5) {
   EntradaA10 e = Agua();
   e.Exterior = true;
   e.Velocidad = 1;
-  const ResultadoTiempos flojo = Fila(e);
+  const ResultadoTiemposA10 flojo = Fila(e);
   e.Velocidad = 2.5;
-  const ResultadoTiempos minimo = Fila(e);
+  const ResultadoTiemposA10 minimo = Fila(e);
   e.Velocidad = 10;
-  const ResultadoTiempos fuerte = Fila(e);
+  const ResultadoTiemposA10 fuerte = Fila(e);
   EXPECT_EQ(flojo.Enfriamiento, minimo.Enfriamiento);
   EXPECT_NE(fuerte.Enfriamiento, minimo.Enfriamiento);
 }
 
 TEST(TiemposA10, LaFilaNorvikConduceMasYEnfriaAntes) {
-  const ResultadoTiempos uno = Fila(Agua());
-  const ResultadoTiempos dos = Fila(Agua(), FilaA10::Norvik);
+  const ResultadoTiemposA10 uno = Fila(Agua());
+  const ResultadoTiemposA10 dos = Fila(Agua(), FilaA10::Norvik);
   ASSERT_TRUE(uno.Exito() && dos.Exito());
   EXPECT_LT(dos.Enfriamiento, uno.Enfriamiento);
   EXPECT_LT(dos.Congelacion, uno.Congelacion);
@@ -198,9 +198,9 @@ TEST(TiemposA10, LaFilaNorvikConduceMasYEnfriaAntes) {
 
 TEST(TiemposA10, LaFilaDelUsuarioSinPorcentajeEsLaPrimera) {
   CalculosTuberias clc;
-  const ResultadoTiempos uno = Fila(clc, Agua());
+  const ResultadoTiemposA10 uno = Fila(clc, Agua());
   clc.z = 0;
-  const ResultadoTiempos tres = Fila(clc, Agua(), FilaA10::Usuario);
+  const ResultadoTiemposA10 tres = Fila(clc, Agua(), FilaA10::Usuario);
   EXPECT_EQ(tres.Enfriamiento, uno.Enfriamiento);
   EXPECT_EQ(tres.Congelacion, uno.Congelacion);
 }
@@ -209,7 +209,7 @@ TEST(TiemposA10, SinEspesorElTuboVaDesnudoYCongelaEnMuyPoco) {
   EntradaA10 e = Agua();
   e.Espesor = 0;
   CalculosTuberias clc;
-  const ResultadoTiempos r = Fila(clc, e);
+  const ResultadoTiemposA10 r = Fila(clc, e);
   ASSERT_TRUE(r.Exito());
   EXPECT_DOUBLE_EQ(clc.Espesor(), 0.000001);
   EXPECT_LT(r.Congelacion - r.Enfriamiento, 0.01);
@@ -224,7 +224,7 @@ TEST(TiemposA10, UnaSuperficieQueQuedariaPorEncimaDe60SeTomaA60) {
   e.Espesor = 1;
   e.A = APara(0.04, e.TemperaturaI);
   CalculosTuberias clc;
-  const ResultadoTiempos r = Fila(clc, e);
+  const ResultadoTiemposA10 r = Fila(clc, e);
   ASSERT_TRUE(r.Exito());
   EXPECT_EQ(r.TemperaturaSuperficie, 60);
   EXPECT_GT(Siguiente(clc, 0.1143, 60), 60);
@@ -264,7 +264,7 @@ TEST_P(SuperficieA10, SeAsientaDondeLaBiseccion) {
   e.A = prueba::kA;
   e.B = prueba::kB;
   CalculosTuberias clc;
-  const ResultadoTiempos r = Fila(clc, e);
+  const ResultadoTiemposA10 r = Fila(clc, e);
   ASSERT_TRUE(r.Exito()) << static_cast<int>(r.Fallo);
   EXPECT_LE(r.Pasadas, 2 * kMaxPasadasTemperaturaA10 + 1);
   const double Dpe = c.calibreE / 1000;
@@ -300,7 +300,7 @@ TEST(TiemposA10, MasEspesorOUnaSalidaMasCalienteDanMasTiempo) {
       double anteriorCongelacion = 0;
       for (double espesor : {0.0, 10.0, 30.0, 60.0, 120.0}) {
         e.Espesor = espesor;
-        const ResultadoTiempos r = Fila(e);
+        const ResultadoTiemposA10 r = Fila(e);
         ASSERT_TRUE(r.Exito());
         EXPECT_GT(r.Enfriamiento, anterior) << espesor;
         EXPECT_GT(r.Congelacion, anteriorCongelacion) << espesor;
@@ -311,7 +311,7 @@ TEST(TiemposA10, MasEspesorOUnaSalidaMasCalienteDanMasTiempo) {
       anterior = 0;
       for (double ti : {1.0, 10.0, 40.0, 90.0, 200.0}) {
         e.TemperaturaI = ti;
-        const ResultadoTiempos r = Fila(e);
+        const ResultadoTiemposA10 r = Fila(e);
         ASSERT_TRUE(r.Exito());
         EXPECT_GT(r.Enfriamiento, anterior) << ti;
         anterior = r.Enfriamiento;
@@ -335,7 +335,7 @@ TEST_P(FallosA10, SonUnErrorDeEjecucionYNoUnTiempo) {
   const CasoFallo& c = GetParam();
   EntradaA10 e = Agua();
   c.cambiar(e);
-  const ResultadoTiempos r = Fila(e);
+  const ResultadoTiemposA10 r = Fila(e);
   EXPECT_EQ(r.Fallo, FalloFila::Ejecucion) << c.nombre;
   EXPECT_EQ(r.Numero, c.numero) << c.nombre;
 }
@@ -372,7 +372,7 @@ TEST(TiemposA10, LasPerdidasDelUsuarioFueraDeRangoSeRechazan) {
   for (double z : {-100.0, -150.0, -5.0, 100.0, 250.0}) {
     CalculosTuberias clc;
     clc.z = z;
-    const ResultadoTiempos r = Fila(clc, Agua(), FilaA10::Usuario);
+    const ResultadoTiemposA10 r = Fila(clc, Agua(), FilaA10::Usuario);
     EXPECT_EQ(r.Fallo, FalloFila::Datos) << z;
     EXPECT_EQ(r.Mensaje, QString("El porcentaje de pérdidas no es válido.")) << z;
     // Rows 1 and 2 do not read the user's percentage.
@@ -399,7 +399,7 @@ TEST(TiemposA10, LaEtiquetaDeConductividadHablaDeLaTemperaturaMedia) {
   prueba::Separadores coma(QLatin1Char(','), QLatin1Char('.'));
   CalculosTuberias clc;
   const EntradaA10 e = Agua();
-  const ResultadoTiempos r = Fila(clc, e);
+  const ResultadoTiemposA10 r = Fila(clc, e);
   prueba::EtiquetaGrabada landa;
   PintarLandaA10(clc, e, &landa);
   ASSERT_EQ(landa.Textos.size(), 1);

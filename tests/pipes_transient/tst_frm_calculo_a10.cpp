@@ -32,7 +32,7 @@ EntradaA10 Entrada() {
   return prueba::Agua(p.A, p.B, 0.9, 50);
 }
 
-ResultadoTiempos Fila(const EntradaA10& e, FilaA10 fila, double z = 0) {
+ResultadoTiemposA10 Fila(const EntradaA10& e, FilaA10 fila, double z = 0) {
   CalculosTuberias clc;
   clc.Limpiar(false);
   clc.z = z;
@@ -113,7 +113,7 @@ class TstFrmCalculoA10 : public QObject {
     e.Exterior = true;
     e.Velocidad = 1;
     for (FilaA10 fila : {FilaA10::SinPerdidas, FilaA10::Norvik}) {
-      const ResultadoTiempos r = Fila(e, fila);
+      const ResultadoTiemposA10 r = Fila(e, fila);
       QVERIFY(r.Exito());
       const int n = static_cast<int>(fila);
       QCOMPARE(TextoDe(w, QString("lblResultado%1").arg(n)), TextoTiempoA10(r.Enfriamiento));
@@ -152,8 +152,8 @@ class TstFrmCalculoA10 : public QObject {
     Escribir(w, "txtPorcentaje", "50");
     Pulsar(w, "cmdCalcular");
     QVERIFY(w->Calculado());
-    const ResultadoTiempos uno = Fila(e, FilaA10::SinPerdidas);
-    const ResultadoTiempos tres = Fila(e, FilaA10::Usuario, 10);
+    const ResultadoTiemposA10 uno = Fila(e, FilaA10::SinPerdidas);
+    const ResultadoTiemposA10 tres = Fila(e, FilaA10::Usuario, 10);
     QVERIFY(std::abs(uno.Enfriamiento / tres.Enfriamiento - 1.1) < 1e-9);
     QCOMPARE(TextoDe(w, "lblResultado3"), TextoTiempoA10(tres.Enfriamiento));
     QCOMPARE(TextoDe(w, "lblResultado6"), TextoTiempoA10(tres.Congelacion));
