@@ -11,13 +11,10 @@
 #include "tests/equipment_steady/support_equipos.h"
 #include "tests/support/support_ventanas.h"
 
-class TstFrmCalculoB1 : public QObject {
+class TstFrmCalculoB1 : public QObject, public PruebaVentana<frmCalculoB1> {
   Q_OBJECT
 
  private:
-  EntornoVentanas* entorno = nullptr;
-  frmCalculoB1* w = nullptr;
-
   void Rellenar() {
     Escribir(w, "txtTemperaturaI", "200");
     Escribir(w, "txtTemperaturaA", "20");
@@ -29,15 +26,9 @@ class TstFrmCalculoB1 : public QObject {
 
  private slots:
   void init() {
-    entorno = new EntornoVentanas;
-    CatalogoEquipos();
-    w = AbrirVentana<frmCalculoB1>();
+    AbrirPrueba([] { CatalogoEquipos(); });
   }
-  void cleanup() {
-    QVERIFY2(entorno->Inesperados.isEmpty(), qPrintable(entorno->Inesperados.join("; ")));
-    delete w;
-    delete entorno;
-  }
+  void cleanup() { CerrarPrueba(); }
 
   void calculaComoUnUsuario() {
     // As loaded: hi neglected (a hidden 0), the sides out of reach, the wind greyed.

@@ -11,12 +11,10 @@
 #include "tests/equipment_steady/support_equipos.h"
 #include "tests/support/support_ventanas.h"
 
-class TstFrmCalculoB2 : public QObject {
+class TstFrmCalculoB2 : public QObject, public PruebaVentana<frmCalculoB2> {
   Q_OBJECT
 
  private:
-  EntornoVentanas* entorno = nullptr;
-  frmCalculoB2* w = nullptr;
   double porcentaje = 20;
 
   void Rellenar(const QString& perdidas) {
@@ -37,16 +35,10 @@ class TstFrmCalculoB2 : public QObject {
 
  private slots:
   void init() {
-    entorno = new EntornoVentanas;
-    CatalogoEquipos();
-    w = AbrirVentana<frmCalculoB2>();
+    AbrirPrueba([] { CatalogoEquipos(); });
     PorcentajeDelDialogo(*entorno, &porcentaje);
   }
-  void cleanup() {
-    QVERIFY2(entorno->Inesperados.isEmpty(), qPrintable(entorno->Inesperados.join("; ")));
-    delete w;
-    delete entorno;
-  }
+  void cleanup() { CerrarPrueba(); }
 
   void calculaComoUnUsuario() {
     QCOMPARE(w->findChild<Marco*>("Marco1")->Caption(),

@@ -12,12 +12,10 @@
 #include "tests/equipment_steady/support_equipos.h"
 #include "tests/support/support_ventanas.h"
 
-class TstFrmCalculoB8 : public QObject {
+class TstFrmCalculoB8 : public QObject, public PruebaVentana<frmCalculoB8> {
   Q_OBJECT
 
  private:
-  EntornoVentanas* entorno = nullptr;
-  frmCalculoB8* w = nullptr;
   double porcentaje = 25;
 
   void Rellenar() {
@@ -62,16 +60,10 @@ class TstFrmCalculoB8 : public QObject {
 
  private slots:
   void init() {
-    entorno = new EntornoVentanas;
-    CatalogoEquipos();
-    w = AbrirVentana<frmCalculoB8>();
+    AbrirPrueba([] { CatalogoEquipos(); });
     PorcentajeDelDialogo(*entorno, &porcentaje);
   }
-  void cleanup() {
-    QVERIFY2(entorno->Inesperados.isEmpty(), qPrintable(entorno->Inesperados.join("; ")));
-    delete w;
-    delete entorno;
-  }
+  void cleanup() { CerrarPrueba(); }
 
   void calculaComoUnUsuario() {
     QCOMPARE(TextoDe(w, "lblResultado4"), QString("0 h "));

@@ -41,13 +41,10 @@ ResultadoTiemposA10 Fila(const EntradaA10& e, FilaA10 fila, double z = 0) {
 
 }  // namespace
 
-class TstFrmCalculoA10 : public QObject {
+class TstFrmCalculoA10 : public QObject, public PruebaVentana<frmCalculoA10> {
   Q_OBJECT
 
  private:
-  EntornoVentanas* entorno = nullptr;
-  frmCalculoA10* w = nullptr;
-
   QTabWidget* Panel() { return w->findChild<QTabWidget*>("ssTab"); }
 
   void Rellenar() {
@@ -60,15 +57,8 @@ class TstFrmCalculoA10 : public QObject {
   }
 
  private slots:
-  void init() {
-    entorno = new EntornoVentanas;
-    w = AbrirVentana<frmCalculoA10>();
-  }
-  void cleanup() {
-    QVERIFY2(entorno->Inesperados.isEmpty(), qPrintable(entorno->Inesperados.join("; ")));
-    delete w;
-    delete entorno;
-  }
+  void init() { AbrirPrueba(); }
+  void cleanup() { CerrarPrueba(); }
 
   void unaTemperaturaCorregidaVuelveAFiltrarLaLista() {
     Rellenar();

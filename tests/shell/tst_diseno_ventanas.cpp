@@ -17,11 +17,14 @@
 #include <functional>
 #include <memory>
 
+#include "app/arranque.h"
+#include "app/ventanas_programa.h"
 #include "engine/motor_comun.h"
 #include "equipment_steady/calculo_b3.h"
 #include "equipment_steady/calculo_pared.h"
 #include "equipment_transient/calculo_b6.h"
 #include "equipment_transient/calculo_b7.h"
+#include "equipment_transient/calculo_b8.h"
 #include "pipes_steady/calculo_a1.h"
 #include "pipes_steady/calculo_a2.h"
 #include "pipes_steady/calculo_a3.h"
@@ -37,16 +40,11 @@
 #include "services/core/tablas.h"
 #include "services/ui/ventana_calculo.h"
 #include "services/ui/ventanas.h"
-#include "app/arranque.h"
 #include "shell/frm_calculo.h"
 #include "shell/frm_plantilla.h"
 #include "shell/texto_entero.h"
-#include "app/ventanas_programa.h"
 #include "tests/support/support_diseno.h"
 #include "tests/support/support_ventanas.h"
-
-// B8's hours, declared alone: its header and A10's both name a result type alike.
-QString TextoHorasB8(double horas);
 
 namespace {
 
