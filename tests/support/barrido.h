@@ -12,8 +12,8 @@
 // computes it, returning a FilaBarrido (see tests/pipes_steady/barrido_test.cpp).
 //
 // With KELVANE_BARRIDO_TEXTOS naming a folder, each kind also writes there,
-// one line a row, what the row showed (its texts or its message), its value
-// and its passes: two runs, before and after a change, compare line by line.
+// one line a row, what the row showed (its texts or its message), its value,
+// its passes and its inputs: two runs, before and after a change, compare line by line.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -192,7 +192,7 @@ inline Informe Barrer(const std::string& tipo, int filas, std::uint64_t semilla,
       QString dicho = f.Texto;
       if (!f.Exito && !mensajes.Grabados().empty()) dicho = mensajes.Grabados().front().Texto;
       textos << i << '\t' << dicho.replace(QChar(13), QStringLiteral(" / ")).toStdString() << '\t'
-             << (f.Exito ? f.Valor : 0) << '\t' << f.Pasadas << '\n';
+             << (f.Exito ? f.Valor : 0) << '\t' << f.Pasadas << '\t' << f.Entradas << '\n';
     }
     if (f.Exito) {
       ++informe.Exitos;
