@@ -1,4 +1,5 @@
-// A10 as "&Calcular" runs it (engine reset, the three rows), beside one
+// A10 as "&Calcular" runs it (engine reset, the three rows sharing their
+// surface searches), beside one
 // heat-flow evaluation of the engine measured in the same run: the counter
 // "x_CalcularQl" is the cost of the whole calculation in those evaluations.
 #include "bench/bench_comun.h"
@@ -38,8 +39,9 @@ void BM_CalculoA10(benchmark::State& state) {
   clc.z = 10;
   bench::MedirCalculo(state, [&] {
     clc.Limpiar(false);
+    MemoriaA10 memoria;  // the window's, for one "&Calcular"
     for (FilaA10 fila : {FilaA10::SinPerdidas, FilaA10::Norvik, FilaA10::Usuario})
-      benchmark::DoNotOptimize(CalcularTiemposA10(clc, e, fila));
+      benchmark::DoNotOptimize(CalcularTiemposA10(clc, e, fila, &memoria));
   });
 }
 // 0: indoors (still air), 1: outdoors (wind).

@@ -43,8 +43,10 @@ void Medir(benchmark::State& state, const EntradaB6& e) {
   CalculosEquipos clc;
   bench::MedirCalculo(state, [&] {
     clc.Limpiar(false);
+    MemoriaVasija memoria;  // the window's, for one "&Calcular"
     for (int fila = 0; fila < 3; ++fila)
-      benchmark::DoNotOptimize(CalcularCaidaB6(clc, e, fila, fila == 2 ? 25 : 0, nullptr));
+      benchmark::DoNotOptimize(
+          CalcularCaidaB6(clc, e, fila, fila == 2 ? 25 : 0, nullptr, &memoria));
   });
 }
 

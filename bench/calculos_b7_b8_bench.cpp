@@ -50,8 +50,9 @@ void BM_CalculoB7(benchmark::State& state) {
   CalculosEquipos clc;
   bench::MedirCalculo(state, [&] {
     clc.Limpiar(false);
-    benchmark::DoNotOptimize(CalcularEspesorB7(clc, e, 0, 0, nullptr));
-    benchmark::DoNotOptimize(CalcularEspesorB7(clc, e, 1, 0, nullptr));
+    MemoriaVasija memoria;  // the window's, for one "&Calcular"
+    benchmark::DoNotOptimize(CalcularEspesorB7(clc, e, 0, 0, nullptr, {}, &memoria));
+    benchmark::DoNotOptimize(CalcularEspesorB7(clc, e, 1, 0, nullptr, {}, &memoria));
   });
 }
 BENCHMARK(BM_CalculoB7)->Arg(0)->Arg(1)->Arg(2);

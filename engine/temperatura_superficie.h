@@ -11,20 +11,53 @@
 // wanders after its bound of passes falls back to bisection between the
 // ambient and the fluid temperature, where every physical answer lies, until
 // the bracket is narrower than the tolerance.
+//
+// A calculation that asks for it (OpcionesSuperficie::Acelerar) meets the
+// same stop test in far fewer passes, though not through the very same
+// values: after the first pass each new temperature is Aitken's
+// extrapolation of the substitution (the secant through the last two
+// passes), tried only strictly between the ambient and the far end; the
+// first change of sign brackets the answer, and Brent's method (inverse
+// quadratic or secant interpolation, halving whenever that would not shrink
+// the bracket fast enough) settles it. A pass whose next value lies within
+// the tolerance of its own is accepted with that next value, as the
+// substitution accepts it; where none can be (the balance jumps across the
+// answer) a bracket narrower than the tolerance gives its middle.
+//
 // Every pass is checked for a finite value and every loop is bounded, so no
 // input makes a window wait.
+#include <algorithm>
+#include <array>
+#include <cfloat>
 #include <cmath>
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <type_traits>
 
-// What one pass makes of a surface temperature: the next one, or why there is none.
+// What one pass makes of a surface temperature: the next one, or why there
+// is none; and, for the caller, what the pass found on the way (dato: its
+// flow or its coefficient, kept with the answer of the pass that settles;
+// coeficiente: the surface coefficient it worked out, which a later row of
+// the same calculation may take instead of working it out again).
 struct PasoSuperficie {
   enum Estado { Bien, Motor, NoFinito };
   Estado estado = Bien;
   double siguiente = 0;
+  double dato = 0;
+  double coeficiente = std::numeric_limits<double>::quiet_NaN();
 
-  static PasoSuperficie De(double siguiente) {
-    return {std::isfinite(siguiente) ? Bien : NoFinito, siguiente};
+  static PasoSuperficie De(double siguiente, double dato = 0,
+                           double coeficiente = std::numeric_limits<double>::quiet_NaN()) {
+    return {std::isfinite(siguiente) ? Bien : NoFinito, siguiente, dato, coeficiente};
   }
-  static PasoSuperficie FalloMotor() { return {Motor, 0}; }
+  static PasoSuperficie FalloMotor() { return {Motor, 0, 0}; }
+};
+
+// A surface temperature and the coefficient a pass worked out there.
+struct CoeficienteConocido {
+  double Temperatura = 0;
+  double Coeficiente = std::numeric_limits<double>::quiet_NaN();
 };
 
 enum class EstadoSuperficie {
@@ -38,27 +71,74 @@ struct ResultadoSuperficie {
   double Temperatura = 0;  // ºC
   int Pasadas = 0;
   double UltimaEvaluada = 0;  // the temperature the last pass was started at
+  // Temperatura is the next value of a pass that met the stop test, and
+  // Dato is that pass's (not so for the middle of a bracket).
+  bool DeUnaPasada = false;
+  double Dato = 0;
+  // The balance's slope, d(next - T)/dT, between passes far enough apart (0: unknown).
+  double Pendiente = 0;
+  // The last two passes, the latest last.
+  std::array<CoeficienteConocido, 2> Recientes{};
 };
 
 struct OpcionesSuperficie {
   double Inicial = 60;       // ºC, where the substitution starts
   double Tolerancia = 0.09;  // ºC between two successive values
-  int MaxPasadas = 100;      // substitution; bisection has as many again
+  int MaxPasadas = 100;      // substitution; the bracket search has as many again
   double TemperaturaA = 0;   // ambient, ºC
   double TemperaturaI = 0;   // fluid, ºC
+  // Extrapolate and interpolate instead of plain substitution and halving:
+  // the same stop test, not the very sequence of values.
+  bool Acelerar = false;
+  // With Acelerar: the balance's slope expected at Inicial (an earlier row's
+  // at its answer), so that the first step is Newton's rather than a plain
+  // substitution. 0, or a slope no balance of this kind has, is ignored.
+  double Pendiente = 0;
+  // With Acelerar: where an earlier row's last passes worked out the surface
+  // coefficient (this row's is the same there). The search starts with a
+  // pass at each, in order, instead of at Inicial, and hands the pass that
+  // coefficient (see ResolverTemperaturaSuperficie).
+  std::array<CoeficienteConocido, 2> Conocidos{};
+  int NumeroConocidos = 0;
 };
+
+// A slope the first step may trust: the balance falls as the surface warms,
+// by less than it would were the substitution to overshoot wildly.
+inline bool PendienteUtil(double p) {
+  return p <= -0.01 && p >= -50;
+}
 
 inline constexpr double kCeroAbsoluto = -273.15;
 
-// pasar(T) -> PasoSuperficie. ErrorEjecucion raised by a pass passes through.
+// pasar(T) -> PasoSuperficie, or pasar(T, conocido) where conocido, when not
+// null, is the surface coefficient at T that an earlier row worked out (see
+// OpcionesSuperficie::Conocidos), which the pass may take as its own.
+// ErrorEjecucion raised by a pass passes through.
 template <class F>
 ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuperficie& o) {
   ResultadoSuperficie r;
   const double tol = o.Tolerancia;
+  double xPrevia = 0, gPrevia = 0;  // the pass before the last, and its next - T
+  double gUltima = 0;
+  const int conocidos = o.Acelerar ? std::clamp(o.NumeroConocidos, 0, 2) : 0;
   auto evaluar = [&](double T) {
+    xPrevia = r.UltimaEvaluada;
+    gPrevia = gUltima;
+    const double* conocido = nullptr;
+    if (r.Pasadas < conocidos && T == o.Conocidos[r.Pasadas].Temperatura &&
+        std::isfinite(o.Conocidos[r.Pasadas].Coeficiente))
+      conocido = &o.Conocidos[r.Pasadas].Coeficiente;
     ++r.Pasadas;
     r.UltimaEvaluada = T;
-    return pasar(T);
+    PasoSuperficie p;
+    if constexpr (std::is_invocable_v<F&, double, const double*>) {
+      p = pasar(T, conocido);
+    } else {
+      p = pasar(T);
+    }
+    r.Recientes[0] = r.Recientes[1];
+    r.Recientes[1] = {T, p.coeficiente};
+    return p;
   };
   auto fallar = [&](EstadoSuperficie e) {
     r.Estado = e;
@@ -71,34 +151,64 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
     r.Temperatura = T;
     return r;
   };
+  // The stop test on the pass just run at x: its next value within the
+  // tolerance. The slope is taken between passes far enough apart for the
+  // rounding of either not to count.
+  auto asentada = [&](double x, const PasoSuperficie& p) {
+    gUltima = p.siguiente - x;
+    if (r.Pasadas >= 2 && std::fabs(x - xPrevia) >= 100 * tol)
+      r.Pendiente = (gUltima - gPrevia) / (x - xPrevia);
+    return std::fabs(gUltima) <= tol;
+  };
+  auto aceptar = [&](const PasoSuperficie& p) {
+    r.DeUnaPasada = true;
+    r.Dato = p.dato;
+    return acabar(p.siguiente);
+  };
   auto fallo = [&](const PasoSuperficie& p) {
     return p.estado == PasoSuperficie::Motor ? EstadoSuperficie::FalloMotor
                                              : EstadoSuperficie::SinSolucion;
   };
+  // Where every physical answer lies: an extrapolated temperature is tried
+  // only strictly inside, so that it never asks for a surface at the ambient.
+  const double bajo = std::min(o.TemperaturaA, o.TemperaturaI);
+  const double alto = std::max(o.TemperaturaA, o.TemperaturaI);
 
-  double T = o.Inicial;
+  double T = conocidos > 0 ? o.Conocidos[0].Temperatura : o.Inicial;
   double anteriorT = 0;
   double anteriorDif = 0;
   bool hayAnterior = false;
-  double a = 0, b = 0, ga = 0;  // bracket: g(a) and g(b) of opposite signs
+  double a = 0, b = 0, ga = 0, gb = 0;  // bracket: g(a) and g(b) of opposite signs
   bool acotado = false;
   for (;;) {
     const PasoSuperficie p = evaluar(T);
     if (p.estado != PasoSuperficie::Bien) return fallar(fallo(p));
-    const double dif = p.siguiente - T;
-    if (std::fabs(dif) <= tol) return acabar(p.siguiente);
-    if (hayAnterior && (dif > 0) != (anteriorDif > 0) && std::fabs(dif) >= std::fabs(anteriorDif)) {
+    if (asentada(T, p)) return aceptar(p);
+    const double dif = gUltima;
+    if (hayAnterior && (dif > 0) != (anteriorDif > 0) &&
+        (o.Acelerar || std::fabs(dif) >= std::fabs(anteriorDif))) {
       a = anteriorT;
       ga = anteriorDif;
       b = T;
+      gb = dif;
       acotado = true;
       break;
     }
     if (r.Pasadas >= o.MaxPasadas) break;
+    double siguiente = p.siguiente;
+    if (r.Pasadas < conocidos) {
+      siguiente = o.Conocidos[r.Pasadas].Temperatura;
+    } else if (o.Acelerar) {
+      const double extrapolada =
+          hayAnterior                   ? T - dif * (T - anteriorT) / (dif - anteriorDif)
+          : PendienteUtil(o.Pendiente) ? T - dif / o.Pendiente
+                                        : siguiente;
+      if (extrapolada > bajo && extrapolada < alto) siguiente = extrapolada;
+    }
     anteriorT = T;
     anteriorDif = dif;
     hayAnterior = true;
-    T = p.siguiente;
+    T = siguiente;
   }
 
   if (!acotado) {
@@ -107,17 +217,82 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
     b = o.TemperaturaI;
     const PasoSuperficie pa = evaluar(a);
     if (pa.estado == PasoSuperficie::Motor) return fallar(EstadoSuperficie::FalloMotor);
+    gUltima = pa.siguiente - a;
     const PasoSuperficie pb = evaluar(b);
     if (pb.estado == PasoSuperficie::Motor) return fallar(EstadoSuperficie::FalloMotor);
     if (pa.estado != PasoSuperficie::Bien || pb.estado != PasoSuperficie::Bien) {
       return fallar(EstadoSuperficie::SinSolucion);
     }
     ga = pa.siguiente - a;
-    const double gb = pb.siguiente - b;
-    if (ga == 0) return acabar(a);
-    if (gb == 0) return acabar(b);
+    gb = pb.siguiente - b;
+    gUltima = gb;
+    if (ga == 0) return aceptar(pa);
+    if (gb == 0) return aceptar(pb);
     if ((ga > 0) == (gb > 0)) return fallar(EstadoSuperficie::SinSolucion);
   }
+
+  if (o.Acelerar) {
+    // Brent's method. b is the best end so far, c the other end of the
+    // bracket, a the end b last was; d the last step and e the one before.
+    double c = a, gc = ga;
+    double d = b - a, e = d;
+    for (;;) {
+      if ((gb > 0) == (gc > 0)) {
+        c = a;
+        gc = ga;
+        d = b - a;
+        e = d;
+      }
+      if (std::fabs(gc) < std::fabs(gb)) {
+        a = b;
+        b = c;
+        c = a;
+        ga = gb;
+        gb = gc;
+        gc = ga;
+      }
+      const double margen = 2 * DBL_EPSILON * std::fabs(b) + tol / 2;
+      const double mitad = (c - b) / 2;
+      if (std::fabs(mitad) <= margen) return acabar(b + mitad);
+      if (r.Pasadas >= 2 * o.MaxPasadas) return fallar(EstadoSuperficie::SinSolucion);
+      bool interpolada = false;
+      if (std::fabs(e) >= margen && std::fabs(ga) > std::fabs(gb)) {
+        // The step is pp / qq; both are kept multiplied by one factor (every
+        // test on them below is unchanged by it), which spares the divisions
+        // of the textbook form.
+        double pp, qq;
+        if (a == c) {
+          pp = 2 * mitad * gb;
+          qq = ga - gb;
+        } else {
+          pp = gb * (2 * mitad * ga * (ga - gb) - (b - a) * (gb - gc) * gc);
+          qq = (ga - gc) * (gb - gc) * (gb - ga);
+        }
+        if (pp > 0) {
+          qq = -qq;
+        } else {
+          pp = -pp;
+        }
+        if (2 * pp < 3 * mitad * qq - std::fabs(margen * qq) && pp < std::fabs(e * qq / 2)) {
+          e = d;
+          d = pp / qq;
+          interpolada = true;
+        }
+      }
+      if (!interpolada) {
+        d = mitad;
+        e = d;
+      }
+      a = b;
+      ga = gb;
+      b += std::fabs(d) > margen ? d : (mitad > 0 ? margen : -margen);
+      const PasoSuperficie p = evaluar(b);
+      if (p.estado != PasoSuperficie::Bien) return fallar(fallo(p));
+      if (asentada(b, p)) return aceptar(p);
+      gb = gUltima;
+    }
+  }
+
   while (std::fabs(b - a) > tol) {
     if (r.Pasadas >= 2 * o.MaxPasadas) return fallar(EstadoSuperficie::SinSolucion);
     const double m = (a + b) / 2;
@@ -126,7 +301,8 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
     // Only the bracket's width says the answer is within the tolerance: a
     // small step alone does not where the balance is nearly flat.
     const double g = p.siguiente - m;
-    if (g == 0) return acabar(m);
+    gUltima = g;
+    if (g == 0) return aceptar(p);
     if ((g > 0) == (ga > 0)) {
       a = m;
       ga = g;
@@ -135,4 +311,78 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
     }
   }
   return acabar((a + b) / 2);
+}
+
+// The searches of one calculation, kept for its later rows. A row whose
+// passes read exactly what an earlier row's read (the key: every value they
+// take from the inputs and the engine) takes that row's answer without a
+// pass. Any other accelerated search starts where the latest one ended,
+// with its slope: at its last pass, with the coefficient that pass worked
+// out, when the coefficient reads the same (the first NCoeficiente values
+// of the key); otherwise at its answer. The next row of a
+// calculation (another conductivity, the same surface otherwise) has its
+// answer close by. Made afresh for each calculation; only a search that
+// settled is kept, so a failure is always met, and told, where it happens.
+// The two latest are kept: enough for a third row that repeats the first.
+template <std::size_t N, std::size_t NCoeficiente = N>
+class MemoriaSuperficie {
+  static_assert(NCoeficiente <= N);
+
+ public:
+  using Clave = std::array<double, N>;
+
+  // buscar(OpcionesSuperficie) -> ResultadoSuperficie, run only when no kept
+  // search has the key. A search taken from memory reports no passes.
+  template <class Buscar>
+  ResultadoSuperficie Resolver(const Clave& clave, OpcionesSuperficie o, Buscar&& buscar) {
+    for (const Guardada& g : guardadas_) {
+      if (g.hay && g.clave == clave) {
+        ResultadoSuperficie r = g.resultado;
+        r.Pasadas = 0;
+        return r;
+      }
+    }
+    if (o.Acelerar && ultima_) {
+      const Guardada& g = guardadas_[*ultima_];
+      const ResultadoSuperficie& u = g.resultado;
+      const bool mismoCoeficiente =
+          std::equal(clave.begin(), clave.begin() + NCoeficiente, g.clave.begin()) &&
+          u.Pasadas >= 1 && std::isfinite(u.Recientes[1].Coeficiente);
+      const double bajo = std::min(o.TemperaturaA, o.TemperaturaI);
+      const double alto = std::max(o.TemperaturaA, o.TemperaturaI);
+      if (mismoCoeficiente) {
+        o.Conocidos[0] = u.Recientes[1];
+        o.NumeroConocidos = 1;
+        o.Pendiente = u.Pendiente;
+      } else if (u.Temperatura > bajo && u.Temperatura < alto) {
+        o.Inicial = u.Temperatura;
+        o.Pendiente = u.Pendiente;
+      }
+    }
+    const ResultadoSuperficie r = buscar(o);
+    if (r.Estado == EstadoSuperficie::Convergido) {
+      const std::size_t i = ultima_ ? (*ultima_ + 1) % guardadas_.size() : 0;
+      guardadas_[i] = {true, clave, r};
+      ultima_ = i;
+    }
+    return r;
+  }
+
+ private:
+  struct Guardada {
+    bool hay = false;
+    Clave clave{};
+    ResultadoSuperficie resultado;
+  };
+  std::array<Guardada, 2> guardadas_{};
+  std::optional<std::size_t> ultima_;
+};
+
+// The search of a row, through the calculation's memory when the caller keeps one.
+template <class F, std::size_t N, std::size_t NCoeficiente>
+ResultadoSuperficie ResolverTemperaturaSuperficie(
+    F&& pasar, const OpcionesSuperficie& o, MemoriaSuperficie<N, NCoeficiente>* memoria,
+    const typename MemoriaSuperficie<N, NCoeficiente>::Clave& clave) {
+  auto buscar = [&](const OpcionesSuperficie& op) { return ResolverTemperaturaSuperficie(pasar, op); };
+  return memoria ? memoria->Resolver(clave, o, buscar) : buscar(o);
 }

@@ -28,7 +28,7 @@ double ExtremoSuperficieB2(CalculosEquipos& clc, double perdidas) {
 }
 
 ResultadoEspesorB2 CalcularEspesorB2(CalculosEquipos& clc, const EntradaB2& e, bool ConAjuste,
-                                     EtiquetaLanda* landa) {
+                                     EtiquetaLanda* landa, MemoriaPared* memoria) {
   ResultadoEspesorB2 r;
   if (e.Perdidas == 0) {
     return ConFallo(
@@ -51,19 +51,27 @@ ResultadoEspesorB2 CalcularEspesorB2(CalculosEquipos& clc, const EntradaB2& e, b
       return ConFallo(r, f);
     r.Lambda = clc.Lambda;
 
-    const double extremo = ExtremoSuperficieB2(clc, q);
     auto pasar = [&](double T) {
       const double he = CoeficienteEn(clc, e.TemperaturaA, T);
       if (!CoeficienteValido(he)) return PasoSuperficie::FalloMotor();
-      return PasoSuperficie::De(e.TemperaturaA + q / he);
+      return PasoSuperficie::De(e.TemperaturaA + q / he, he);
     };
-    const ResultadoSuperficie s =
-        ResolverTemperaturaSuperficie(pasar, OpcionesPared(e.TemperaturaA, extremo));
+    // The search's far end is worked out only for a search that runs.
+    OpcionesSuperficie o = OpcionesPared(e.TemperaturaA, e.TemperaturaA);
+    auto buscar = [&](OpcionesSuperficie op) {
+      op.TemperaturaI = ExtremoSuperficieB2(clc, q);
+      return ResolverTemperaturaSuperficie(pasar, op);
+    };
+    const MemoriaPared::Clave clave = ClavePared(clc, q);
+    const ResultadoSuperficie s = memoria ? memoria->Resolver(clave, o, buscar) : buscar(o);
     r.Pasadas = s.Pasadas;
     if (const ResultadoFila f = ResultadoDeSuperficie(s.Estado); !f.Exito()) return ConFallo(r, f);
     r.TemperaturaSuperficie = s.Temperatura;
-    // Hotter surfaces are sized with the coefficient at 60 ºC.
-    r.He = CoeficienteEn(clc, e.TemperaturaA, s.Temperatura >= 60 ? 60 : s.Temperatura);
+    // The coefficient of the pass that settled; hotter surfaces are sized
+    // with the coefficient at 60 ºC.
+    r.He = s.Temperatura < 60 && s.DeUnaPasada
+               ? s.Dato
+               : CoeficienteEn(clc, e.TemperaturaA, s.Temperatura >= 60 ? 60 : s.Temperatura);
     if (!CoeficienteValido(r.He)) return ConFallo(r, ResultadoFila::De(FalloFila::SinSolucion));
     r.Exacto = EspesorExactoB2(clc.TemperaturaI(), clc.TemperaturaA(), q, r.He,
                                ResistenciaInterior(e), r.Lambda);

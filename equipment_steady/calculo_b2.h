@@ -39,8 +39,10 @@ inline const QString kTextoFaltanPerdidasB2 =
 // losses are included, so that both rows agree). The user's percentage is
 // checked first when included. landa (may be null) receives the
 // conductivity text. The rounded thickness is left in clc.Espesor (mm).
+// memoria (may be null) is the calculation's: the surface that gives off the
+// flux does not depend on the conductivity, so row 2 takes row 1's.
 ResultadoEspesorB2 CalcularEspesorB2(CalculosEquipos& clc, const EntradaB2& e, bool ConAjuste,
-                                     EtiquetaLanda* landa);
+                                     EtiquetaLanda* landa, MemoriaPared* memoria = nullptr);
 
 // The search's far end: a temperature on the fluid's side of the ambient at
 // which the surface already gives off more than the flux (or the fluid

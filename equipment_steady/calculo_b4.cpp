@@ -3,7 +3,7 @@
 #include <cmath>
 
 ResultadoFlujoB4 CalcularPerdidasB4(CalculosEquipos& clc, const EntradaB4& e, bool ConAjuste,
-                                    EtiquetaLanda* landa) {
+                                    EtiquetaLanda* landa, MemoriaPared* memoria) {
   ResultadoFlujoB4 r;
   try {
     CargarPared(clc, e, e.Velocidad);
@@ -24,17 +24,21 @@ ResultadoFlujoB4 CalcularPerdidasB4(CalculosEquipos& clc, const EntradaB4& e, bo
 
     const double rFija = espesor / r.Lambda + ResistenciaInterior(e);
     auto flujoCon = [&](double he) { return (ti - ta) / (rFija + 1 / he); };
-    auto pasar = [&](double T) {
-      const double he = CoeficienteEn(clc, ta, T);
+    auto pasar = [&](double T, const double* conocido) {
+      const double he = conocido ? *conocido : CoeficienteEn(clc, ta, T);
       if (!CoeficienteValido(he)) return PasoSuperficie::FalloMotor();
-      return PasoSuperficie::De(ta + flujoCon(he) / he);
+      // The drop across the outer film, (ti - ta) / (1 + he·rFija): one division.
+      return PasoSuperficie::De(ta + (ti - ta) / (1 + he * rFija), he, he);
     };
-    const ResultadoSuperficie s = ResolverTemperaturaSuperficie(pasar, OpcionesPared(ta, ti));
+    const ResultadoSuperficie s = ResolverTemperaturaSuperficie(pasar, OpcionesPared(ta, ti),
+                                                                memoria, ClavePared(clc, rFija));
     r.Pasadas = s.Pasadas;
     if (const ResultadoFila f = ResultadoDeSuperficie(s.Estado); !f.Exito()) return ConFallo(r, f);
     r.TemperaturaSuperficie = s.Temperatura;
-    // An insulated surface hotter than 60 ºC is reported with the coefficient there.
-    r.He = CoeficienteEn(clc, ta, s.Temperatura > 60 && espesor > 0 ? 60 : s.Temperatura);
+    // The coefficient of the pass that settled; an insulated surface hotter
+    // than 60 ºC is reported with the coefficient there.
+    const bool tope = s.Temperatura > 60 && espesor > 0;
+    r.He = s.DeUnaPasada && !tope ? s.Dato : CoeficienteEn(clc, ta, tope ? 60 : s.Temperatura);
     if (!CoeficienteValido(r.He)) return ConFallo(r, ResultadoFila::De(FalloFila::SinSolucion));
     r.Flujo = flujoCon(r.He);
     if (!std::isfinite(r.Flujo)) return ConFallo(r, ResultadoFila::De(FalloFila::SinSolucion));

@@ -41,9 +41,21 @@ OpcionesSuperficie OpcionesPared(double temperaturaA, double extremo) {
   o.Inicial = kTemperaturaInicialPared;
   o.Tolerancia = kToleranciaPared;
   o.MaxPasadas = kMaxPasadasPared;
+  o.Acelerar = true;
   o.TemperaturaA = temperaturaA;
   o.TemperaturaI = extremo;
   return o;
+}
+
+MemoriaPared::Clave ClavePared(const CalculosEquipos& clc, double propia) {
+  return {clc.TemperaturaA(),
+          clc.TemperaturaI(),
+          clc.Velocidad,
+          static_cast<double>(clc.Situacion),
+          static_cast<double>(clc.Orientacion),
+          clc.Altura,
+          clc.Epsilon(),
+          propia};
 }
 
 double CoeficienteEn(CalculosEquipos& clc, double ta, double ts) {

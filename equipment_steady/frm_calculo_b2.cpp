@@ -46,6 +46,7 @@ bool frmCalculoB2::AntesDeLasFilas() {
 }
 
 ResultadoFila frmCalculoB2::CalcularFilaEquipo(int fila) {
+  if (fila == 0) memoria_ = {};
   EntradaB2 e;
   LeerEntradaPared(e);
   e.Perdidas = Numero(QStringLiteral("txtPerdidas"));
@@ -53,7 +54,7 @@ ResultadoFila frmCalculoB2::CalcularFilaEquipo(int fila) {
   e.PorcentajeUsuario = clc_.z;
   const ResultadoEspesorB2 r = EjecutarFila<ResultadoEspesorB2>([&] {
     CompletarCatalogo(e);
-    return CalcularEspesorB2(clc_, e, fila == 1, this);
+    return CalcularEspesorB2(clc_, e, fila == 1, this, &memoria_);
   });
   if (!r.Exito()) return r;
   EscribirEtiqueta(EtiquetaFila(fila), TextoEspesorEquipo(r.Espesor.Redondeado));

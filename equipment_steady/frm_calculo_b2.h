@@ -3,6 +3,7 @@
 // with or without the user's accessory losses included in it.
 #include <memory>
 
+#include "equipment_steady/calculo_pared.h"
 #include "equipment_steady/frm_calculo_equipo.h"
 
 namespace Ui {
@@ -28,4 +29,5 @@ class frmCalculoB2 : public FrmCalculoEquipo {
 
  private:
   std::unique_ptr<Ui::frmCalculoB2> ui;
+  MemoriaPared memoria_;  // the surface searches of the "&Calcular" under way
 };

@@ -3,6 +3,7 @@
 // in three rows: theoretical, the maker's estimate and the user's losses.
 #include <memory>
 
+#include "equipment_steady/calculo_pared.h"
 #include "equipment_steady/frm_calculo_equipo.h"
 
 namespace Ui {
@@ -27,4 +28,5 @@ class frmCalculoB4 : public FrmCalculoEquipo {
  private:
   std::unique_ptr<Ui::frmCalculoB4> ui;
   double flujoFila2_ = 0;  // W/m², what the user's row raises
+  MemoriaPared memoria_;   // the surface searches of the "&Calcular" under way
 };

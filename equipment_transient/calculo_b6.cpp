@@ -20,15 +20,9 @@ double Inversa(double x) {
   return x != 0 ? Dividir(1, x) : 0;  // a coefficient of 0 leaves its film out
 }
 
-// The total resistance of a unit of the shape's surface and the film
-// resistance of its outside: per m² of wall (prism), per metre of length
-// (cylinder), for the whole sphere.
-struct Resistencias {
-  double R = 0;
-  double Rf = 0;
-};
-
-// The insulation's resistance in the same unit, which no surface temperature changes.
+// The insulation's resistance per unit of the shape's surface (per m² of
+// wall for the prism, per metre of length for the cylinder, for the whole
+// sphere), which no surface temperature changes.
 double ResistenciaAislamientoVasija(const CalculosEquipos& clc, const Vasija& v) {
   const double e = clc.Espesor();
   const double lambda = clc.Lambda;
@@ -44,27 +38,31 @@ double ResistenciaAislamientoVasija(const CalculosEquipos& clc, const Vasija& v)
   return 0;
 }
 
-Resistencias ResistenciasEn(const CalculosEquipos& clc, const Vasija& v, double He,
-                            double aislamiento) {
-  Resistencias r;
+// The inner film's resistance in the same unit.
+double ResistenciaInteriorVasija(const CalculosEquipos& clc, const Vasija& v) {
   switch (v.forma) {
-    case Forma::Prisma:
-      r.Rf = Dividir(1, He);
-      r.R = r.Rf + Inversa(clc.Hi) + aislamiento;
-      break;
-    case Forma::Cilindro:
-      r.Rf = Dividir(1, He * kPiVasija * clc.De);
-      r.R = Inversa(clc.Hi * kPiVasija * clc.Di()) + aislamiento + r.Rf;
-      break;
+    case Forma::Prisma: return Inversa(clc.Hi);
+    case Forma::Cilindro: return Inversa(clc.Hi * kPiVasija * clc.Di());
+    case Forma::Esfera: return Inversa(kPiVasija * v.Diametro * v.Diametro * clc.Hi);
+  }
+  return 0;
+}
+
+// The outer film's conductance in the same unit for a coefficient He: the
+// inverse of its resistance Rf.
+double ConductanciaPelicula(const CalculosEquipos& clc, const Vasija& v, double He) {
+  double w = He;
+  switch (v.forma) {
+    case Forma::Prisma: break;
+    case Forma::Cilindro: w = He * kPiVasija * clc.De; break;
     case Forma::Esfera: {
-      const double D = v.Diametro;
-      const double Ds = D + 2 * clc.Espesor();
-      r.Rf = Dividir(1, kPiVasija * Ds * Ds * He);
-      r.R = r.Rf + Inversa(kPiVasija * D * D * clc.Hi) + aislamiento;
+      const double Ds = v.Diametro + 2 * clc.Espesor();
+      w = kPiVasija * Ds * Ds * He;
       break;
     }
   }
-  return r;
+  if (w == 0) throw ErrorEjecucion::DivisionPorCero();
+  return w;
 }
 
 }  // namespace
@@ -74,66 +72,83 @@ QString TextoCaidaB6(double caida) {
 }
 
 ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
-                                         double porcentajePerdidas) {
+                                         double porcentajePerdidas, MemoriaVasija* memoria) {
   ResultadoConductancia r;
   const double TI = clc.TemperaturaI();
   const double TA = clc.TemperaturaA();
+  const double dT = TI - TA;
   double area = 0;
-  // Worked out once, after the first coefficient, so that a failing
-  // coefficient is still the first thing reported.
-  std::optional<double> aislamiento;
-  auto resistencias = [&](double He) {
-    if (!aislamiento) aislamiento = ResistenciaAislamientoVasija(clc, v);
-    return ResistenciasEn(clc, v, He, *aislamiento);
+  // The resistances no surface temperature changes, worked out once, after
+  // the first coefficient, so that a failing coefficient is still the first
+  // thing reported.
+  std::optional<double> fija;
+  auto resistenciaFija = [&] {
+    if (!fija) fija = ResistenciaAislamientoVasija(clc, v) + ResistenciaInteriorVasija(clc, v);
+    return *fija;
   };
 
-  auto pasar = [&](double T) {
+  const CoeficienteVasija coeficiente(v);
+  auto pasar = [&](double T, const double* conocido) {
     clc.TemperaturaSE(T);
-    const std::optional<double> He = HeVasija(clc, v, &area);
+    const std::optional<double> He = conocido ? *conocido : coeficiente(clc, &area);
     if (!He) return PasoSuperficie::FalloMotor();
     clc.He = *He;
-    const Resistencias res = resistencias(*He);
-    return PasoSuperficie::De(TA + (TI - TA) * Dividir(res.Rf, res.R));
+    const double f = resistenciaFija();
+    // The drop across the outer film, dT·Rf/(Rf + fija), with one division.
+    return PasoSuperficie::De(TA + Dividir(dT, 1 + f * ConductanciaPelicula(clc, v, *He)), *He,
+                              *He);
   };
   OpcionesSuperficie o;
   o.Inicial = kSuperficieInicialVasija;
   o.Tolerancia = v.forma == Forma::Prisma ? kToleranciaPrisma : kToleranciaOtras;
+  o.Acelerar = true;
   o.TemperaturaA = TA;
   o.TemperaturaI = TI;
-  const ResultadoSuperficie s = ResolverTemperaturaSuperficie(pasar, o);
+  // The user's percentage does not enter the balance: row 3 takes row 2's search.
+  const ResultadoSuperficie s =
+      ResolverTemperaturaSuperficie(pasar, o, memoria, ClaveVasija(clc, v, 0, 0));
   r.Estado.Pasadas = s.Pasadas;
   if (s.Estado != EstadoSuperficie::Convergido) {
     r.Fallo = s.Estado == EstadoSuperficie::FalloMotor ? FalloFila::Motor : FalloFila::SinSolucion;
     return r;
   }
 
-  // The flow is taken at the settled surface, or at 60 ºC when it settled warmer.
+  // The flow is taken at the pass that settled, or at the settled surface
+  // when no such pass is at hand, or at 60 ºC when it settled warmer.
   const double T = std::min(s.Temperatura, kSuperficieMaximaVasija);
-  clc.TemperaturaSE(T);
-  const std::optional<double> He = HeVasija(clc, v, &area);
-  if (!He) {
-    r.Fallo = FalloFila::Motor;
-    return r;
+  double He = s.Dato;
+  if (s.DeUnaPasada && s.Temperatura <= kSuperficieMaximaVasija) {
+    clc.He = He;
+    // The prism's coefficient gives its area; a search from memory ran none.
+    if (v.forma == Forma::Prisma) area = AreaPrisma(v, clc.Espesor());
+  } else {
+    clc.TemperaturaSE(T);
+    const std::optional<double> h = HeVasija(clc, v, &area);
+    if (!h) {
+      r.Fallo = FalloFila::Motor;
+      return r;
+    }
+    He = *h;
+    clc.He = He;
   }
-  clc.He = *He;
-  const Resistencias res = resistencias(*He);
-  const double dT = TI - TA;
+  const double w = ConductanciaPelicula(clc, v, He);
+  const double R = Dividir(1, w) + resistenciaFija();
   const double factor = porcentajePerdidas != 0 ? 1 + porcentajePerdidas / 100 : 1;
   double flujo = 0;
   double UA = 0;
   switch (v.forma) {
     case Forma::Prisma:
-      flujo = Dividir(dT, res.R);
+      flujo = Dividir(dT, R);
       if (v.BaseApoyada()) flujo += 1.75 * Dividir(2 * v.Lado1 + 2 * v.Lado2, v.Lado1 * v.Lado2);
       flujo *= factor;
       UA = Dividir(flujo, dT) * area;
       break;
     case Forma::Cilindro: {
       const double De = clc.De;
-      const double lateral = v.Altura * Dividir(dT, res.R);
+      const double lateral = v.Altura * Dividir(dT, R);
       const double extremo =
           kPiVasija * De * De / 4 *
-          Dividir(dT, Inversa(clc.Hi) + Dividir(clc.Espesor(), clc.Lambda) + Dividir(1, *He));
+          Dividir(dT, Inversa(clc.Hi) + Dividir(clc.Espesor(), clc.Lambda) + Dividir(1, He));
       // A horizontal cylinder stands clear of the floor whatever a file says of its box.
       const double Q = v.BaseApoyada() && v.Vertical ? lateral + extremo + kBaseCilindro * clc.Di()
                                                      : lateral + 2 * extremo;
@@ -142,7 +157,7 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
       break;
     }
     case Forma::Esfera:
-      flujo = Dividir(dT, res.R) * factor;
+      flujo = Dividir(dT, R) * factor;
       UA = Dividir(flujo, dT);
       break;
   }
@@ -154,7 +169,8 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
 }
 
 ResultadoCaida CalcularCaidaB6(CalculosEquipos& clc, const EntradaB6& e, int fila,
-                               double porcentajePerdidas, EtiquetaLanda* landa) {
+                               double porcentajePerdidas, EtiquetaLanda* landa,
+                               MemoriaVasija* memoria) {
   ResultadoCaida r;
   try {
     CargarMotorVasija(clc, e);
@@ -170,7 +186,7 @@ ResultadoCaida CalcularCaidaB6(CalculosEquipos& clc, const EntradaB6& e, int fil
     // A fluid not warmer than the air does not cool: nothing to iterate.
     if (!(dT > 0) || e.Tiempo == 0) return r;
 
-    const ResultadoConductancia c = ConductanciaVasija(clc, e.vasija, porcentajePerdidas);
+    const ResultadoConductancia c = ConductanciaVasija(clc, e.vasija, porcentajePerdidas, memoria);
     r.Estado = c.Estado;
     if (!c.Exito()) {
       static_cast<ResultadoFila&>(r) = c;

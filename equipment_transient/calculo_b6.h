@@ -30,11 +30,16 @@ QString TextoCaidaB6(double caida);
 struct ResultadoConductancia : ResultadoFila {
   EstadoVasija Estado;
 };
+// memoria (may be null) is the calculation's.
 ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
-                                         double porcentajePerdidas);
+                                         double porcentajePerdidas,
+                                         MemoriaVasija* memoria = nullptr);
 
 // One row: fila 0 the product's conductivity, 1 with the maker's allowance,
 // 2 the conductivity of row 2 (already in the engine) with the user's
 // percentage. landa receives the conductivity text of rows 0 and 1.
+// memoria (may be null) is the calculation's: row 3 takes row 2's search,
+// row 2's starts where row 1's settled.
 ResultadoCaida CalcularCaidaB6(CalculosEquipos& clc, const EntradaB6& e, int fila,
-                               double porcentajePerdidas, EtiquetaLanda* landa);
+                               double porcentajePerdidas, EtiquetaLanda* landa,
+                               MemoriaVasija* memoria = nullptr);

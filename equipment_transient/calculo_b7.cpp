@@ -15,10 +15,6 @@ constexpr double kTolerancia = 1e-5;         // ºC between two surface temperat
 constexpr double kToleranciaEspesor = 1e-9;  // m
 constexpr int kPasadasMinimo = 200;          // golden-section steps, far more than needed
 
-double ResistenciaPelicula(const CalculosEquipos& clc, double He) {
-  return Dividir(1, He) + (clc.Hi != 0 ? Dividir(1, clc.Hi) : 0);
-}
-
 }  // namespace
 
 QString TextoEspesorB7(double milimetros) {
@@ -57,14 +53,17 @@ AreaPolinomica PolinomioArea(const Vasija& v) {
 // times the resistance: A(e) = K·(c + e/λ), at most quadratic in e. The
 // smaller root in its stable form; nothing where the equation is too near a
 // double root for the formula to place it well.
-std::optional<double> RaizConductancia(const Vasija& v, double K, double c, double lambda) {
+std::optional<double> RaizConductancia(const AreaPolinomica& p, double K, double KPorLambda,
+                                       double c, double lambda) {
   if (!(c > 0) || !(lambda > 0)) return std::nullopt;
-  const AreaPolinomica p = PolinomioArea(v);
-  const double b = p.a1 - K / lambda;
+  const double b = p.a1 - KPorLambda;
   const double c0 = p.a0 - K * c;
   const double disc = b * b - 4 * p.a2 * c0;
   if (!(b < 0) || !(c0 >= 0) || !(disc >= 1e-2 * b * b) || !std::isfinite(disc))
     return std::nullopt;
+  // A prism's area is linear: the square root of b² is -b to the last bit,
+  // and the root the same quotient without it.
+  if (p.a2 == 0) return 2 * c0 / (-b + -b);
   return 2 * c0 / (-b + std::sqrt(disc));
 }
 
@@ -88,36 +87,82 @@ double AnchoFinal(double alto) {
 // holds the root. Nothing when the root lies too near a grid point for that
 // to be sure; the bisection then runs step by step.
 std::optional<double> FinDeBiseccion(double alto, double raiz) {
+  // The usual top's grid, worked out once.
   static const double anchoPrimero = AnchoFinal(kPrimerPunto);
-  const double ancho = alto == kPrimerPunto ? anchoPrimero : AnchoFinal(alto);
+  static const double margenPrimero = kDudaRaiz / anchoPrimero;
+  static const double celdasPrimero = kPrimerPunto / anchoPrimero;
+  static const double inversaPrimero = 1 / anchoPrimero;
+  const bool primero = alto == kPrimerPunto;
+  const double ancho = primero ? anchoPrimero : AnchoFinal(alto);
   if (ancho < alto && ancho * 2 <= kToleranciaEspesor * (1 + 1e-9)) return std::nullopt;
-  const double s = raiz / ancho;
+  // The inverse of the usual grid's width may round s by a unit in its last
+  // place: far inside the margin, which the cell's middle must clear anyway.
+  const double s = primero ? raiz * inversaPrimero : raiz / ancho;
   const double celda = std::floor(s);
-  const double margen = kDudaRaiz / ancho;
-  if (!(celda >= 0) || !(celda + 1 <= alto / ancho) || s - celda <= margen ||
-      celda + 1 - s <= margen)
+  const double margen = primero ? margenPrimero : kDudaRaiz / ancho;
+  if (!(celda >= 0) || !(celda + 1 <= (primero ? celdasPrimero : alto / ancho)) ||
+      s - celda <= margen || celda + 1 - s <= margen)
     return std::nullopt;
   return (celda + 0.5) * ancho;
 }
 
-}  // namespace
+// EspesorParaConductancia for one row's vessel, conductance and conductivity
+// and any film resistance c: what does not depend on c is worked out once,
+// so that each pass of the surface search pays only for what does.
+class EspesorVasija {
+ public:
+  EspesorVasija(const Vasija& v, double conductancia, double lambda)
+      : v_(v),
+        K_(conductancia),
+        lambda_(lambda),
+        polinomio_(PolinomioArea(v)),
+        KPorLambda_(conductancia / lambda),
+        areaCero_(AreaVasija(v, 0)),
+        areaPrimero_(AreaVasija(v, kPrimerPunto)),
+        primeroPorLambda_(kPrimerPunto / lambda) {}
 
-std::optional<double> EspesorParaConductancia(const Vasija& v, double conductancia, double c,
-                                              double lambda) {
-  auto exceso = [&](double e) {
-    return Dividir(AreaVasija(v, e), c + Dividir(e, lambda)) - conductancia;
-  };
-  if (exceso(0) <= 0) return 0.0;
+  std::optional<double> operator()(double c) const;
+
+ private:
+  // How far the conductance with e metres of insulation lies above the one asked for.
+  double Exceso(double e, double c) const {
+    return Dividir(AreaVasija(v_, e), c + Dividir(e, lambda_)) - K_;
+  }
+  // Whether area / resistencia - K <= 0: decided by a product where the two
+  // lie clearly apart, by the division itself (and its faults) where they do not.
+  bool BajoLaConductancia(double area, double resistencia) const {
+    if (resistencia > 1e-200) {
+      const double limite = K_ * resistencia;
+      if (area < limite * (1 - 1e-12)) return true;
+      if (area > limite * (1 + 1e-12)) return false;
+    }
+    return Dividir(area, resistencia) - K_ <= 0;
+  }
+
+  const Vasija& v_;
+  double K_, lambda_;
+  AreaPolinomica polinomio_;
+  double KPorLambda_, areaCero_, areaPrimero_, primeroPorLambda_;
+};
+
+std::optional<double> EspesorVasija::operator()(double c) const {
+  // exceso(0) and exceso(kPrimerPunto) with what does not depend on c worked
+  // out once, and the faults Dividir(0, lambda) would raise first.
+  if (lambda_ == 0) throw ErrorEjecucion::DivisionPorCero();
+  if (std::isnan(lambda_)) throw ErrorEjecucion::Desbordamiento();
+  if (BajoLaConductancia(areaCero_, c)) return 0.0;
+  Finito(primeroPorLambda_);
 
   // The conductance first falls as the insulation grows, and may rise again
   // once the area it adds outweighs it (cylinder, sphere): find its lowest
   // point, which a thickness must reach below to give the conductance.
   double a = 0, b = kEspesorMaximoVasija;
-  double x1 = b - kOro * (b - a), x2 = a + kOro * (b - a);
-  double f1 = exceso(x1), f2 = 0;
+  double x1 = kPrimerPunto, x2 = a + kOro * (b - a);
+  double f1 = -1, f2 = 0;  // below at x1 is all that is read of f1 then
   // Already below at the first point (the usual case): the root lies before x1.
-  if (f1 > 0) {
-    f2 = exceso(x2);
+  if (!BajoLaConductancia(areaPrimero_, c + primeroPorLambda_)) {
+    f1 = Dividir(areaPrimero_, c + primeroPorLambda_) - K_;
+    f2 = Exceso(x2, c);
     for (int i = 0; i < kPasadasMinimo && b - a > kToleranciaEspesor; ++i) {
       if (f1 <= 0) break;  // already below: the root lies before x1
       if (f1 < f2) {
@@ -125,13 +170,13 @@ std::optional<double> EspesorParaConductancia(const Vasija& v, double conductanc
         x2 = x1;
         f2 = f1;
         x1 = b - kOro * (b - a);
-        f1 = exceso(x1);
+        f1 = Exceso(x1, c);
       } else {
         a = x1;
         x1 = x2;
         f1 = f2;
         x2 = a + kOro * (b - a);
-        f2 = exceso(x2);
+        f2 = Exceso(x2, c);
       }
     }
   }
@@ -140,7 +185,7 @@ std::optional<double> EspesorParaConductancia(const Vasija& v, double conductanc
     alto = x1;
   else if (f2 <= 0)
     alto = x2;
-  else if (exceso(kEspesorMaximoVasija) <= 0)
+  else if (Exceso(kEspesorMaximoVasija, c) <= 0)
     alto = kEspesorMaximoVasija;
   if (alto < 0) return std::nullopt;
 
@@ -148,14 +193,14 @@ std::optional<double> EspesorParaConductancia(const Vasija& v, double conductanc
   // falls. The bisection settles on the root of the area equation; where the
   // root cannot say where it ends, each step that lies clearly on one side of
   // it is decided by the root alone, so only the last few evaluate the balance.
-  const std::optional<double> raiz = RaizConductancia(v, conductancia, c, lambda);
+  const std::optional<double> raiz = RaizConductancia(polinomio_, K_, KPorLambda_, c, lambda_);
   if (raiz) {
     if (const std::optional<double> fin = FinDeBiseccion(alto, *raiz)) return *fin;
   }
   double bajo = 0;
   while (alto - bajo > kToleranciaEspesor) {
     const double m = (bajo + alto) / 2;
-    const bool encima = raiz && std::fabs(m - *raiz) > kDudaRaiz ? m < *raiz : exceso(m) > 0;
+    const bool encima = raiz && std::fabs(m - *raiz) > kDudaRaiz ? m < *raiz : Exceso(m, c) > 0;
     if (encima) {
       bajo = m;
     } else {
@@ -165,9 +210,17 @@ std::optional<double> EspesorParaConductancia(const Vasija& v, double conductanc
   return (bajo + alto) / 2;
 }
 
+}  // namespace
+
+std::optional<double> EspesorParaConductancia(const Vasija& v, double conductancia, double c,
+                                              double lambda) {
+  return EspesorVasija(v, conductancia, lambda)(c);
+}
+
 ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& e, int fila,
                                          double porcentajePerdidas, EtiquetaLanda* landa,
-                                         const std::function<bool()>& alPasar) {
+                                         const std::function<bool()>& alPasar,
+                                         MemoriaVasija* memoria) {
   ResultadoEspesorVasija r;
   try {
     EntradaVasija carga = e;
@@ -181,40 +234,47 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
     const double TA = e.TemperaturaA;
     const double factor = porcentajePerdidas != 0 ? 1 + porcentajePerdidas / 100 : 1;
     const Vasija& v = e.vasija;
+    const EspesorVasija espesor(v, K, lambda);
+    const CoeficienteVasija coeficiente(v);
+    const double interior = clc.Hi != 0 ? Dividir(1, clc.Hi) : 0;
+    const double inversaLambda = 1 / lambda;  // lambda is checked by espesor() first
 
+    // A pass reports the thickness it found (-1: none) for the answer's pass.
+    constexpr double kNinguno = -1;
     bool detenida = false;
-    bool sinAislamiento = false;
-    auto pasar = [&](double T) {
+    auto pasar = [&](double T, const double* conocido) {
       if (alPasar && !alPasar()) {
         detenida = true;
         return PasoSuperficie::FalloMotor();
       }
       clc.TemperaturaSE(T);
-      const std::optional<double> He = HeVasija(clc, v, nullptr);
+      const std::optional<double> He = conocido ? *conocido : coeficiente(clc, nullptr);
       if (!He) return PasoSuperficie::FalloMotor();
       clc.He = *He;
-      const double c = ResistenciaPelicula(clc, *He);
-      const std::optional<double> grosor = EspesorParaConductancia(v, K, c, lambda);
+      const double c = Dividir(1, *He) + interior;
+      const std::optional<double> grosor = espesor(c);
       if (grosor && *grosor <= 0) {
         // The bare vessel already keeps within the drop: nothing to settle.
-        sinAislamiento = true;
         clc.Espesor(0);
-        return PasoSuperficie::De(T);
+        return PasoSuperficie::De(T, 0, *He);
       }
       // Where no thickness gives the drop at this surface, the thickest
       // considered still tells where the surface goes next.
       const double e = grosor ? *grosor : kEspesorMaximoVasija;
       clc.Espesor(e);
-      // The user's percentage enters only here, through the surface temperature.
-      const double q = Dividir(TI - TA, c + Dividir(e, lambda)) * factor;
-      return PasoSuperficie::De(TA + Dividir(q, *He));
+      // The user's percentage enters only here, through the surface
+      // temperature: the flux (TI - TA) / (c + e/λ) times the factor, over He.
+      const double siguiente = TA + Dividir((TI - TA) * factor, (c + e * inversaLambda) * *He);
+      return PasoSuperficie::De(siguiente, grosor ? *grosor : kNinguno, *He);
     };
     OpcionesSuperficie o;
     o.Inicial = kSuperficieInicialVasija;
     o.Tolerancia = kTolerancia;
+    o.Acelerar = true;
     o.TemperaturaA = TA;
     o.TemperaturaI = TI;
-    const ResultadoSuperficie s = ResolverTemperaturaSuperficie(pasar, o);
+    const ResultadoSuperficie s =
+        ResolverTemperaturaSuperficie(pasar, o, memoria, ClaveVasija(clc, v, K, factor));
     r.Estado.Pasadas = s.Pasadas;
     if (s.Estado != EstadoSuperficie::Convergido) {
       if (detenida) {
@@ -226,26 +286,32 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
       }
       return r;
     }
-    if (sinAislamiento) {
+    if (s.DeUnaPasada && s.Dato == 0) {
+      // Settled where the bare vessel is within the drop: 0 mm.
       r.Estado.TemperaturaSuperficie = s.Temperatura;
       r.Estado.AreaIntercambio = AreaVasija(v, 0);
       r.Estado.UA = K;
-      return r;  // 0 mm
+      return r;
     }
-    // A surface settled at 60 ºC or warmer (a sphere: warmer) is taken at 60.
+    // A surface settled at 60 ºC or warmer (a sphere: warmer) is taken at 60;
+    // otherwise the thickness is the pass's that settled, when at hand.
     double T = s.Temperatura;
     const bool tope =
         v.forma == Forma::Esfera ? T > kSuperficieMaximaVasija : T >= kSuperficieMaximaVasija;
     if (tope) T = kSuperficieMaximaVasija;
-    clc.TemperaturaSE(T);
-    const std::optional<double> He = HeVasija(clc, v, nullptr);
-    if (!He) {
-      static_cast<ResultadoFila&>(r) = FalloTemperaturaNoValida();
-      return r;
+    std::optional<double> grosor;
+    if (s.DeUnaPasada && !tope) {
+      if (s.Dato != kNinguno) grosor = s.Dato;
+    } else {
+      clc.TemperaturaSE(T);
+      const std::optional<double> He = HeVasija(clc, v, nullptr);
+      if (!He) {
+        static_cast<ResultadoFila&>(r) = FalloTemperaturaNoValida();
+        return r;
+      }
+      clc.He = *He;
+      grosor = espesor(Dividir(1, *He) + interior);
     }
-    clc.He = *He;
-    const std::optional<double> grosor =
-        EspesorParaConductancia(v, K, ResistenciaPelicula(clc, *He), lambda);
     if (!grosor) {
       r.Fallo = FalloFila::SinSolucion;
       return r;

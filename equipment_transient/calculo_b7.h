@@ -61,6 +61,9 @@ std::optional<double> EspesorParaConductancia(const Vasija& v, double conductanc
 // the search at once with 0 mm; a conductance no thickness up to
 // kEspesorMaximoVasija gives, or a surface that settles nowhere, is
 // FalloFila::SinSolucion.
+// memoria (may be null) is the calculation's: each search starts where the
+// row before settled, and a row that repeats one takes its answer.
 ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& e, int fila,
                                          double porcentajePerdidas, EtiquetaLanda* landa,
-                                         const std::function<bool()>& alPasar = {});
+                                         const std::function<bool()>& alPasar = {},
+                                         MemoriaVasija* memoria = nullptr);

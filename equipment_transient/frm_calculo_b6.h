@@ -41,4 +41,5 @@ class frmCalculoB6 : public FrmCalculoEquipo {
 
   std::unique_ptr<Ui::frmCalculoB6> ui;
   QPointer<ControlesForma> forma_;
+  MemoriaVasija memoria_;  // the surface searches of the "&Calcular" under way
 };

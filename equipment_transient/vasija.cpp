@@ -80,20 +80,35 @@ double ConveccionVasija(CalculosEquipos& clc, double L, ParConveccion par) {
 }
 
 std::optional<double> HePrisma(CalculosEquipos& clc, const Vasija& v, double* area) {
-  const std::optional<double> hr = RadiacionVasija(clc);
-  if (!hr) return std::nullopt;
+  return CoeficienteVasija(v)(clc, area);
+}
+
+CoeficienteVasija::CoeficienteVasija(const Vasija& v) : v_(v) {
+  if (v.forma != Forma::Prisma) return;
   const double H = v.Altura;
-  // The horizontal faces take the height as their length too.
-  const ConveccionCaras h = ConveccionDeCaras(clc, H, DiferenciaSuperficie(clc));
-  const double hv = h.vertical;
-  const double hh = h.horizontal;
   const double S = 2 * (H * v.Lado1 + H * v.Lado2);
   const double At = v.Lado1 * v.Lado2;
   // Base on the floor: only the top face is exposed.
   const double caras = v.BaseApoyada() ? 1 : 2;
-  const double total = S + caras * At;
-  const double hc = hv * Dividir(S, total) + hh * Dividir(caras * At, total);
-  if (area) *area = AreaPrisma(v, clc.Espesor());
+  total_ = S + caras * At;
+  // Checked where the coefficient uses them, as its own divisions would be.
+  vertical_ = S / total_;
+  horizontal_ = caras * At / total_;
+}
+
+std::optional<double> CoeficienteVasija::operator()(CalculosEquipos& clc, double* area) const {
+  switch (v_.forma) {
+    case Forma::Prisma: break;
+    case Forma::Cilindro: return HeCilindro(clc, v_);
+    case Forma::Esfera: return HeEsfera(clc, v_);
+  }
+  const std::optional<double> hr = RadiacionVasija(clc);
+  if (!hr) return std::nullopt;
+  // The horizontal faces take the height as their length too.
+  const ConveccionCaras h = ConveccionDeCaras(clc, v_.Altura, DiferenciaSuperficie(clc));
+  if (total_ == 0) throw ErrorEjecucion::DivisionPorCero();
+  const double hc = h.vertical * Finito(vertical_) + h.horizontal * Finito(horizontal_);
+  if (area) *area = AreaPrisma(v_, clc.Espesor());
   return *hr + hc;
 }
 
@@ -134,6 +149,29 @@ double AreaCilindro(const Vasija& v, double De) {
   const double extremo = kPiVasija * De * De / 4;
   const double lado = kPiVasija * De * v.Altura;
   return v.BaseApoyada() ? extremo + lado : lado + 2 * extremo;
+}
+
+MemoriaVasija::Clave ClaveVasija(const CalculosEquipos& clc, const Vasija& v, double propia1,
+                                 double propia2) {
+  return {static_cast<double>(v.forma),
+          v.Altura,
+          v.Lado1,
+          v.Lado2,
+          v.Diametro,
+          v.Vertical ? 1.0 : 0.0,
+          v.BaseApoyada() ? 1.0 : 0.0,
+          clc.TemperaturaI(),
+          clc.TemperaturaA(),
+          clc.Velocidad,
+          static_cast<double>(clc.Situacion),
+          static_cast<double>(clc.Orientacion),
+          clc.Espesor(),
+          clc.Di(),
+          clc.Epsilon(),
+          clc.Hi,
+          clc.Lambda,
+          propia1,
+          propia2};
 }
 
 // ---------------------------------------------------------------------------

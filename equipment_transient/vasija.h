@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "engine/calculos_equipos.h"
+#include "engine/temperatura_superficie.h"
 
 // The shape code is the item data of the shape list.
 enum class Forma { Prisma = 0, Cilindro = 1, Esfera = 2 };
@@ -72,6 +73,22 @@ double AreaVasija(const Vasija& v, double e);
 // The coefficient of the vessel's shape; the prism also gives its area.
 std::optional<double> HeVasija(CalculosEquipos& clc, const Vasija& v, double* area);
 
+// HeVasija for one vessel at many surface temperatures (the passes of a
+// search): the prism's share of vertical and horizontal faces, which no
+// temperature changes, is worked out once. The same values, faults and
+// writes into the engine as HeVasija. Holds the vessel by reference.
+class CoeficienteVasija {
+ public:
+  explicit CoeficienteVasija(const Vasija& v);
+  std::optional<double> operator()(CalculosEquipos& clc, double* area) const;
+
+ private:
+  const Vasija& v_;
+  double total_ = 0;      // prism: the faces' area
+  double vertical_ = 0;   // prism: the vertical faces' share of it
+  double horizontal_ = 0;  // prism: the horizontal faces' share
+};
+
 // The surface coefficient failed because the surface reached the ambient
 // temperature: shown as "Temperatura no válida" under this title.
 inline const QString kTituloErrorHe = QStringLiteral("Error calculando He");
@@ -108,6 +125,14 @@ struct EstadoVasija {
   double TemperaturaSuperficie = 0;  // ºC, as the row ends
   int Pasadas = 0;
 };
+
+// The surface searches of one "&Calcular" of a vessel window, shared by its
+// rows (see MemoriaSuperficie): the vessel as the engine holds it
+// (ClaveVasija; its first 15 values are what the coefficient reads) and what
+// the row's balance adds.
+using MemoriaVasija = MemoriaSuperficie<19, 15>;
+MemoriaVasija::Clave ClaveVasija(const CalculosEquipos& clc, const Vasija& v, double propia1,
+                                 double propia2);
 
 inline constexpr double kSuperficieInicialVasija = 60;  // ºC
 // A surface settled warmer than this is taken at it.

@@ -30,14 +30,6 @@ double ResistenciaAislamiento(double De, double Dpe, double Lambda) {
   return Dividir(Logaritmo(Dividir(De, Dpe)), kDosPi * Lambda);
 }
 
-// Heat flow per metre for the surface coefficient He held in the engine; the
-// insulation's resistance, which no surface temperature changes, comes worked out.
-double FlujoConSuperficie(const CalculosTuberias& clc, double aislamiento) {
-  double R = Dividir(1, kPi * clc.He * clc.De) + aislamiento;
-  if (clc.Hi != 0) R += Dividir(1, kPi * clc.Hi * clc.Di());
-  return Dividir(clc.TemperaturaI() - clc.TemperaturaA(), R);
-}
-
 ResultadoTiemposA10 Fallo(FalloFila f) {
   ResultadoTiemposA10 r;
   static_cast<ResultadoFila&>(r) = ResultadoFila::De(f);
@@ -57,8 +49,8 @@ double TiempoEnfriamiento(double Di, double Calor, double Densidad, double U, do
   return Finito(Dividir(calorPorGrado, U * kJulioPorHora) * Logaritmo(cociente));
 }
 
-double FlujoCongelacion(double De, double Dpe, double Lambda, double Tc, double TA) {
-  return Dividir(Tc - TA, ResistenciaAislamiento(De, Dpe, Lambda));
+double FlujoCongelacionCon(double aislamiento, double Tc, double TA) {
+  return Dividir(Tc - TA, aislamiento);
 }
 
 double TiempoCongelacion(double Di, double DensidadSolido, double Latente, double Qf,
@@ -69,7 +61,12 @@ double TiempoCongelacion(double Di, double DensidadSolido, double Latente, doubl
   return Finito(Dividir(calorLatente, Qf * kJulioPorHora) * (Porcentaje / 100));
 }
 
-ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& e, FilaA10 fila) {
+double FlujoCongelacion(double De, double Dpe, double Lambda, double Tc, double TA) {
+  return FlujoCongelacionCon(ResistenciaAislamiento(De, Dpe, Lambda), Tc, TA);
+}
+
+ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& e, FilaA10 fila,
+                                       MemoriaA10* memoria) {
   const double z = fila == FilaA10::Usuario ? clc.z : 0;
   if (fila == FilaA10::Usuario) {
     const ResultadoFila perdidas = ComprobarPorcentajeUsuario(z);
@@ -97,39 +94,73 @@ ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& 
     // The conductivity of a surface at 60 ºC serves every pass.
     clc.CalcularLambda(e.A, e.B, fila == FilaA10::Norvik, nullptr, true, false);
 
-    // Worked out at the first pass, after its coefficient, so that a failing
-    // coefficient is still the first thing reported.
+    // The resistances no surface temperature changes: the insulation's and
+    // the inner film's. Worked out at the first pass, after its coefficient,
+    // so that a failing coefficient is still the first thing reported.
     std::optional<double> aislamiento;
-    auto pasar = [&](double T) {
+    double fija = 0;
+    const double saltoTotal = clc.TemperaturaI() - clc.TemperaturaA();
+    auto pasar = [&](double T, const double* conocido) {
       clc.TemperaturaSE(T);
-      const double He = clc.CalcularHe(true);
+      const double He = conocido ? *conocido : clc.CalcularHe(true);
       if (He == -1) return PasoSuperficie::FalloMotor();
       clc.He = He;
-      if (!aislamiento) aislamiento = ResistenciaAislamiento(clc.De, Dpe, clc.Lambda);
-      clc.Ql = FlujoConSuperficie(clc, *aislamiento);
-      return PasoSuperficie::De(e.TemperaturaA + clc.Ql / (kPi * He * clc.De));
+      // The outer film's conductance per metre; its resistance is the inverse.
+      const double w = kPi * He * clc.De;
+      if (w == 0) throw ErrorEjecucion::DivisionPorCero();
+      if (!aislamiento) {
+        aislamiento = ResistenciaAislamiento(clc.De, Dpe, clc.Lambda);
+        fija = *aislamiento;
+        if (clc.Hi != 0) fija += Dividir(1, kPi * clc.Hi * clc.Di());
+      }
+      // Ql = ΔT / (1/w + fija) and the drop across the film Ql / w, with one division.
+      const double parte = Dividir(saltoTotal, 1 + fija * w);
+      clc.Ql = Finito(parte * w);
+      return PasoSuperficie::De(e.TemperaturaA + parte, clc.Ql, He);
     };
     OpcionesSuperficie o;
     o.Inicial = kTemperaturaInicial;
     o.Tolerancia = kToleranciaTemperaturaA10;
     o.MaxPasadas = kMaxPasadasTemperaturaA10;
+    o.Acelerar = true;
     o.TemperaturaA = e.TemperaturaA;
     o.TemperaturaI = e.TemperaturaI;
-    const ResultadoSuperficie s = ResolverTemperaturaSuperficie(pasar, o);
+    // Everything the passes read, what the surface coefficient reads first:
+    // rows 1 and 3 search alike, row 2 reads the coefficient as they do.
+    const MemoriaA10::Clave clave = {clc.TemperaturaA(),
+                                     clc.Velocidad,
+                                     static_cast<double>(clc.Situacion),
+                                     static_cast<double>(clc.Orientacion),
+                                     clc.De,
+                                     clc.Cr,
+                                     clc.TemperaturaI(),
+                                     clc.Di(),
+                                     Dpe,
+                                     clc.Hi,
+                                     clc.Lambda};
+    const ResultadoSuperficie s = ResolverTemperaturaSuperficie(pasar, o, memoria, clave);
     switch (s.Estado) {
       case EstadoSuperficie::Convergido: break;
       case EstadoSuperficie::FalloMotor: return Fallo(FalloFila::Motor);
       case EstadoSuperficie::SinSolucion: return Fallo(FalloFila::SinSolucion);
     }
 
-    // The heat flow of the surface the row settled on, which is never taken above 60 ºC.
+    // The heat flow of the pass that settled, or of the surface the row
+    // settled on when no such pass is at hand; never of a surface above 60 ºC.
     ResultadoTiemposA10 r;
-    r.Pasadas = s.Pasadas + 1;
+    r.Pasadas = s.Pasadas;
     r.TemperaturaSuperficie = std::min(s.Temperatura, kTemperaturaInicial);
-    const PasoSuperficie ultima = pasar(r.TemperaturaSuperficie);
-    if (ultima.estado != PasoSuperficie::Bien)
-      return Fallo(ultima.estado == PasoSuperficie::Motor ? FalloFila::Motor
-                                                          : FalloFila::SinSolucion);
+    if (s.DeUnaPasada && s.Temperatura <= kTemperaturaInicial) {
+      clc.Ql = s.Dato;
+    } else {
+      ++r.Pasadas;
+      const PasoSuperficie ultima = pasar(r.TemperaturaSuperficie, nullptr);
+      if (ultima.estado != PasoSuperficie::Bien)
+        return Fallo(ultima.estado == PasoSuperficie::Motor ? FalloFila::Motor
+                                                            : FalloFila::SinSolucion);
+    }
+    // A row that took an earlier row's search has run no pass to work it out.
+    if (!aislamiento) aislamiento = ResistenciaAislamiento(clc.De, Dpe, clc.Lambda);
 
     const double aumento = 1 + z / 100;
     if (z != 0) clc.Ql *= aumento;
@@ -142,7 +173,7 @@ ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& 
     r.Enfriamiento = TiempoEnfriamiento(Di, e.Calor, e.Densidad, U, e.TemperaturaI, e.TemperaturaA,
                                         e.TemperaturaCon);
 
-    double Qf = FlujoCongelacion(clc.De, Dpe, clc.Lambda, e.TemperaturaCon, e.TemperaturaA);
+    double Qf = FlujoCongelacionCon(*aislamiento, e.TemperaturaCon, e.TemperaturaA);
     if (z != 0) Qf *= aumento;
     clc.Ql = Qf;
     r.Qf = Qf;

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "engine/calculos_tuberias.h"
+#include "engine/temperatura_superficie.h"
 #include "pipes_steady/calculo_fila.h"
 #include "shell/comprobaciones.h"
 
@@ -48,17 +49,25 @@ inline constexpr double kVelocidadMinimaA10 = 2.5;
 double TiempoEnfriamiento(double Di, double Calor, double Densidad, double U, double TI, double TA,
                           double Tc);
 // Heat flow per metre through the insulation alone (no surface film) while
-// the liquid freezes at Tc.
+// the liquid freezes at Tc; the second form takes the insulation's
+// resistance per metre already worked out.
 double FlujoCongelacion(double De, double Dpe, double Lambda, double Tc, double TA);
+double FlujoCongelacionCon(double aislamiento, double Tc, double TA);
 // Hours to freeze the percentage of the liquid at that heat flow.
 double TiempoCongelacion(double Di, double DensidadSolido, double Latente, double Qf,
                          double Porcentaje);
 
+// The surface searches of one "&Calcular": row 3 takes row 1's, row 2
+// starts from it (see MemoriaSuperficie).
+using MemoriaA10 = MemoriaSuperficie<11, 6>;
+
 // One row. The surface temperature is iterated from 60 ºC with the
 // conductivity of a surface at 60 ºC; a surface that settles above 60 ºC is
 // taken at 60 ºC. Failures come back in the result (engine, no solution,
-// run-time error, the user's losses of row 3).
-ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& e, FilaA10 fila);
+// run-time error, the user's losses of row 3). memoria (may be null) is the
+// calculation's, shared by its rows.
+ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& e, FilaA10 fila,
+                                       MemoriaA10* memoria = nullptr);
 
 // The conductivity label after row 1: the product's conductivity for the
 // surface temperature held in the engine, worded for the mean temperature.

@@ -96,11 +96,14 @@ bool frmCalculoA10::PrepararFilas() {
 }
 
 bool frmCalculoA10::CalcularFila(int fila) {
-  if (fila == 0 && !PrepararFilas()) return false;
+  if (fila == 0) {
+    if (!PrepararFilas()) return false;
+    memoria_ = {};
+  }
   EntradaA10 e = LeerEntradaA10();
   const ResultadoTiemposA10 r = EjecutarFila<ResultadoTiemposA10>([&] {
     CompletarCatalogo(e, false);
-    return CalcularTiemposA10(clc_, e, static_cast<FilaA10>(fila + 1));
+    return CalcularTiemposA10(clc_, e, static_cast<FilaA10>(fila + 1), &memoria_);
   });
   if (!r.Exito()) {
     // A row refused for its own data shows no time.

@@ -119,6 +119,7 @@ FilaBarrido FilaB2(Generador& g) {
   const bool ajuste = g.Moneda();
   FilaBarrido f;
   std::ostringstream s;
+  s.precision(17);
   s << ", flux " << e.Perdidas << (e.IncluyenPerdidas ? " with z " : " without z ")
     << e.PorcentajeUsuario << (ajuste ? ", row 2" : ", row 1");
   f.Entradas = Describir(e) + s.str();
@@ -146,8 +147,8 @@ FilaBarrido FilaB4(Generador& g) {
   const int fila = g.Entero(0, 2);
   const double z = g.Entero(5, 99);
   FilaBarrido f;
-  f.Entradas = Describir(e) + ", thickness " + std::to_string(e.Espesor) + ", z " +
-               std::to_string(z) + ", row " + std::to_string(fila + 1);
+  f.Entradas = Describir(e) + barrido::Valores({{"thickness", e.Espesor}, {"z", z}}) + ", row " +
+               std::to_string(fila + 1);
   if (!barrido::Admitida(ComprobacionesB4(), CajasPared(e).Numero("txtEspesor", e.Espesor)))
     return f;
   CalculosEquipos clc;

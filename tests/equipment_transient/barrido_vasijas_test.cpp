@@ -79,7 +79,8 @@ FilaBarrido FilaB6(Generador& g) {
   const int fila = g.Entero(0, 2);
   const double porcentaje = fila == 2 ? g.Uniforme(0, 99.9) : 0;
   FilaBarrido f;
-  f.Entradas = Describir(e) + ", t " + std::to_string(e.Tiempo) + ", row " + std::to_string(fila);
+  f.Entradas = Describir(e) + barrido::Valores({{"t", e.Tiempo}, {"losses", porcentaje}}) +
+               ", row " + std::to_string(fila);
   CalculosEquipos clc;
   const ResultadoCaida r = CalcularCaidaB6(clc, e, fila, porcentaje, nullptr);
   f.Pasadas = r.Estado.Pasadas;
@@ -101,8 +102,10 @@ FilaBarrido FilaB7(Generador& g) {
   const int fila = g.Entero(0, 2);
   const double porcentaje = fila == 2 ? g.Uniforme(0, 99.9) : 0;
   FilaBarrido f;
-  f.Entradas = Describir(e) + ", drop " + std::to_string(e.Caida) + ", t " +
-               std::to_string(e.Tiempo) + ", row " + std::to_string(fila);
+  f.Entradas =
+      Describir(e) +
+      barrido::Valores({{"drop", e.Caida}, {"t", e.Tiempo}, {"losses", porcentaje}}) +
+      ", row " + std::to_string(fila);
   CalculosEquipos clc;
   const ResultadoEspesorVasija r = CalcularEspesorB7(clc, e, fila, porcentaje, nullptr);
   f.Pasadas = r.Estado.Pasadas;

@@ -10,13 +10,19 @@
 //
 // A kind joins with a function that draws one input set from a Generador and
 // computes it, returning a FilaBarrido (see tests/pipes_steady/barrido_test.cpp).
+//
+// With KELVANE_BARRIDO_TEXTOS naming a folder, each kind also writes there,
+// one line a row, what the row showed (its texts or its message), its value,
+// its passes and its inputs: two runs, before and after a change, compare line by line.
 #include <gtest/gtest.h>
 
 #include <QString>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <iostream>
@@ -143,6 +149,7 @@ class MensajesContados : public MensajesGrabados {
 
 struct Informe {
   int Filas = 0, Exitos = 0, Fallos = 0, MaxPasadas = 0;
+  long long Pasadas = 0;  // over every row
   double PeorMilisegundos = 0;
   std::string PeorCaso;                // the slowest row
   std::string MasPasadas;              // the row of most passes
@@ -167,6 +174,11 @@ inline std::string Caso(int fila, const FilaBarrido& f) {
 inline Informe Barrer(const std::string& tipo, int filas, std::uint64_t semilla, int maxPasadas,
                       const std::function<FilaBarrido(Generador&)>& calcular) {
   Informe informe;
+  std::ofstream textos;
+  if (const char* carpeta = std::getenv("KELVANE_BARRIDO_TEXTOS")) {
+    textos.open(std::string(carpeta) + "/" + tipo + ".txt");
+    textos.precision(17);
+  }
   for (int i = 0; i < filas; ++i) {
     Generador g(semilla * 1000003u + static_cast<std::uint64_t>(i));
     MensajesContados mensajes;
@@ -175,6 +187,13 @@ inline Informe Barrer(const std::string& tipo, int filas, std::uint64_t semilla,
     const double ms = MilisegundosDeHilo() - inicio;
     const std::string nombre = tipo + " row " + std::to_string(i) + ": " + f.Entradas;
     ++informe.Filas;
+    informe.Pasadas += f.Pasadas;
+    if (textos.is_open()) {
+      QString dicho = f.Texto;
+      if (!f.Exito && !mensajes.Grabados().empty()) dicho = mensajes.Grabados().front().Texto;
+      textos << i << '\t' << dicho.replace(QChar(13), QStringLiteral(" / ")).toStdString() << '\t'
+             << (f.Exito ? f.Valor : 0) << '\t' << f.Pasadas << '\t' << f.Entradas << '\n';
+    }
     if (f.Exito) {
       ++informe.Exitos;
       EXPECT_TRUE(std::isfinite(f.Valor) && f.EnRango) << nombre << " gives " << f.Valor;
@@ -202,8 +221,8 @@ inline Informe Barrer(const std::string& tipo, int filas, std::uint64_t semilla,
   std::cout << "[sweep " << tipo << "] " << informe.Filas << " rows, " << informe.Exitos
             << " results, " << informe.Fallos << " failures with a message; slowest "
             << informe.PeorMilisegundos << " ms (" << informe.PeorCaso << "); most passes "
-            << informe.MaxPasadas << " of " << maxPasadas << " (" << informe.MasPasadas << ")"
-            << std::endl;
+            << informe.MaxPasadas << " of " << maxPasadas << " (" << informe.MasPasadas << "); "
+            << informe.Pasadas << " passes in all" << std::endl;
   for (const auto& [motivo, veces] : informe.Motivos)
     std::cout << "[sweep " << tipo << "]   " << veces << " x \"" << motivo << "\"" << std::endl;
   ::testing::Test::RecordProperty("peor_" + tipo, informe.PeorCaso);
