@@ -89,6 +89,18 @@ EntradaB7 SieteSinAsentar() {
   return e;
 }
 
+// Water at 310 ºC indoors in the free 1 x 2 x 3 m prism, 100 ºC in 10 h, air at
+// -10 ºC: with the user's 85 % the substitution wanders and the bracketing
+// search must not take the bare vessel's first probe near the ambient for an
+// answer (the row once showed 0 mm beside row 1's 10 mm).
+EntradaB7 SieteConPerdidasGrandes() {
+  EntradaB7 e = EntradaSiete(Prisma(1, 2, 3));
+  e.TemperaturaI = 310;
+  e.TemperaturaA = -10;
+  e.Caida = 100;
+  return e;
+}
+
 // The free prism with "Suponer hi =" 1.7 W/(m²·K), 1 ºC in 10 h: the inner
 // film takes 80 mm down to 60 mm.
 EntradaB7 SieteConHi() {
@@ -188,6 +200,7 @@ TEST(VasijasB7B8, CasosDeReferencia) {
       {Siete(SieteQueCicla()), "10 mm "},
       {Siete(SieteSinAsentar(), 2, 75), "10 mm "},
       {Siete(SieteConHi()), "60 mm "},
+      {Siete(SieteConPerdidasGrandes(), 2, 85), "10 mm "},
   };
   for (const auto& [obtenido, esperado] : textos)
     EXPECT_EQ(obtenido.toStdString(), esperado.toStdString());
