@@ -1,6 +1,7 @@
 #include "shell/artes.h"
 
 #include <QFont>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -93,11 +94,18 @@ QPixmap FondoPrincipal(const QSize& tamano, bool reducido) {
   // whole coordinates. Antialiased, such a line covers half of the two pixel
   // rows or columns beside it; filled as plain two-pixel bands at half the
   // alpha it paints the same pixels without the rasterizer, which made the
-  // grid most of the start-up's painting.
+  // grid most of the start-up's painting. The upright bands go in one fill
+  // with a one-row tile of them: a fill as tall as the picture is shared out
+  // among threads, which costs more than the fill itself, once a band.
   const QColor rejilla(255, 255, 255, 9);
   const int paso = reducido ? 24 : 32;
   g.setRenderHint(QPainter::Antialiasing, false);
-  for (int x = 0; x < w; x += paso) g.fillRect(QRect(x - 1, 0, 2, static_cast<int>(h)), rejilla);
+  const int ultima = (static_cast<int>(w) - 1) / paso * paso;  // the last band's x
+  QImage bandas(paso, 1, QImage::Format_ARGB32_Premultiplied);
+  bandas.fill(Qt::transparent);
+  bandas.setPixelColor(0, 0, rejilla);
+  bandas.setPixelColor(paso - 1, 0, rejilla);
+  g.fillRect(QRect(0, 0, ultima + 1, static_cast<int>(h)), QBrush(bandas));
   for (int y = 0; y < h; y += paso) g.fillRect(QRect(0, y - 1, static_cast<int>(w), 2), rejilla);
   g.setRenderHint(QPainter::Antialiasing);
 
@@ -178,8 +186,10 @@ QPixmap FondoSelector(const QSize& tamano) {
   fondo.setColorAt(0, QColor(205, 205, 200));
   fondo.setColorAt(1, QColor(175, 178, 175));
   g.fillRect(p.rect(), fondo);
-  g.setPen(QPen(QColor(255, 255, 255, 40), 1));
-  for (int y = 0; y < p.height(); y += 4) g.drawLine(0, y, p.width(), y);
+  // Light rows every 4 pixels, filled rather than stroked: the same pixels
+  // without the stroker, which made this picture slow to draw.
+  const QColor raya(255, 255, 255, 40);
+  for (int y = 0; y < p.height(); y += 4) g.fillRect(QRect(0, y, p.width(), 1), raya);
   return p;
 }
 

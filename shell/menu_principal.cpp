@@ -184,7 +184,6 @@ void MenuPrincipal::CrearMenus() {
 void MenuPrincipal::Arrancar(bool conPortada) {
   const QScreen* pantalla = QGuiApplication::primaryScreen();
   fondoReducido_ = UsarFondoReducido(pantalla ? pantalla->geometry().width() : 1024);
-  PintarFondo();
   PrimeraActivacion = true;
   MenuProductosCargado = false;
   modFunciones::DetectarSeparadorDecimal();
@@ -305,8 +304,11 @@ bool MenuPrincipal::eventFilter(QObject* objeto, QEvent* e) {
   if (!area_) return QMainWindow::eventFilter(objeto, e);
   if (objeto == area_->viewport() && e->type() == QEvent::MouseMove) {
     modNorvik::RestaurarMenuCalculos();
+  } else if (objeto == area_->viewport() && e->type() == QEvent::Paint) {
+    // The picture is drawn for the size the work area is painted at, not for
+    // every size it passes through while the window opens and maximises.
+    if (area_->viewport()->size() != tamanoFondo_) PintarFondo();
   } else if (objeto == area_->viewport() && e->type() == QEvent::Resize) {
-    PintarFondo();
     AjustarSelector();
   } else if (objeto == picCalculo_ && e->type() == QEvent::Resize) {
     QLabel* l = lblCalculo_[1];
@@ -345,5 +347,6 @@ void MenuPrincipal::MostrarEstado() {
 void MenuPrincipal::PintarFondo() {
   const QSize tamano = area_->viewport()->size();
   if (tamano.isEmpty()) return;
+  tamanoFondo_ = tamano;
   area_->setBackground(QBrush(artes::FondoPrincipal(tamano, fondoReducido_)));
 }

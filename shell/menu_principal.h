@@ -79,6 +79,7 @@ class MenuPrincipal : public QMainWindow {
   QAction* mnuProductoMarcador_ = nullptr;
   QMenu* mnuVentanas_ = nullptr;
   bool fondoReducido_ = false;
+  QSize tamanoFondo_;  // the work area's size its background picture was drawn for
   bool mostrada_ = false;
   bool activando_ = false;
   bool cerrada_ = false;  // the user agreed to quit and every window closed

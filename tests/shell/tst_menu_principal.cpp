@@ -366,6 +366,20 @@ class TestMenuPrincipal : public QObject {
     QCOMPARE(VentanaExterior(m_->Selector())->width(), TwipsAPixeles(2790));
   }
 
+  // The work area's picture is drawn for the size it is painted at: when the
+  // window opens, and again after the window changes size.
+  void workAreaPictureFitsTheArea() {
+    auto* area = m_->findChild<QMdiArea*>(QStringLiteral("AreaVentanas"));
+    QVERIFY(area);
+    auto tamanoFondo = [area] { return area->background().texture().size(); };
+    QTRY_COMPARE(tamanoFondo(), area->viewport()->size());
+    const QSize antes = area->viewport()->size();
+    m_->showNormal();
+    m_->resize(m_->width() - 37, m_->height() - 23);
+    QTRY_VERIFY(area->viewport()->size() != antes);
+    QTRY_COMPARE(tamanoFondo(), area->viewport()->size());
+  }
+
   void aboutBoxWritesTheStrip() {
     EstablecerLblCalculo(0, QStringLiteral("TUBERÍAS"));
     EstablecerLblCalculo(1, QStringLiteral("Temperatura superficial para un espesor dado"));
