@@ -342,7 +342,7 @@ class MemoriaSuperficie {
         return r;
       }
     }
-    if (o.Acelerar && ultima_) {
+    if (o.Acelerar && ultima_ && guardadas_[*ultima_].partida) {
       const Guardada& g = guardadas_[*ultima_];
       const ResultadoSuperficie& u = g.resultado;
       const bool mismoCoeficiente =
@@ -362,10 +362,17 @@ class MemoriaSuperficie {
     const ResultadoSuperficie r = buscar(o);
     if (r.Estado == EstadoSuperficie::Convergido) {
       const std::size_t i = ultima_ ? (*ultima_ + 1) % guardadas_.size() : 0;
-      guardadas_[i] = {true, clave, r};
+      guardadas_[i] = {true, clave, r, true};
       ultima_ = i;
     }
     return r;
+  }
+
+  // The latest search still answers a row that repeats it, but no other row
+  // starts where it ended (it ended where the row's own rule, not the
+  // balance, stopped it).
+  void NoEmpezarDesdeLaUltima() {
+    if (ultima_) guardadas_[*ultima_].partida = false;
   }
 
  private:
@@ -373,6 +380,7 @@ class MemoriaSuperficie {
     bool hay = false;
     Clave clave{};
     ResultadoSuperficie resultado;
+    bool partida = true;  // a later row may start where it ended
   };
   std::array<Guardada, 2> guardadas_{};
   std::optional<std::size_t> ultima_;

@@ -287,7 +287,10 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
       return r;
     }
     if (s.DeUnaPasada && s.Dato == 0) {
-      // Settled where the bare vessel is within the drop: 0 mm.
+      // Settled where the bare vessel is within the drop: 0 mm. That surface
+      // is only where this search met the bare vessel enough, no place for
+      // another row's search to start.
+      if (memoria && s.Pasadas > 0) memoria->NoEmpezarDesdeLaUltima();
       r.Estado.TemperaturaSuperficie = s.Temperatura;
       r.Estado.AreaIntercambio = AreaVasija(v, 0);
       r.Estado.UA = K;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -92,3 +94,148 @@ TEST(ResolverTemperaturaSuperficie, ToleranciaFinaLlegaALaRaiz) {
 }
 
 }  // namespace
+
+namespace {
+
+OpcionesSuperficie Acelerada(double TA, double TI, double tol) {
+  OpcionesSuperficie o = Opciones(TA, TI, tol);
+  o.Acelerar = true;
+  return o;
+}
+
+// A smooth balance, as a wall's: next = TA + (TI - TA) / (1 + F·He(T)) with
+// a coefficient that grows with the difference from the air.
+PasoSuperficie Pared(double T) {
+  const double TA = 20, TI = 200, F = 1.2;
+  const double he = 5 + 1.3 * std::cbrt(std::fabs(T - TA)) + 0.02 * (T - TA);
+  return PasoSuperficie::De(TA + (TI - TA) / (1 + F * he), 0, he);
+}
+
+}  // namespace
+
+// The accelerated search stops on the substitution's own test (the next
+// value of its last pass within the tolerance), lands within the tolerance
+// of where the substitution settles, and takes far fewer passes doing so.
+TEST(ResolverTemperaturaSuperficie, AceleradaMismaPruebaMenosPasadas) {
+  struct Caso {
+    const char* nombre;
+    PasoSuperficie (*pasar)(double);
+    double TA, TI, tol;
+  } casos[] = {
+      {"contractiva", [](double T) { return PasoSuperficie::De(20 + 0.5 * (T - 20) + 10); }, 20,
+       200, 1e-5},
+      {"pared", Pared, 20, 200, 1e-5},
+      {"pared, prisma", Pared, 20, 200, 1e-7},
+      {"casi plana", [](double T) { return PasoSuperficie::De(30 + 0.999 * (T - 30)); }, 20, 80,
+       1e-5},
+      {"fluido frio", [](double T) { return PasoSuperficie::De(-5 + 0.2 * (T + 5) - 1); }, -5, -40,
+       1e-5},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const ResultadoSuperficie plana = ResolverTemperaturaSuperficie(c.pasar, Opciones(c.TA, c.TI, c.tol));
+    const ResultadoSuperficie r = ResolverTemperaturaSuperficie(c.pasar, Acelerada(c.TA, c.TI, c.tol));
+    ASSERT_EQ(plana.Estado, EstadoSuperficie::Convergido);
+    ASSERT_EQ(r.Estado, EstadoSuperficie::Convergido);
+    ASSERT_TRUE(r.DeUnaPasada);
+    const PasoSuperficie ultima = c.pasar(r.UltimaEvaluada);
+    EXPECT_EQ(r.Temperatura, ultima.siguiente);
+    EXPECT_LE(std::fabs(ultima.siguiente - r.UltimaEvaluada), c.tol);
+    EXPECT_NEAR(r.Temperatura, plana.Temperatura, std::max(2 * c.tol, 1e-3 * (c.TI - c.TA) * c.tol));
+    EXPECT_LT(r.Pasadas, plana.Pasadas);
+    EXPECT_LE(r.Pasadas, 10);
+  }
+}
+
+// Where the substitution cycles the accelerated search still meets the stop
+// test; where the balance jumps across its answer (the still-air coefficient
+// changing form, no temperature giving itself back) the bracket settles on
+// the jump. Both bounded like the halving.
+TEST(ResolverTemperaturaSuperficie, AceleradaCiclosYSaltos) {
+  const ResultadoSuperficie ciclo =
+      ResolverTemperaturaSuperficie(Saltarina, Acelerada(20, 200, 1e-5));
+  ASSERT_EQ(ciclo.Estado, EstadoSuperficie::Convergido);
+  EXPECT_TRUE(ciclo.DeUnaPasada);
+  EXPECT_NEAR(ciclo.Temperatura, 50.3 - 0.4 / 2.4, 1e-5);
+
+  auto escalon = [](double T) { return PasoSuperficie::De(T < 50 ? 50.5 : 49.5); };
+  const ResultadoSuperficie salto = ResolverTemperaturaSuperficie(escalon, Acelerada(20, 200, 1e-5));
+  ASSERT_EQ(salto.Estado, EstadoSuperficie::Convergido);
+  EXPECT_FALSE(salto.DeUnaPasada);
+  EXPECT_NEAR(salto.Temperatura, 50, 1e-5);
+  EXPECT_LE(salto.Pasadas, 2 * OpcionesSuperficie{}.MaxPasadas);
+}
+
+// An extrapolated temperature is tried only strictly between the ambient and
+// the far end; outside them a pass goes only where the substitution takes it.
+TEST(ResolverTemperaturaSuperficie, AceleradaNoSaleDeLoFisico) {
+  // Steep near its answer (21 ºC, the air at 20): the secant through the
+  // first two passes lands far below the air, where no coefficient exists.
+  std::vector<double> pedidas, dadas{60};
+  auto pasar = [&](double T) {
+    pedidas.push_back(T);
+    if (T <= 15) return PasoSuperficie::FalloMotor();
+    const double d = T - 21;
+    const double siguiente = T - 3 * std::copysign(std::sqrt(std::fabs(d)), d);
+    dadas.push_back(siguiente);
+    return PasoSuperficie::De(siguiente);
+  };
+  const ResultadoSuperficie r = ResolverTemperaturaSuperficie(pasar, Acelerada(20, 200, 1e-5));
+  ASSERT_EQ(r.Estado, EstadoSuperficie::Convergido);
+  for (double T : pedidas) {
+    const bool dada = std::find(dadas.begin(), dadas.end(), T) != dadas.end();
+    EXPECT_TRUE(dada || (T > 20 && T < 200)) << T;
+  }
+}
+
+// The memory of one calculation: a repeated search takes the kept answer
+// without a pass; a search whose coefficient reads the same starts at the
+// last pass with the coefficient it worked out; a failure is not kept.
+TEST(MemoriaSuperficie, ReutilizaYEmpiezaDondeAcaboLaAnterior) {
+  MemoriaSuperficie<3, 2> memoria;
+  int pasadas = 0;
+  int conocidas = 0;
+  double F = 1.2;
+  auto pasar = [&](double T, const double* conocido) {
+    ++pasadas;
+    if (conocido) {
+      ++conocidas;
+      EXPECT_EQ(*conocido, Pared(T).coeficiente);
+    }
+    const double he = conocido ? *conocido : Pared(T).coeficiente;
+    return PasoSuperficie::De(20 + 180 / (1 + F * he), 0, he);
+  };
+  const OpcionesSuperficie o = Acelerada(20, 200, 1e-5);
+  const ResultadoSuperficie primera = ResolverTemperaturaSuperficie(pasar, o, &memoria, {1, 2, F});
+  ASSERT_EQ(primera.Estado, EstadoSuperficie::Convergido);
+  const int enfrio = pasadas;
+
+  pasadas = 0;
+  const ResultadoSuperficie repetida = ResolverTemperaturaSuperficie(pasar, o, &memoria, {1, 2, F});
+  EXPECT_EQ(pasadas, 0);
+  EXPECT_EQ(repetida.Pasadas, 0);
+  EXPECT_EQ(repetida.Temperatura, primera.Temperatura);
+
+  // Another conductivity, the same coefficient: a warm start.
+  F = 1.25;
+  pasadas = 0;
+  const ResultadoSuperficie otra = ResolverTemperaturaSuperficie(pasar, o, &memoria, {1, 2, F});
+  ASSERT_EQ(otra.Estado, EstadoSuperficie::Convergido);
+  EXPECT_EQ(conocidas, 1);
+  EXPECT_LT(pasadas, enfrio);
+  MemoriaSuperficie<3, 2> nueva;
+  const ResultadoSuperficie sola = ResolverTemperaturaSuperficie(pasar, o, &nueva, {1, 2, F});
+  EXPECT_NEAR(otra.Temperatura, sola.Temperatura, 2e-5);
+
+  // A failed search is met again, and told again, where it happens.
+  int fallos = 0;
+  auto falla = [&](double, const double*) {
+    ++fallos;
+    return PasoSuperficie::FalloMotor();
+  };
+  EXPECT_EQ(ResolverTemperaturaSuperficie(falla, o, &memoria, {9, 9, 9}).Estado,
+            EstadoSuperficie::FalloMotor);
+  EXPECT_EQ(ResolverTemperaturaSuperficie(falla, o, &memoria, {9, 9, 9}).Estado,
+            EstadoSuperficie::FalloMotor);
+  EXPECT_EQ(fallos, 2);
+}

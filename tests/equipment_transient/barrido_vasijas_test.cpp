@@ -150,6 +150,55 @@ FilaBarrido FilaB8(Generador& g) {
   return f;
 }
 
+// The rows of one "&Calcular", sharing their surface searches as the window
+// does (one engine, one memory), settle where each row alone does: B6's
+// third row on the second's surface, the others from where the row before
+// settled. Also with the time and drop drawn apart from the sweep's above,
+// so that these rows are not the same as its.
+TEST(Barrido, B6B7FilasDeUnCalculo) {
+  for (int i = 0; i < 1000; ++i) {
+    Generador g(6070 * 1000003u + static_cast<std::uint64_t>(i));
+    barrido::MensajesContados mensajes;
+    EntradaB6 b6;
+    DibujarVasija(g, b6);
+    b6.Espesor = g.LogUniforme(1, 10000);
+    b6.Tiempo = g.LogUniforme(0.01, 1e5);
+    EntradaB7 b7;
+    static_cast<EntradaVasija&>(b7) = b6;
+    b7.Espesor = 0;
+    if (std::fabs(b7.TemperaturaI - b7.TemperaturaA) < 0.02) b7.TemperaturaI = b7.TemperaturaA + 1;
+    b7.Caida = g.Uniforme(0.01, 0.999) * std::fabs(b7.TemperaturaI - b7.TemperaturaA);
+    b7.Tiempo = b6.Tiempo;
+    const double porcentaje = g.Uniforme(0, 99.9);
+    CalculosEquipos clc6, clc7;
+    MemoriaVasija memoria6, memoria7;
+    for (int fila = 0; fila < 3; ++fila) {
+      const double p = fila == 2 ? porcentaje : 0;
+      const std::string caso = "input " + std::to_string(i) + " row " + std::to_string(fila) +
+                               ", " + Describir(b6) + barrido::Valores({{"losses", p}});
+      CalculosEquipos otro6, otro7;
+      const ResultadoCaida juntas6 = CalcularCaidaB6(clc6, b6, fila, p, nullptr, &memoria6);
+      const ResultadoCaida sola6 = CalcularCaidaB6(otro6, b6, fila, p, nullptr);
+      ASSERT_EQ(juntas6.Exito(), sola6.Exito()) << caso;
+      if (sola6.Exito())
+        EXPECT_NEAR(juntas6.Estado.TemperaturaSuperficie, sola6.Estado.TemperaturaSuperficie, 2e-5)
+            << caso;
+      const ResultadoEspesorVasija juntas7 =
+          CalcularEspesorB7(clc7, b7, fila, p, nullptr, {}, &memoria7);
+      const ResultadoEspesorVasija sola7 = CalcularEspesorB7(otro7, b7, fila, p, nullptr);
+      ASSERT_EQ(juntas7.Exito(), sola7.Exito())
+          << caso << barrido::Valores({{"drop", b7.Caida}, {"t", b7.Tiempo}});
+      // Any surface at which the bare vessel keeps within the drop ends the
+      // search: there the surface is wherever the search met it, and another
+      // way to the answer may meet such a surface, or not, on the way.
+      if (sola7.Exito() && juntas7.Espesor > 0 && sola7.Espesor > 0)
+        EXPECT_NEAR(juntas7.Estado.TemperaturaSuperficie, sola7.Estado.TemperaturaSuperficie,
+                    2e-5)
+            << caso << barrido::Valores({{"drop", b7.Caida}, {"t", b7.Tiempo}});
+    }
+  }
+}
+
 TEST(Barrido, B6) {
   barrido::Barrer("B6", kFilas, 6, kMaxPasadas + 1, FilaB6);
 }

@@ -178,7 +178,8 @@ FilaBarrido FilaA9(Generador& g) {
 }
 
 // A10: the cooling time down to the phase change, then the freezing time.
-FilaBarrido FilaDeA10(Generador& g) {
+// A10's inputs and the user's losses in the engine.
+EntradaA10 DibujarA10(Generador& g, CalculosTuberias& clc) {
   EntradaA10 e;
   barrido::DibujarTuberia(g, e, 0.1);
   DibujarExterior(g, e, e.CalibreE, e.UnidadE);
@@ -193,8 +194,13 @@ FilaBarrido FilaDeA10(Generador& g) {
   e.DensidadSolido = e.Porcentaje > 0 || g.Moneda() ? g.LogUniforme(0.01, 15000) : 0;
   e.Latente = g.LogUniforme(1, 1000);
   e.Longitud = g.Habitual(1, 5000, 0.01, 1e5);
-  CalculosTuberias clc;
   barrido::DibujarPerdidasUsuario(g, clc, true);
+  return e;
+}
+
+FilaBarrido FilaDeA10(Generador& g) {
+  CalculosTuberias clc;
+  const EntradaA10 e = DibujarA10(g, clc);
   const int fila = g.Entero(1, 3);
   FilaBarrido f;
   f.Entradas = barrido::Describir(e) +
@@ -359,6 +365,31 @@ TEST(Barrido, A9) {
 TEST(Barrido, A10) {
   // The surface solver's two runs and the pass at the surface it settled on.
   barrido::Barrer("A10", kFilas, 10, 2 * kMaxPasadasTemperaturaA10 + 1, FilaDeA10);
+}
+
+// The rows of one "&Calcular", sharing their surface searches as the window
+// does (one engine, one memory), settle where each row alone does.
+TEST(Barrido, A10FilasDeUnCalculo) {
+  for (int i = 0; i < 1000; ++i) {
+    Generador g(1010 * 1000003u + static_cast<std::uint64_t>(i));
+    barrido::MensajesContados mensajes;
+    CalculosTuberias clc;
+    const EntradaA10 e = DibujarA10(g, clc);
+    MemoriaA10 memoria;
+    for (FilaA10 fila : {FilaA10::SinPerdidas, FilaA10::Norvik, FilaA10::Usuario}) {
+      const ResultadoTiempos juntas = CalcularTiemposA10(clc, e, fila, &memoria);
+      CalculosTuberias otro;
+      otro.z = clc.z;
+      const ResultadoTiempos sola = CalcularTiemposA10(otro, e, fila);
+      const std::string caso = "input " + std::to_string(i) + " row " +
+                               std::to_string(static_cast<int>(fila)) + barrido::Describir(e);
+      ASSERT_EQ(juntas.Exito(), sola.Exito()) << caso;
+      if (sola.Exito())
+        EXPECT_NEAR(juntas.TemperaturaSuperficie, sola.TemperaturaSuperficie,
+                    2 * kToleranciaTemperaturaA10)
+            << caso;
+    }
+  }
 }
 
 TEST(Barrido, A11) {
