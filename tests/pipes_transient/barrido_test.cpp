@@ -377,10 +377,10 @@ TEST(Barrido, A10FilasDeUnCalculo) {
     const EntradaA10 e = DibujarA10(g, clc);
     MemoriaA10 memoria;
     for (FilaA10 fila : {FilaA10::SinPerdidas, FilaA10::Norvik, FilaA10::Usuario}) {
-      const ResultadoTiempos juntas = CalcularTiemposA10(clc, e, fila, &memoria);
+      const ResultadoTiemposA10 juntas = CalcularTiemposA10(clc, e, fila, &memoria);
       CalculosTuberias otro;
       otro.z = clc.z;
-      const ResultadoTiempos sola = CalcularTiemposA10(otro, e, fila);
+      const ResultadoTiemposA10 sola = CalcularTiemposA10(otro, e, fila);
       const std::string caso = "input " + std::to_string(i) + " row " +
                                std::to_string(static_cast<int>(fila)) + barrido::Describir(e);
       ASSERT_EQ(juntas.Exito(), sola.Exito()) << caso;
