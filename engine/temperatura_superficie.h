@@ -31,6 +31,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <type_traits>
@@ -120,6 +121,7 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
   const double tol = o.Tolerancia;
   double xPrevia = 0, gPrevia = 0;  // the pass before the last, and its next - T
   double gUltima = 0;
+  double coefPrevio = std::numeric_limits<double>::quiet_NaN(), coefUltimo = coefPrevio;
   const int conocidos = o.Acelerar ? std::clamp(o.NumeroConocidos, 0, 2) : 0;
   auto evaluar = [&](double T) {
     xPrevia = r.UltimaEvaluada;
@@ -136,8 +138,8 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
     } else {
       p = pasar(T);
     }
-    r.Recientes[0] = r.Recientes[1];
-    r.Recientes[1] = {T, p.coeficiente};
+    coefPrevio = coefUltimo;
+    coefUltimo = p.coeficiente;
     return p;
   };
   auto fallar = [&](EstadoSuperficie e) {
@@ -149,6 +151,8 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
     if (!(T >= kCeroAbsoluto)) return fallar(EstadoSuperficie::SinSolucion);
     r.Estado = EstadoSuperficie::Convergido;
     r.Temperatura = T;
+    r.Recientes = {CoeficienteConocido{xPrevia, coefPrevio},
+                   CoeficienteConocido{r.UltimaEvaluada, coefUltimo}};
     return r;
   };
   // The stop test on the pass just run at x: its next value within the
@@ -336,7 +340,7 @@ class MemoriaSuperficie {
   template <class Buscar>
   ResultadoSuperficie Resolver(const Clave& clave, OpcionesSuperficie o, Buscar&& buscar) {
     for (const Guardada& g : guardadas_) {
-      if (g.hay && g.clave == clave) {
+      if (g.hay && Iguales(g.clave.data(), clave.data(), N)) {
         ResultadoSuperficie r = g.resultado;
         r.Pasadas = 0;
         return r;
@@ -345,9 +349,8 @@ class MemoriaSuperficie {
     if (o.Acelerar && ultima_ && guardadas_[*ultima_].partida) {
       const Guardada& g = guardadas_[*ultima_];
       const ResultadoSuperficie& u = g.resultado;
-      const bool mismoCoeficiente =
-          std::equal(clave.begin(), clave.begin() + NCoeficiente, g.clave.begin()) &&
-          u.Pasadas >= 1 && std::isfinite(u.Recientes[1].Coeficiente);
+      const bool mismoCoeficiente = Iguales(clave.data(), g.clave.data(), NCoeficiente) &&
+                                    u.Pasadas >= 1 && std::isfinite(u.Recientes[1].Coeficiente);
       const double bajo = std::min(o.TemperaturaA, o.TemperaturaI);
       const double alto = std::max(o.TemperaturaA, o.TemperaturaI);
       if (mismoCoeficiente) {
@@ -376,6 +379,11 @@ class MemoriaSuperficie {
   }
 
  private:
+  // The very same values, to the bit: what a pass reads is the same.
+  static bool Iguales(const double* a, const double* b, std::size_t n) {
+    return std::memcmp(a, b, n * sizeof(double)) == 0;
+  }
+
   struct Guardada {
     bool hay = false;
     Clave clave{};

@@ -21,6 +21,13 @@ QPixmap Lienzo(const QSize& tamano, const QColor& fondo = Qt::transparent) {
   return p;
 }
 
+// A canvas the picture covers whole with an opaque fill: filling it first
+// would paint every pixel twice (and a large fill is shared out among
+// threads, which costs more than the fill).
+QPixmap LienzoCubierto(const QSize& tamano) {
+  return QPixmap(tamano.expandedTo(QSize(1, 1)));
+}
+
 // A pipe seen end-on: steel wall, insulation with its fibres, metal cladding.
 void SeccionTuberia(QPainter& g, QPointF centro, double radio) {
   g.save();
@@ -81,7 +88,7 @@ void Texto(QPainter& g, const QRectF& caja, const QString& texto, const QString&
 }  // namespace
 
 QPixmap FondoPrincipal(const QSize& tamano, bool reducido) {
-  QPixmap p = Lienzo(tamano, kTeal);
+  QPixmap p = LienzoCubierto(tamano);
   QPainter g(&p);
   g.setRenderHint(QPainter::Antialiasing);
   const double w = p.width(), h = p.height();
@@ -180,7 +187,7 @@ QPixmap BotonInformacion(bool pulsado) {
 }
 
 QPixmap FondoSelector(const QSize& tamano) {
-  QPixmap p = Lienzo(tamano, QColor(192, 192, 192));
+  QPixmap p = LienzoCubierto(tamano);
   QPainter g(&p);
   QLinearGradient fondo(0, 0, p.width(), 0);
   fondo.setColorAt(0, QColor(205, 205, 200));
@@ -194,7 +201,7 @@ QPixmap FondoSelector(const QSize& tamano) {
 }
 
 QPixmap Cortina(const QSize& tamano) {
-  QPixmap p = Lienzo(tamano, kArena);
+  QPixmap p = LienzoCubierto(tamano);
   QPainter g(&p);
   g.setRenderHint(QPainter::Antialiasing);
   QLinearGradient relieve(0, 0, p.width(), 0);
