@@ -185,8 +185,7 @@ ResultadoCaida CalcularCaidaB6(CalculosEquipos& clc, const EntradaB6& e, int fil
     // A fluid not warmer than the air does not cool: nothing to iterate.
     if (!(dT > 0) || e.Tiempo == 0) return r;
 
-    const ResultadoConductancia c =
-        ConductanciaVasija(clc, e.vasija, porcentajePerdidas, memoria);
+    const ResultadoConductancia c = ConductanciaVasija(clc, e.vasija, porcentajePerdidas, memoria);
     r.Estado = c.Estado;
     if (!c.Exito()) {
       static_cast<ResultadoFila&>(r) = c;
