@@ -1,7 +1,7 @@
 // A10 as "&Calcular" runs it (engine reset, the three rows sharing their
-// surface searches), beside one
-// heat-flow evaluation of the engine measured in the same run: the counter
-// "x_CalcularQl" is the cost of the whole calculation in those evaluations.
+// surface searches), beside one heat-flow evaluation of the engine measured
+// in the same run: the counter "x_CalcularQl" is the cost of the whole
+// calculation in those evaluations.
 #include "bench/bench_comun.h"
 #include "pipes_transient/calculo_a10.h"
 

@@ -122,14 +122,20 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
   double xPrevia = 0, gPrevia = 0;  // the pass before the last, and its next - T
   double gUltima = 0;
   double coefPrevio = std::numeric_limits<double>::quiet_NaN(), coefUltimo = coefPrevio;
-  const int conocidos = o.Acelerar ? std::clamp(o.NumeroConocidos, 0, 2) : 0;
+  const std::size_t conocidos =
+      o.Acelerar ? static_cast<std::size_t>(std::clamp(o.NumeroConocidos, 0, 2)) : 0;
+  // The known coefficient the pass about to run may take, if any.
+  auto conocidoPara = [&](double T) -> const CoeficienteConocido* {
+    const auto i = static_cast<std::size_t>(r.Pasadas);
+    if (i >= conocidos) return nullptr;
+    const CoeficienteConocido& c = o.Conocidos[i];
+    return T == c.Temperatura && std::isfinite(c.Coeficiente) ? &c : nullptr;
+  };
   auto evaluar = [&](double T) {
     xPrevia = r.UltimaEvaluada;
     gPrevia = gUltima;
-    const double* conocido = nullptr;
-    if (r.Pasadas < conocidos && T == o.Conocidos[r.Pasadas].Temperatura &&
-        std::isfinite(o.Conocidos[r.Pasadas].Coeficiente))
-      conocido = &o.Conocidos[r.Pasadas].Coeficiente;
+    const CoeficienteConocido* c = conocidoPara(T);
+    const double* conocido = c ? &c->Coeficiente : nullptr;
     ++r.Pasadas;
     r.UltimaEvaluada = T;
     PasoSuperficie p;
@@ -178,7 +184,7 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
   const double bajo = std::min(o.TemperaturaA, o.TemperaturaI);
   const double alto = std::max(o.TemperaturaA, o.TemperaturaI);
 
-  double T = conocidos > 0 ? o.Conocidos[0].Temperatura : o.Inicial;
+  double T = conocidos > 0 ? o.Conocidos.front().Temperatura : o.Inicial;
   double anteriorT = 0;
   double anteriorDif = 0;
   bool hayAnterior = false;
@@ -200,13 +206,12 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
     }
     if (r.Pasadas >= o.MaxPasadas) break;
     double siguiente = p.siguiente;
-    if (r.Pasadas < conocidos) {
-      siguiente = o.Conocidos[r.Pasadas].Temperatura;
+    if (static_cast<std::size_t>(r.Pasadas) < conocidos) {
+      siguiente = o.Conocidos[static_cast<std::size_t>(r.Pasadas)].Temperatura;
     } else if (o.Acelerar) {
-      const double extrapolada =
-          hayAnterior                   ? T - dif * (T - anteriorT) / (dif - anteriorDif)
-          : PendienteUtil(o.Pendiente) ? T - dif / o.Pendiente
-                                        : siguiente;
+      const double extrapolada = hayAnterior ? T - dif * (T - anteriorT) / (dif - anteriorDif)
+                                 : PendienteUtil(o.Pendiente) ? T - dif / o.Pendiente
+                                                              : siguiente;
       if (extrapolada > bajo && extrapolada < alto) siguiente = extrapolada;
     }
     anteriorT = T;
@@ -399,6 +404,8 @@ template <class F, std::size_t N, std::size_t NCoeficiente>
 ResultadoSuperficie ResolverTemperaturaSuperficie(
     F&& pasar, const OpcionesSuperficie& o, MemoriaSuperficie<N, NCoeficiente>* memoria,
     const typename MemoriaSuperficie<N, NCoeficiente>::Clave& clave) {
-  auto buscar = [&](const OpcionesSuperficie& op) { return ResolverTemperaturaSuperficie(pasar, op); };
+  auto buscar = [&](const OpcionesSuperficie& op) {
+    return ResolverTemperaturaSuperficie(pasar, op);
+  };
   return memoria ? memoria->Resolver(clave, o, buscar) : buscar(o);
 }

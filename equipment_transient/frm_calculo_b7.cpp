@@ -103,8 +103,9 @@ ResultadoFila frmCalculoB7::CalcularFilaEquipo(int fila) {
   if (forma_ && forma_->FormaElegida() == Forma::Cilindro) {
     r = EjecutarFila<ResultadoEspesorVasija>([&] { return BuscarCilindro(LeerEntrada(), fila); });
   } else {
-    r = EjecutarFila<ResultadoEspesorVasija>(
-        [&] { return CalcularEspesorB7(clc_, LeerEntrada(), fila, porcentaje, this, {}, &memoria_); });
+    r = EjecutarFila<ResultadoEspesorVasija>([&] {
+      return CalcularEspesorB7(clc_, LeerEntrada(), fila, porcentaje, this, {}, &memoria_);
+    });
   }
   if (!r.Exito()) return r;
   EscribirEtiqueta(EtiquetaFila(fila), TextoEspesorB7(r.EspesorEstandar));

@@ -84,8 +84,8 @@ class CoeficienteVasija {
 
  private:
   const Vasija& v_;
-  double total_ = 0;      // prism: the faces' area
-  double vertical_ = 0;   // prism: the vertical faces' share of it
+  double total_ = 0;       // prism: the faces' area
+  double vertical_ = 0;    // prism: the vertical faces' share of it
   double horizontal_ = 0;  // prism: the horizontal faces' share
 };
 

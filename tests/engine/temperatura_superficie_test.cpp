@@ -133,15 +133,18 @@ TEST(ResolverTemperaturaSuperficie, AceleradaMismaPruebaMenosPasadas) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    const ResultadoSuperficie plana = ResolverTemperaturaSuperficie(c.pasar, Opciones(c.TA, c.TI, c.tol));
-    const ResultadoSuperficie r = ResolverTemperaturaSuperficie(c.pasar, Acelerada(c.TA, c.TI, c.tol));
+    const ResultadoSuperficie plana =
+        ResolverTemperaturaSuperficie(c.pasar, Opciones(c.TA, c.TI, c.tol));
+    const ResultadoSuperficie r =
+        ResolverTemperaturaSuperficie(c.pasar, Acelerada(c.TA, c.TI, c.tol));
     ASSERT_EQ(plana.Estado, EstadoSuperficie::Convergido);
     ASSERT_EQ(r.Estado, EstadoSuperficie::Convergido);
     ASSERT_TRUE(r.DeUnaPasada);
     const PasoSuperficie ultima = c.pasar(r.UltimaEvaluada);
     EXPECT_EQ(r.Temperatura, ultima.siguiente);
     EXPECT_LE(std::fabs(ultima.siguiente - r.UltimaEvaluada), c.tol);
-    EXPECT_NEAR(r.Temperatura, plana.Temperatura, std::max(2 * c.tol, 1e-3 * (c.TI - c.TA) * c.tol));
+    EXPECT_NEAR(r.Temperatura, plana.Temperatura,
+                std::max(2 * c.tol, 1e-3 * (c.TI - c.TA) * c.tol));
     EXPECT_LT(r.Pasadas, plana.Pasadas);
     EXPECT_LE(r.Pasadas, 10);
   }
@@ -159,7 +162,8 @@ TEST(ResolverTemperaturaSuperficie, AceleradaCiclosYSaltos) {
   EXPECT_NEAR(ciclo.Temperatura, 50.3 - 0.4 / 2.4, 1e-5);
 
   auto escalon = [](double T) { return PasoSuperficie::De(T < 50 ? 50.5 : 49.5); };
-  const ResultadoSuperficie salto = ResolverTemperaturaSuperficie(escalon, Acelerada(20, 200, 1e-5));
+  const ResultadoSuperficie salto =
+      ResolverTemperaturaSuperficie(escalon, Acelerada(20, 200, 1e-5));
   ASSERT_EQ(salto.Estado, EstadoSuperficie::Convergido);
   EXPECT_FALSE(salto.DeUnaPasada);
   EXPECT_NEAR(salto.Temperatura, 50, 1e-5);

@@ -197,10 +197,11 @@ TEST(Barrido, B2B4FilasDeUnCalculo) {
       const ResultadoFlujoB4 juntas4 = CalcularPerdidasB4(clc4, b4, ajuste, nullptr, &memoria4);
       const ResultadoFlujoB4 sola4 = CalcularPerdidasB4(otro4, b4, ajuste, nullptr);
       ASSERT_EQ(juntas4.Exito(), sola4.Exito()) << caso;
-      if (sola4.Exito())
+      if (sola4.Exito()) {
         EXPECT_NEAR(juntas4.TemperaturaSuperficie, sola4.TemperaturaSuperficie,
                     2 * kToleranciaPared)
             << caso;
+      }
     }
   }
 }

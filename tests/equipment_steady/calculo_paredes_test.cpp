@@ -144,12 +144,11 @@ const CasoEnunciado kEnunciados[] = {
      [] {
        auto e = Pared<EntradaB2>(200, 20);
        e.Perdidas = 150;
-       const std::vector<double> x = ExactosConViento(
-           e,
-           [](CalculosEquipos& c, const EntradaB2& en, bool ajuste, EtiquetaLanda* l) {
-             return CalcularEspesorB2(c, en, ajuste, l);
-           },
-           {0.0, 1.0, 2.5});
+       const std::vector<double> x =
+           ExactosConViento(e,
+                            [](CalculosEquipos& c, const EntradaB2& en, bool ajuste,
+                               EtiquetaLanda* l) { return CalcularEspesorB2(c, en, ajuste, l); },
+                            {0.0, 1.0, 2.5});
        return std::pair{Texto(x[0]) + " " + Texto(x[1]), Texto(x[2]) + " " + Texto(x[2])};
      }},
     // B4: a bare wall with hi neglected settles at the fluid's 200 ºC and is

@@ -102,10 +102,9 @@ FilaBarrido FilaB7(Generador& g) {
   const int fila = g.Entero(0, 2);
   const double porcentaje = fila == 2 ? g.Uniforme(0, 99.9) : 0;
   FilaBarrido f;
-  f.Entradas =
-      Describir(e) +
-      barrido::Valores({{"drop", e.Caida}, {"t", e.Tiempo}, {"losses", porcentaje}}) +
-      ", row " + std::to_string(fila);
+  f.Entradas = Describir(e) +
+               barrido::Valores({{"drop", e.Caida}, {"t", e.Tiempo}, {"losses", porcentaje}}) +
+               ", row " + std::to_string(fila);
   CalculosEquipos clc;
   const ResultadoEspesorVasija r = CalcularEspesorB7(clc, e, fila, porcentaje, nullptr);
   f.Pasadas = r.Estado.Pasadas;
@@ -180,9 +179,10 @@ TEST(Barrido, B6B7FilasDeUnCalculo) {
       const ResultadoCaida juntas6 = CalcularCaidaB6(clc6, b6, fila, p, nullptr, &memoria6);
       const ResultadoCaida sola6 = CalcularCaidaB6(otro6, b6, fila, p, nullptr);
       ASSERT_EQ(juntas6.Exito(), sola6.Exito()) << caso;
-      if (sola6.Exito())
+      if (sola6.Exito()) {
         EXPECT_NEAR(juntas6.Estado.TemperaturaSuperficie, sola6.Estado.TemperaturaSuperficie, 2e-5)
             << caso;
+      }
       const ResultadoEspesorVasija juntas7 =
           CalcularEspesorB7(clc7, b7, fila, p, nullptr, {}, &memoria7);
       const ResultadoEspesorVasija sola7 = CalcularEspesorB7(otro7, b7, fila, p, nullptr);
@@ -191,10 +191,10 @@ TEST(Barrido, B6B7FilasDeUnCalculo) {
       // Any surface at which the bare vessel keeps within the drop ends the
       // search: there the surface is wherever the search met it, and another
       // way to the answer may meet such a surface, or not, on the way.
-      if (sola7.Exito() && juntas7.Espesor > 0 && sola7.Espesor > 0)
-        EXPECT_NEAR(juntas7.Estado.TemperaturaSuperficie, sola7.Estado.TemperaturaSuperficie,
-                    2e-5)
+      if (sola7.Exito() && juntas7.Espesor > 0 && sola7.Espesor > 0) {
+        EXPECT_NEAR(juntas7.Estado.TemperaturaSuperficie, sola7.Estado.TemperaturaSuperficie, 2e-5)
             << caso << barrido::Valores({{"drop", b7.Caida}, {"t", b7.Tiempo}});
+      }
     }
   }
 }

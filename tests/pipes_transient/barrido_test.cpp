@@ -384,10 +384,11 @@ TEST(Barrido, A10FilasDeUnCalculo) {
       const std::string caso = "input " + std::to_string(i) + " row " +
                                std::to_string(static_cast<int>(fila)) + barrido::Describir(e);
       ASSERT_EQ(juntas.Exito(), sola.Exito()) << caso;
-      if (sola.Exito())
+      if (sola.Exito()) {
         EXPECT_NEAR(juntas.TemperaturaSuperficie, sola.TemperaturaSuperficie,
                     2 * kToleranciaTemperaturaA10)
             << caso;
+      }
     }
   }
 }
