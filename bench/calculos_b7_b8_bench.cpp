@@ -48,12 +48,17 @@ void BM_CalculoB7(benchmark::State& state) {
   e.Tiempo = 10;
   e.Caida = 10;
   CalculosEquipos clc;
+  int pasadas = 0;
   bench::MedirCalculo(state, [&] {
     clc.Limpiar(false);
     MemoriaVasija memoria;  // the window's, for one "&Calcular"
-    benchmark::DoNotOptimize(CalcularEspesorB7(clc, e, 0, 0, nullptr, {}, &memoria));
-    benchmark::DoNotOptimize(CalcularEspesorB7(clc, e, 1, 0, nullptr, {}, &memoria));
+    const ResultadoEspesorVasija r0 = CalcularEspesorB7(clc, e, 0, 0, nullptr, {}, &memoria);
+    const ResultadoEspesorVasija r1 = CalcularEspesorB7(clc, e, 1, 0, nullptr, {}, &memoria);
+    benchmark::DoNotOptimize(r0);
+    benchmark::DoNotOptimize(r1);
+    pasadas = r0.Estado.Pasadas + r1.Estado.Pasadas;
   });
+  state.counters["pasadas"] = pasadas;
 }
 BENCHMARK(BM_CalculoB7)->Arg(0)->Arg(1)->Arg(2);
 
@@ -67,10 +72,14 @@ void BM_CalculoB7SinSolucion(benchmark::State& state) {
   e.Caida = 1;
   e.Tiempo = 100;
   CalculosEquipos clc;
+  int pasadas = 0;
   bench::MedirCalculo(state, [&] {
     clc.Limpiar(false);
-    benchmark::DoNotOptimize(CalcularEspesorB7(clc, e, 0, 0, nullptr));
+    const ResultadoEspesorVasija r = CalcularEspesorB7(clc, e, 0, 0, nullptr);
+    benchmark::DoNotOptimize(r);
+    pasadas = r.Estado.Pasadas;
   });
+  state.counters["pasadas"] = pasadas;
 }
 BENCHMARK(BM_CalculoB7SinSolucion)->Unit(benchmark::kMillisecond);
 
@@ -83,11 +92,16 @@ void BM_CalculoB8(benchmark::State& state) {
   e.Latente = 320;
   e.Porcentaje = 30;
   CalculosEquipos clc;
+  int pasadas = 0;
   bench::MedirCalculo(state, [&] {
     clc.Limpiar(false);
-    benchmark::DoNotOptimize(CalcularTiemposB8(clc, e, 0, 0, nullptr));
-    benchmark::DoNotOptimize(CalcularTiemposB8(clc, e, 1, 0, nullptr));
+    const ResultadoTiemposB8 r0 = CalcularTiemposB8(clc, e, 0, 0, nullptr);
+    const ResultadoTiemposB8 r1 = CalcularTiemposB8(clc, e, 1, 0, nullptr);
+    benchmark::DoNotOptimize(r0);
+    benchmark::DoNotOptimize(r1);
+    pasadas = r0.Pasadas + r1.Pasadas;
   });
+  state.counters["pasadas"] = pasadas;
 }
 BENCHMARK(BM_CalculoB8)->Arg(0)->Arg(1)->Arg(2);
 

@@ -1,5 +1,6 @@
 #include "equipment_transient/calculo_b7.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/temperatura_superficie.h"
@@ -128,6 +129,12 @@ class EspesorVasija {
   double Exceso(double e, double c) const {
     return Dividir(AreaVasija(v_, e), c + Dividir(e, lambda_)) - K_;
   }
+  // Whether the conductance stays clearly above the one asked for at every
+  // thickness up to kEspesorMaximoVasija, so that the search for its lowest
+  // point could find no root: decided at that point, which the area's
+  // polynomial places. False wherever that is not clear beyond rounding (the
+  // search then runs), and wherever the search's own arithmetic could fault.
+  bool SiempreEncima(double c) const;
   // Whether area / resistencia - K <= 0: decided by a product where the two
   // lie clearly apart, by the division itself (and its faults) where they do not.
   bool BajoLaConductancia(double area, double resistencia) const {
@@ -145,6 +152,32 @@ class EspesorVasija {
   double KPorLambda_, areaCero_, areaPrimero_, primeroPorLambda_;
 };
 
+bool EspesorVasija::SiempreEncima(double c) const {
+  if (!(c > 0) || !(lambda_ > 0) || !(K_ > 0) || !std::isfinite(c) || !std::isfinite(lambda_) ||
+      !std::isfinite(K_))
+    return false;
+  const AreaPolinomica& p = polinomio_;
+  // No quotient of the search can overflow: none exceeds the largest area over c.
+  const double areaMaxima = AreaVasija(v_, kEspesorMaximoVasija);
+  if (!(areaMaxima < 1e300 * c) || !(p.a0 > 0)) return false;
+  // The conductance A(e) / (c + e/λ) falls and then rises at most once: its
+  // lowest point on [0, kEspesorMaximoVasija] is where A'·(c + e/λ) = A/λ,
+  // or an end. A prism's falls all the way or rises all the way.
+  double e = kEspesorMaximoVasija;
+  if (p.a2 > 0) {
+    // e² + 2cλ·e = x, x = (a0 - a1·cλ) / a2, in its stable form.
+    const double cl = c * lambda_;
+    const double x = (p.a0 - p.a1 * cl) / p.a2;
+    e = x > 0 ? std::min(x / (std::sqrt(cl * cl + x) + cl), kEspesorMaximoVasija) : 0;
+  } else if (p.a1 * c > p.a0 / lambda_) {
+    e = 0;
+  }
+  const double area = (p.a2 * e + p.a1) * e + p.a0;
+  const double resistencia = c + e / lambda_;
+  // Far wider than the rounding of this or of any of the search's quotients.
+  return area > K_ * resistencia * (1 + 1e-9);
+}
+
 std::optional<double> EspesorVasija::operator()(double c) const {
   // exceso(0) and exceso(kPrimerPunto) with what does not depend on c worked
   // out once, and the faults Dividir(0, lambda) would raise first.
@@ -161,6 +194,7 @@ std::optional<double> EspesorVasija::operator()(double c) const {
   double f1 = -1, f2 = 0;  // below at x1 is all that is read of f1 then
   // Already below at the first point (the usual case): the root lies before x1.
   if (!BajoLaConductancia(areaPrimero_, c + primeroPorLambda_)) {
+    if (SiempreEncima(c)) return std::nullopt;
     f1 = Dividir(areaPrimero_, c + primeroPorLambda_) - K_;
     f2 = Exceso(x2, c);
     for (int i = 0; i < kPasadasMinimo && b - a > kToleranciaEspesor; ++i) {

@@ -47,24 +47,34 @@ ResultadoTiemposB8 CalcularTiemposB8(CalculosEquipos& clc, const EntradaB8& e, i
     r.Flujo = Dividir(clc.Lambda * (Tc - TA), espesor);
 
     // The surface coefficient belongs to the surface the flux leaves at the
-    // end of the cooling, which never sits at the air's temperature.
+    // end of the cooling, which never sits at the air's temperature. Neither
+    // time depends on it, so the search may take any path to it: the
+    // accelerated one, which meets the same stop test in a few passes.
+    const CoeficienteVasija coeficiente(v);
     auto pasar = [&](double T) {
       clc.TemperaturaSE(T);
-      const std::optional<double> He = HeVasija(clc, v, nullptr);
+      const std::optional<double> He = coeficiente(clc, nullptr);
       if (!He) return PasoSuperficie::FalloMotor();
       clc.He = *He;
-      return PasoSuperficie::De(TA + Dividir(r.Flujo, *He));
+      return PasoSuperficie::De(TA + Dividir(r.Flujo, *He), *He);
     };
     OpcionesSuperficie o;
     o.Inicial = TA + (Tc > TA ? 1 : -1);
     o.Tolerancia = kTolerancia;
+    o.Acelerar = true;
     o.TemperaturaA = TA;
     o.TemperaturaI = Tc;
     const ResultadoSuperficie s = ResolverTemperaturaSuperficie(pasar, o);
+    r.Pasadas = s.Pasadas;
     if (s.Estado == EstadoSuperficie::Convergido) {
       r.TemperaturaSuperficie = s.Temperatura;
-      clc.TemperaturaSE(s.Temperatura);
-      if (const std::optional<double> He = HeVasija(clc, v, nullptr)) clc.He = *He;
+      if (s.DeUnaPasada) {
+        // The coefficient of the pass that settled: within the tolerance of the surface.
+        clc.He = s.Dato;
+      } else {
+        clc.TemperaturaSE(s.Temperatura);
+        if (const std::optional<double> He = coeficiente(clc, nullptr)) clc.He = *He;
+      }
     }
     clc.TemperaturaSE(0);
 

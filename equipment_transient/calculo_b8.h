@@ -25,6 +25,7 @@ struct ResultadoTiemposB8 : ResultadoFila {
   double Volumen = 0;                // m³
   double Flujo = 0;                  // W/m² through the insulation at the end of the cooling
   double TemperaturaSuperficie = 0;  // ºC, where that flux leaves the surface (He is taken there)
+  int Pasadas = 0;                   // of the surface search
 };
 
 inline const QString kTituloLogaritmoNoValido = QStringLiteral("Logaritmo no válido");

@@ -12,6 +12,8 @@ namespace {
 constexpr double kStefanBoltzmann = 5.67e-8;
 constexpr double kVientoMinimo = 2;         // m/s, outdoors
 constexpr double kVientoMinimoCarga = 2.5;  // m/s, as the windows load the engine
+// Below this (K) a fourth power is finite and the radiation's product is too.
+constexpr double kSinDesborde = 1e76;
 
 const QString kCilindro = QStringLiteral("Cilindro");
 const QString kHorizontal = QStringLiteral("Horizontal");
@@ -72,6 +74,11 @@ std::optional<double> RadiacionVasija(CalculosEquipos& clc) {
   if (dT == 0) return std::nullopt;
   const double tse = clc.TemperaturaSEKelvin;
   const double ta = clc.TemperaturaAKelvin;
+  // (tse⁴ - ta⁴) / (tse - ta) as the product it is: no division, and no
+  // cancellation of two fourth powers near the ambient. Temperatures whose
+  // fourth powers would overflow still raise the overflow.
+  if (std::fabs(tse) < kSinDesborde && std::fabs(ta) < kSinDesborde)
+    return clc.Cr * ((tse + ta) * (tse * tse + ta * ta));
   return clc.Cr * Dividir(CuartaPotencia(tse) - CuartaPotencia(ta), dT);
 }
 
@@ -108,7 +115,8 @@ std::optional<double> CoeficienteVasija::operator()(CalculosEquipos& clc, double
   const ConveccionCaras h = ConveccionDeCaras(clc, v_.Altura, DiferenciaSuperficie(clc));
   if (total_ == 0) throw ErrorEjecucion::DivisionPorCero();
   const double hc = h.vertical * Finito(vertical_) + h.horizontal * Finito(horizontal_);
-  if (area) *area = AreaPrisma(v_, clc.Espesor());
+  // AreaPrisma's sum, the faces' share already added.
+  if (area) *area = total_ + (v_.BaseApoyada() ? 20 : 24) * clc.Espesor();
   return *hr + hc;
 }
 
