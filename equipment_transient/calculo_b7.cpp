@@ -77,10 +77,30 @@ constexpr double kOro = 0.6180339887498949;
 constexpr double kPrimerPunto = kEspesorMaximoVasija - kOro * kEspesorMaximoVasija;
 
 // The width of the bisection of [0, alto] when it stops (halving is exact).
-double AnchoFinal(double alto) {
+constexpr double AnchoFinal(double alto) {
   double ancho = alto;
   while (ancho > kToleranciaEspesor) ancho /= 2;
   return ancho;
+}
+
+// The usual top's grid.
+constexpr double kAnchoPrimero = AnchoFinal(kPrimerPunto);
+constexpr double kMargenPrimero = kDudaRaiz / kAnchoPrimero;
+constexpr double kCeldasPrimero = kPrimerPunto / kAnchoPrimero;
+constexpr double kInversaPrimero = 1 / kAnchoPrimero;
+// Its cells are whole: FinDeBiseccion never gives up on it for their width.
+static_assert(kAnchoPrimero * 2 > kToleranciaEspesor * (1 + 1e-9));
+
+// The middle of the cell that holds s (the root over the grid's width), on a
+// grid of `celdas` cells; nothing when s lies within `margen` of either edge.
+[[gnu::always_inline]] inline std::optional<double> MitadDeCelda(double s, double ancho,
+                                                                 double celdas, double margen) {
+  // Whole cells by truncation, which for 0 <= s < 2^53 is the floor.
+  if (!(s >= 0) || !(s < 0x1p53)) return std::nullopt;
+  const double celda = static_cast<double>(static_cast<long long>(s));
+  if (!(celda + 1 <= celdas) || s - celda <= margen || celda + 1 - s <= margen)
+    return std::nullopt;
+  return (celda + 0.5) * ancho;
 }
 
 // Where the bisection of [0, alto] down to kToleranciaEspesor ends when the
@@ -88,23 +108,13 @@ double AnchoFinal(double alto) {
 // holds the root. Nothing when the root lies too near a grid point for that
 // to be sure; the bisection then runs step by step.
 std::optional<double> FinDeBiseccion(double alto, double raiz) {
-  // The usual top's grid, worked out once.
-  static const double anchoPrimero = AnchoFinal(kPrimerPunto);
-  static const double margenPrimero = kDudaRaiz / anchoPrimero;
-  static const double celdasPrimero = kPrimerPunto / anchoPrimero;
-  static const double inversaPrimero = 1 / anchoPrimero;
   const bool primero = alto == kPrimerPunto;
-  const double ancho = primero ? anchoPrimero : AnchoFinal(alto);
+  const double ancho = primero ? kAnchoPrimero : AnchoFinal(alto);
   if (ancho < alto && ancho * 2 <= kToleranciaEspesor * (1 + 1e-9)) return std::nullopt;
   // The inverse of the usual grid's width may round s by a unit in its last
   // place: far inside the margin, which the cell's middle must clear anyway.
-  const double s = primero ? raiz * inversaPrimero : raiz / ancho;
-  const double celda = std::floor(s);
-  const double margen = primero ? margenPrimero : kDudaRaiz / ancho;
-  if (!(celda >= 0) || !(celda + 1 <= (primero ? celdasPrimero : alto / ancho)) ||
-      s - celda <= margen || celda + 1 - s <= margen)
-    return std::nullopt;
-  return (celda + 0.5) * ancho;
+  if (primero) return MitadDeCelda(raiz * kInversaPrimero, ancho, kCeldasPrimero, kMargenPrimero);
+  return MitadDeCelda(raiz / ancho, ancho, alto / ancho, kDudaRaiz / ancho);
 }
 
 // EspesorParaConductancia for one row's vessel, conductance and conductivity
@@ -120,7 +130,13 @@ class EspesorVasija {
         KPorLambda_(conductancia / lambda),
         areaCero_(AreaVasija(v, 0)),
         areaPrimero_(AreaVasija(v, kPrimerPunto)),
-        primeroPorLambda_(kPrimerPunto / lambda) {}
+        primeroPorLambda_(kPrimerPunto / lambda) {
+    // A prism's root is c0 / -b, c0 = a0 - K·c, b = a1 - K/λ: its place on
+    // the usual grid a product, where RaizConductancia would give it.
+    const double b = polinomio_.a1 - KPorLambda_;
+    if (polinomio_.a2 == 0 && lambda > 0 && b < 0 && std::isfinite(b * b))
+      escalaPrisma_ = kInversaPrimero / -b;
+  }
 
   std::optional<double> operator()(double c) const;
 
@@ -150,6 +166,7 @@ class EspesorVasija {
   double K_, lambda_;
   AreaPolinomica polinomio_;
   double KPorLambda_, areaCero_, areaPrimero_, primeroPorLambda_;
+  double escalaPrisma_ = 0;  // 0: not a prism, or no root RaizConductancia would give
 };
 
 bool EspesorVasija::SiempreEncima(double c) const {
@@ -227,6 +244,14 @@ std::optional<double> EspesorVasija::operator()(double c) const {
   // falls. The bisection settles on the root of the area equation; where the
   // root cannot say where it ends, each step that lies clearly on one side of
   // it is decided by the root alone, so only the last few evaluate the balance.
+  if (escalaPrisma_ != 0 && alto == kPrimerPunto && c > 0) {
+    const double c0 = polinomio_.a0 - K_ * c;
+    if (c0 >= 0) {
+      const std::optional<double> fin =
+          MitadDeCelda(c0 * escalaPrisma_, kAnchoPrimero, kCeldasPrimero, kMargenPrimero);
+      if (fin) return *fin;
+    }
+  }
   const std::optional<double> raiz = RaizConductancia(polinomio_, K_, KPorLambda_, c, lambda_);
   if (raiz) {
     if (const std::optional<double> fin = FinDeBiseccion(alto, *raiz)) return *fin;
@@ -257,9 +282,8 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
                                          MemoriaVasija* memoria) {
   ResultadoEspesorVasija r;
   try {
-    EntradaVasija carga = e;
-    carga.Espesor = 0;  // every search starts bare
-    CargarMotorVasija(clc, carga);
+    CargarMotorVasija(clc, e);
+    clc.Espesor(0);  // every search starts bare
     if (fila < 2) porcentajePerdidas = 0;
     clc.CalcularLambda(e.A, e.B, fila == 1, landa, true);
     const double lambda = clc.Lambda;
