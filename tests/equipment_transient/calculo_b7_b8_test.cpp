@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "equipment_transient/calculo_b6.h"
 #include "equipment_transient/calculo_b7.h"
@@ -325,6 +327,30 @@ TEST(EspesorB7, BusquedasQueAcabanSinResultado) {
                         [&] { return ++pasadas < 3; });
   EXPECT_EQ(r.Fallo, FalloFila::Motor);
   EXPECT_EQ(pasadas, 3);
+}
+
+// Just below the lowest conductance any thickness up to 10 m gives, none
+// gives it; just above, one does, where the conductance is that: whether the
+// lowest point is found by search or placed by the area's polynomial. The
+// sphere's and the cylinder's lowest points lie inside, the prism's at 10 m.
+TEST(EspesorB7, ConductanciaJuntoASuMinimo) {
+  struct Caso {
+    Vasija v;
+    double c, lambda;
+  };
+  for (const Caso& k : {Caso{Esfera(2), 0.1, 0.5}, Caso{Cilindro(2, 3), 0.1, 0.5},
+                        Caso{Cilindro(1, 3, false, true), 0.02, 2},
+                        Caso{Prisma(1, 2, 3), 0.1, 0.05}}) {
+    SCOPED_TRACE(int(k.v.forma));
+    auto conductancia = [&](double e) { return AreaVasija(k.v, e) / (k.c + e / k.lambda); };
+    double minimo = conductancia(0);
+    for (int i = 1; i <= 100000; ++i) minimo = std::min(minimo, conductancia(i * 1e-4));
+    EXPECT_FALSE(EspesorParaConductancia(k.v, minimo * (1 - 1e-5), k.c, k.lambda));
+    const double K = minimo * (1 + 1e-5);
+    const std::optional<double> e = EspesorParaConductancia(k.v, K, k.c, k.lambda);
+    ASSERT_TRUE(e);
+    EXPECT_NEAR(conductancia(*e), K, 1e-7 * K);
+  }
 }
 
 TEST(EspesorB7, PorcentajeCeroIgualQueFilaUno) {
