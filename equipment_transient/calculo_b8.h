@@ -45,6 +45,7 @@ bool TemperaturasValidasB8(double TI, double Tc, double TA);
 // of that order fail with the "Logaritmo no válido" message and no control to
 // focus; a negative time (a warming liquid asked to freeze) is no solution.
 // The conductivity is taken for a surface at 0 ºC; the engine's He is taken
-// at the surface the steady flux settles, never at the air's temperature.
+// at the surface the steady flux settles (by the pass that settles it, within
+// the search's tolerance of it), never at the air's temperature.
 ResultadoTiemposB8 CalcularTiemposB8(CalculosEquipos& clc, const EntradaB8& e, int fila,
                                      double porcentajePerdidas, EtiquetaLanda* landa);
