@@ -92,9 +92,13 @@ QString TextoEstandarA12(int estandar) {
   return Formato(estandar, QStringLiteral("###,###,##0")) + QStringLiteral(" mm ");
 }
 
-double BalanceA12(const ModeloEnterrado& m, double saltoTermico, double Ql, double espesorMm) {
+double ResistenciaObjetivoA12(double saltoTermico, double Ql) {
+  return Comprobado::Dividir(saltoTermico, Ql);
+}
+
+double BalanceA12(const ModeloEnterrado& m, double objetivo, double espesorMm) {
   const double De = m.Di + 2 * espesorMm / 1000;
-  return Comprobado::Finito(Comprobado::Dividir(saltoTermico, Ql) - m.Total(De));
+  return Comprobado::Finito(objetivo - m.Total(De));
 }
 
 ResultadoA12 CalcularEspesorA12(CalculosTuberias& clc, const EntradaA12& e, int fila,
@@ -160,9 +164,10 @@ ResultadoA12 CalcularEspesorA12(CalculosTuberias& clc, const EntradaA12& e, int 
       if (pasos++ % kPasosPorLectura != 0) return false;
       return Ahora(reloj) - inicio >= kLimiteTiempoA12;
     };
+    const double objetivo = ResistenciaObjetivoA12(salto, Ql);
     auto balance = [&](double mm) {
       ++r.Pasadas;
-      return BalanceA12(m, salto, Ql, mm);
+      return BalanceA12(m, objetivo, mm);
     };
     auto hallado = [&](double mm) {
       clc.Espesor(mm / 1000);
@@ -184,24 +189,30 @@ ResultadoA12 CalcularEspesorA12(CalculosTuberias& clc, const EntradaA12& e, int 
     double alto = 0, kAlto = 0;
     bool hayAlto = false;
     // The answer is the first millimetre whose balance is not positive and
-    // the one before it. From the latest one tried, the estimate of the
-    // crossing names the next: the millimetre past it while the balance is
-    // still positive, the one before it once it no longer is.
+    // the one before it. From a millimetre whose balance is still positive,
+    // the estimate of the crossing names the millimetre past it, and then,
+    // when that one's is not, the one before it; from one whose balance is
+    // not positive, the millimetre before the crossing.
     double ultimo = bajo, kUltimo = kBajo;
+    bool anterior = false;  // the next to try is the one before the latest
     for (int i = 0; i < kSondeosA12 && !(hayAlto && alto - bajo <= 1); ++i) {
-      const double t = Estimacion(m, ultimo, kUltimo);
-      if (!std::isfinite(t)) break;
-      const double limite = hayAlto ? alto - 1 : pico;
-      double mm = std::ceil(t) - (kUltimo > 0 ? 0 : 1);
-      if (mm > limite) {
-        // Past the peak no estimate says a crossing is there.
-        if (!hayAlto) break;
-        mm = limite;
+      double mm = ultimo - 1;
+      if (!anterior) {
+        const double t = Estimacion(m, ultimo, kUltimo);
+        if (!std::isfinite(t)) break;
+        mm = std::ceil(t) - (kUltimo > 0 ? 0 : 1);
+        const double limite = hayAlto ? alto - 1 : pico;
+        if (mm > limite) {
+          // Past the peak no estimate says a crossing is there.
+          if (!hayAlto) break;
+          mm = limite;
+        }
+        mm = std::max(mm, bajo + 1);
       }
-      mm = std::max(mm, bajo + 1);
       if (agotada()) return sinSolucion();
       const double k = balance(mm);
       if (k == 0) return hallado(mm);
+      anterior = k < 0 && kUltimo > 0;
       if (k > 0) {
         bajo = mm;
         kBajo = k;
