@@ -159,9 +159,9 @@ TEST(EspesorA12, CercaDelPicoDeLaResistencia) {
           e.Perdidas = salto / (maxima * (1 - margen));
           const Balance k{e, e.Perdidas, fila == 2};
           const double esperado = PrimerMilimetro(k);
-          const std::string nombre = "H " + std::to_string(h) + " suelo " +
-                                     std::to_string(suelo) + " fila " + std::to_string(fila) +
-                                     " margen " + std::to_string(margen);
+          const std::string nombre = "H " + std::to_string(h) + " suelo " + std::to_string(suelo) +
+                                     " fila " + std::to_string(fila) + " margen " +
+                                     std::to_string(margen);
           const ResultadoA12 r = Fila(e, fila);
           if (esperado < 0) {
             EXPECT_EQ(r.Fallo, FalloFila::SinSolucion) << nombre << " dio " << r.Exacto;
