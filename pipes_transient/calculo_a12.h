@@ -57,8 +57,8 @@ double BalanceA12(const ModeloEnterrado& m, double objetivo, double espesorMm);
 
 // One row (1, 2 or 3); row 3 with the losses included but none defined comes
 // back with SinPerdidasDefinidas and nothing worked out. landa (may be null)
-// receives the conductivity text;
-// reloj (empty: the steady clock) measures the time limit. Raises nothing: a
+// receives the conductivity text; reloj (empty: the system's monotonic clock,
+// coarse where it has one) measures the time limit. Raises nothing: a
 // run-time error comes back as a failed row, a thickness that cannot be
 // reached (the insulation would reach the ground surface or outgrow its box,
 // or the target lies beyond what any thickness gives) as SinSolucion.
