@@ -116,6 +116,15 @@ ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& 
       return r;
     }
   }
+  // The search's options, set well before the search copies them (a copy of
+  // values just written waits for them).
+  OpcionesSuperficie o;
+  o.Inicial = kTemperaturaInicial;
+  o.Tolerancia = kToleranciaTemperaturaA10;
+  o.MaxPasadas = kMaxPasadasTemperaturaA10;
+  o.Acelerar = true;
+  o.TemperaturaA = e.TemperaturaA;
+  o.TemperaturaI = e.TemperaturaI;
   try {
     clc.TemperaturaI(e.TemperaturaI);
     clc.TemperaturaA(e.TemperaturaA);
@@ -164,13 +173,6 @@ ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& 
       clc.Ql = Finito(parte * w);
       return PasoSuperficie::De(e.TemperaturaA + parte, clc.Ql, He);
     };
-    OpcionesSuperficie o;
-    o.Inicial = kTemperaturaInicial;
-    o.Tolerancia = kToleranciaTemperaturaA10;
-    o.MaxPasadas = kMaxPasadasTemperaturaA10;
-    o.Acelerar = true;
-    o.TemperaturaA = e.TemperaturaA;
-    o.TemperaturaI = e.TemperaturaI;
     // Everything the passes read, what the surface coefficient reads first:
     // rows 1 and 3 search alike, row 2 reads the coefficient as they do.
     const decltype(MemoriaA10::Superficies)::Clave clave = {clc.TemperaturaA(),
