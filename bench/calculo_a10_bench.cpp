@@ -37,12 +37,19 @@ void BM_CalculoA10(benchmark::State& state) {
   const EntradaA10 e = Agua(state.range(0) != 0);
   CalculosTuberias clc;
   clc.z = 10;
+  int pasadas = 0;
   bench::MedirCalculo(state, [&] {
     clc.Limpiar(false);
     MemoriaA10 memoria;  // the window's, for one "&Calcular"
-    for (FilaA10 fila : {FilaA10::SinPerdidas, FilaA10::Norvik, FilaA10::Usuario})
-      benchmark::DoNotOptimize(CalcularTiemposA10(clc, e, fila, &memoria));
+    pasadas = 0;
+    for (FilaA10 fila : {FilaA10::SinPerdidas, FilaA10::Norvik, FilaA10::Usuario}) {
+      const ResultadoTiemposA10 r = CalcularTiemposA10(clc, e, fila, &memoria);
+      pasadas += r.Pasadas;
+      benchmark::DoNotOptimize(r);
+    }
   });
+  // Surface passes in one calculation (all three rows).
+  state.counters["pasadas"] = pasadas;
 }
 // 0: indoors (still air), 1: outdoors (wind).
 BENCHMARK(BM_CalculoA10)->Arg(0)->Arg(1);

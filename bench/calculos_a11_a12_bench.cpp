@@ -45,11 +45,18 @@ BENCHMARK(BM_CalculoA11);
 
 void MedirA12(benchmark::State& state, const EntradaA12& e) {
   CalculosTuberias clc;
+  int pasadas = 0;
   bench::MedirCalculo(state, [&] {
     clc.Limpiar(false);
-    benchmark::DoNotOptimize(CalcularEspesorA12(clc, e, 1, nullptr));
-    benchmark::DoNotOptimize(CalcularEspesorA12(clc, e, 2, nullptr));
+    pasadas = 0;
+    for (int fila : {1, 2}) {
+      const ResultadoA12 r = CalcularEspesorA12(clc, e, fila, nullptr);
+      pasadas += r.Pasadas;
+      benchmark::DoNotOptimize(r);
+    }
   });
+  // Evaluations of the balance in one calculation (both rows).
+  state.counters["pasadas"] = pasadas;
 }
 
 void BM_CalculoA12(benchmark::State& state) {

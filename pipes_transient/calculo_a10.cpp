@@ -25,9 +25,41 @@ double Seccion(double Di) {
   return kPi * Di * Di / 4;
 }
 
-// Resistance per metre of the insulation alone.
+// Resistance per metre of the insulation alone; the second form takes
+// ln(De / Dpe) already worked out.
+double LogaritmoAislamiento(double De, double Dpe) {
+  return Logaritmo(Dividir(De, Dpe));
+}
+double ResistenciaAislamientoCon(double logaritmo, double Lambda) {
+  return Dividir(logaritmo, kDosPi * Lambda);
+}
 double ResistenciaAislamiento(double De, double Dpe, double Lambda) {
-  return Dividir(Logaritmo(Dividir(De, Dpe)), kDosPi * Lambda);
+  return ResistenciaAislamientoCon(LogaritmoAislamiento(De, Dpe), Lambda);
+}
+
+// The value kept in the calculation's memory v (may be null) when its key
+// reads clave, else calcular() (kept).
+template <std::size_t N, class F>
+double Compartido(ValorCompartidoA10<N>* v, const std::array<double, N>& clave, F&& calcular) {
+  if (v && v->Valor && v->Clave == clave) return *v->Valor;
+  const double x = calcular();
+  if (v) {
+    v->Clave = clave;
+    v->Valor = x;
+  }
+  return x;
+}
+
+// The conductivity of the row into the engine: the product's for a surface
+// at the engine's (60 ºC), raised by the maker's allowance when ajuste, as the
+// engine works it out.
+void CalcularLandaA10(CalculosTuberias& clc, const EntradaA10& e, bool ajuste,
+                      MemoriaA10* memoria) {
+  clc.Lambda = Compartido(memoria ? &memoria->Landa : nullptr, {e.A, e.B, clc.TemperaturaI()}, [&] {
+    clc.CalcularLambda(e.A, e.B, false, nullptr, true, false);
+    return clc.Lambda;
+  });
+  if (ajuste) clc.Lambda = Finito(Conductividad::ConAjuste(clc.Lambda, clc.TemperaturaI()));
 }
 
 ResultadoTiemposA10 Fallo(FalloFila f) {
@@ -38,15 +70,23 @@ ResultadoTiemposA10 Fallo(FalloFila f) {
 
 }  // namespace
 
-double TiempoEnfriamiento(double Di, double Calor, double Densidad, double U, double TI, double TA,
-                          double Tc) {
-  // The length cancels out: per metre of pipe.
-  const double calorPorGrado = Seccion(Di) * Calor * Densidad;
+double LogaritmoEnfriamiento(double TI, double TA, double Tc) {
   // Only a liquid that cools down to its phase change has a cooling time: a
   // ratio below 1 would give a negative one.
   const double cociente = Dividir(TI - TA, Tc - TA);
   if (cociente < 1) throw ErrorEjecucion::ArgumentoNoValido();
-  return Finito(Dividir(calorPorGrado, U * kJulioPorHora) * Logaritmo(cociente));
+  return Logaritmo(cociente);
+}
+
+double TiempoEnfriamientoCon(double Di, double Calor, double Densidad, double U, double logaritmo) {
+  // The length cancels out: per metre of pipe.
+  const double calorPorGrado = Seccion(Di) * Calor * Densidad;
+  return Finito(Dividir(calorPorGrado, U * kJulioPorHora) * logaritmo);
+}
+
+double TiempoEnfriamiento(double Di, double Calor, double Densidad, double U, double TI, double TA,
+                          double Tc) {
+  return TiempoEnfriamientoCon(Di, Calor, Densidad, U, LogaritmoEnfriamiento(TI, TA, Tc));
 }
 
 double FlujoCongelacionCon(double aislamiento, double Tc, double TA) {
@@ -76,6 +116,15 @@ ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& 
       return r;
     }
   }
+  // The search's options, set well before the search copies them (a copy of
+  // values just written waits for them).
+  OpcionesSuperficie o;
+  o.Inicial = kTemperaturaInicial;
+  o.Tolerancia = kToleranciaTemperaturaA10;
+  o.MaxPasadas = kMaxPasadasTemperaturaA10;
+  o.Acelerar = true;
+  o.TemperaturaA = e.TemperaturaA;
+  o.TemperaturaI = e.TemperaturaI;
   try {
     clc.TemperaturaI(e.TemperaturaI);
     clc.TemperaturaA(e.TemperaturaA);
@@ -92,12 +141,18 @@ ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& 
     clc.Hi = e.Hi;
     clc.TemperaturaSE(kTemperaturaInicial);
     // The conductivity of a surface at 60 ºC serves every pass.
-    clc.CalcularLambda(e.A, e.B, fila == FilaA10::Norvik, nullptr, true, false);
+    CalcularLandaA10(clc, e, fila == FilaA10::Norvik, memoria);
 
     // The resistances no surface temperature changes: the insulation's and
     // the inner film's. Worked out at the first pass, after its coefficient,
     // so that a failing coefficient is still the first thing reported.
     std::optional<double> aislamiento;
+    auto resistenciaAislamiento = [&] {
+      const double logaritmo =
+          Compartido(memoria ? &memoria->LogaritmoAislamiento : nullptr, {clc.De, Dpe},
+                     [&] { return LogaritmoAislamiento(clc.De, Dpe); });
+      return ResistenciaAislamientoCon(logaritmo, clc.Lambda);
+    };
     double fija = 0;
     const double saltoTotal = clc.TemperaturaI() - clc.TemperaturaA();
     auto pasar = [&](double T, const double* conocido) {
@@ -109,7 +164,7 @@ ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& 
       const double w = kPi * He * clc.De;
       if (w == 0) throw ErrorEjecucion::DivisionPorCero();
       if (!aislamiento) {
-        aislamiento = ResistenciaAislamiento(clc.De, Dpe, clc.Lambda);
+        aislamiento = resistenciaAislamiento();
         fija = *aislamiento;
         if (clc.Hi != 0) fija += Dividir(1, kPi * clc.Hi * clc.Di());
       }
@@ -118,27 +173,21 @@ ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& 
       clc.Ql = Finito(parte * w);
       return PasoSuperficie::De(e.TemperaturaA + parte, clc.Ql, He);
     };
-    OpcionesSuperficie o;
-    o.Inicial = kTemperaturaInicial;
-    o.Tolerancia = kToleranciaTemperaturaA10;
-    o.MaxPasadas = kMaxPasadasTemperaturaA10;
-    o.Acelerar = true;
-    o.TemperaturaA = e.TemperaturaA;
-    o.TemperaturaI = e.TemperaturaI;
     // Everything the passes read, what the surface coefficient reads first:
     // rows 1 and 3 search alike, row 2 reads the coefficient as they do.
-    const MemoriaA10::Clave clave = {clc.TemperaturaA(),
-                                     clc.Velocidad,
-                                     static_cast<double>(clc.Situacion),
-                                     static_cast<double>(clc.Orientacion),
-                                     clc.De,
-                                     clc.Cr,
-                                     clc.TemperaturaI(),
-                                     clc.Di(),
-                                     Dpe,
-                                     clc.Hi,
-                                     clc.Lambda};
-    const ResultadoSuperficie s = ResolverTemperaturaSuperficie(pasar, o, memoria, clave);
+    const decltype(MemoriaA10::Superficies)::Clave clave = {clc.TemperaturaA(),
+                                                            clc.Velocidad,
+                                                            static_cast<double>(clc.Situacion),
+                                                            static_cast<double>(clc.Orientacion),
+                                                            clc.De,
+                                                            clc.Cr,
+                                                            clc.TemperaturaI(),
+                                                            clc.Di(),
+                                                            Dpe,
+                                                            clc.Hi,
+                                                            clc.Lambda};
+    const ResultadoSuperficie s =
+        ResolverTemperaturaSuperficie(pasar, o, memoria ? &memoria->Superficies : nullptr, clave);
     switch (s.Estado) {
       case EstadoSuperficie::Convergido: break;
       case EstadoSuperficie::FalloMotor: return Fallo(FalloFila::Motor);
@@ -160,7 +209,7 @@ ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& 
                                                             : FalloFila::SinSolucion);
     }
     // A row that took an earlier row's search has run no pass to work it out.
-    if (!aislamiento) aislamiento = ResistenciaAislamiento(clc.De, Dpe, clc.Lambda);
+    if (!aislamiento) aislamiento = resistenciaAislamiento();
 
     const double aumento = 1 + z / 100;
     if (z != 0) clc.Ql *= aumento;
@@ -170,8 +219,11 @@ ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& 
     // The times are worked per metre, but the formulas divide the liquid's
     // heat by the pipe's loss over the whole length: a pipe of no length has no answer.
     if (e.Longitud == 0) throw ErrorEjecucion::DivisionPorCero();
-    r.Enfriamiento = TiempoEnfriamiento(Di, e.Calor, e.Densidad, U, e.TemperaturaI, e.TemperaturaA,
-                                        e.TemperaturaCon);
+    const double logaritmo = Compartido(
+        memoria ? &memoria->LogaritmoEnfriamiento : nullptr,
+        {e.TemperaturaI, e.TemperaturaA, e.TemperaturaCon},
+        [&] { return LogaritmoEnfriamiento(e.TemperaturaI, e.TemperaturaA, e.TemperaturaCon); });
+    r.Enfriamiento = TiempoEnfriamientoCon(Di, e.Calor, e.Densidad, U, logaritmo);
 
     double Qf = FlujoCongelacionCon(*aislamiento, e.TemperaturaCon, e.TemperaturaA);
     if (z != 0) Qf *= aumento;

@@ -7,6 +7,8 @@
 //
 // Every length is loaded into the engine in metres.
 #include <QString>
+#include <array>
+#include <optional>
 
 #include "engine/calculos_tuberias.h"
 #include "engine/temperatura_superficie.h"
@@ -45,9 +47,12 @@ inline constexpr int kMaxPasadasTemperaturaA10 = 100;
 inline constexpr double kVelocidadMinimaA10 = 2.5;
 
 // The pieces of the calculation, SI units, diameters in metres.
-// Cooling time in hours from TI down to Tc for a linear transmittance U in W/(m·K).
+// Cooling time in hours from TI down to Tc for a linear transmittance U in W/(m·K);
+// the second form takes ln((TI − TA) / (Tc − TA)) already worked out.
 double TiempoEnfriamiento(double Di, double Calor, double Densidad, double U, double TI, double TA,
                           double Tc);
+double LogaritmoEnfriamiento(double TI, double TA, double Tc);
+double TiempoEnfriamientoCon(double Di, double Calor, double Densidad, double U, double logaritmo);
 // Heat flow per metre through the insulation alone (no surface film) while
 // the liquid freezes at Tc; the second form takes the insulation's
 // resistance per metre already worked out.
@@ -57,9 +62,26 @@ double FlujoCongelacionCon(double aislamiento, double Tc, double TA);
 double TiempoCongelacion(double Di, double DensidadSolido, double Latente, double Qf,
                          double Porcentaje);
 
-// The surface searches of one "&Calcular": row 3 takes row 1's, row 2
-// starts from it (see MemoriaSuperficie).
-using MemoriaA10 = MemoriaSuperficie<11, 6>;
+// A value the rows of one calculation work out alike, kept with what it
+// reads (its key).
+template <std::size_t N>
+struct ValorCompartidoA10 {
+  std::array<double, N> Clave{};
+  std::optional<double> Valor;
+};
+
+// What the rows of one "&Calcular" share: their surface searches (row 3
+// takes row 1's, row 2 starts from it, see MemoriaSuperficie), and what
+// every row works out alike: the product's conductivity for a surface at
+// 60 ºC before row 2's allowance (key: A, B, TI), ln(De / Dpe) of the
+// insulation's resistance (De, Dpe) and the logarithm of the cooling time's
+// temperature ratio (TI, TA, Tc).
+struct MemoriaA10 {
+  MemoriaSuperficie<11, 6> Superficies;
+  ValorCompartidoA10<3> Landa;
+  ValorCompartidoA10<2> LogaritmoAislamiento;
+  ValorCompartidoA10<3> LogaritmoEnfriamiento;
+};
 
 // One row. The surface temperature is iterated from 60 ºC with the
 // conductivity of a surface at 60 ºC; a surface that settles above 60 ºC is

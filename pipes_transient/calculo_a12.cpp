@@ -1,5 +1,7 @@
 #include "pipes_transient/calculo_a12.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +18,10 @@ constexpr double kMaxEspesorMm = 1e15;
 
 // Steps of the search between two readings of the time limit's clock.
 constexpr int kPasosPorLectura = 8;
+
+// Millimetres tried from estimates of the crossing before the chord search
+// takes over; a good estimate needs two.
+constexpr int kSondeosA12 = 6;
 
 // The thickness (mm, fractional) at which the resistance of the row peaks;
 // kEspesorInicialA12 when it only falls from the start.
@@ -34,6 +40,48 @@ double EspesorDelPico(const ModeloEnterrado& m, double DiMm, double maximo) {
   return (DePico * 1000 - DiMm) / 2;
 }
 
+// How fast the row's resistance grows with the logarithm of the outer
+// diameter De (m): the insulation's share less what the box or the soil
+// loses, over 2π. Without a box the soil's share fades as the diameter nears
+// twice the depth; with one it is fixed.
+double PendienteLogaritmica(const ModeloEnterrado& m, double De) {
+  double d = 1 / m.Lambda;
+  if (!m.Cajeado) {
+    const double x = 2 * m.H / De;
+    d -= x / (m.LambdaS * std::sqrt(x * x - 1));
+  } else if (m.LambdaC != 0) {
+    d -= 1 / m.LambdaC;
+  }
+  return d / kDosPiEnterrada;
+}
+
+// Where the balance k, found at mm, reaches 0 (mm, fractional) if it runs on
+// as straight in the logarithm of the diameter as it is there: the
+// insulation's resistance is exactly that, the soil's nearly, a box's
+// exactly, so the estimate lies within a small part of a millimetre unless
+// the peak is near. NaN where the slope tells nothing.
+double Estimacion(const ModeloEnterrado& m, double mm, double k) {
+  const double De = m.Di + 2 * mm / 1000;
+  const double pendiente = PendienteLogaritmica(m, De);
+  if (!(pendiente > 0) || !std::isfinite(pendiente)) return std::nan("");
+  return (De * std::exp(k / pendiente) - m.Di) * 500;
+}
+
+// The time limit's clock when the caller gives none. A precise reading costs
+// several passes; a limit of seconds needs no more than the coarse clock.
+std::chrono::steady_clock::time_point Ahora(const RelojMonotono& reloj) {
+  if (reloj) return reloj();
+#ifdef CLOCK_MONOTONIC_COARSE
+  timespec ts;
+  if (clock_gettime(CLOCK_MONOTONIC_COARSE, &ts) == 0) {
+    return std::chrono::steady_clock::time_point(
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec)));
+  }
+#endif
+  return std::chrono::steady_clock::now();
+}
+
 }  // namespace
 
 QString TextoExactoA12(double exacto) {
@@ -44,9 +92,13 @@ QString TextoEstandarA12(int estandar) {
   return Formato(estandar, QStringLiteral("###,###,##0")) + QStringLiteral(" mm ");
 }
 
-double BalanceA12(const ModeloEnterrado& m, double saltoTermico, double Ql, double espesorMm) {
+double ResistenciaObjetivoA12(double saltoTermico, double Ql) {
+  return Comprobado::Dividir(saltoTermico, Ql);
+}
+
+double BalanceA12(const ModeloEnterrado& m, double objetivo, double espesorMm) {
   const double De = m.Di + 2 * espesorMm / 1000;
-  return Comprobado::Finito(Comprobado::Dividir(saltoTermico, Ql) - m.Total(De));
+  return Comprobado::Finito(objetivo - m.Total(De));
 }
 
 ResultadoA12 CalcularEspesorA12(CalculosTuberias& clc, const EntradaA12& e, int fila,
@@ -103,19 +155,19 @@ ResultadoA12 CalcularEspesorA12(CalculosTuberias& clc, const EntradaA12& e, int 
     maximo = std::min(maximo, kMaxEspesorMm);
     if (!(maximo >= kEspesorInicialA12)) return sinSolucion();
 
-    const auto inicio = reloj ? reloj() : std::chrono::steady_clock::now();
+    const auto inicio = Ahora(reloj);
     // A reading of the clock costs more than a pass: the first step reads
     // it, then every kPasosPorLectura-th.
     int pasos = 0;
     auto agotada = [&] {
       if (r.Pasadas >= kMaxPasadasA12) return true;
       if (pasos++ % kPasosPorLectura != 0) return false;
-      const auto ahora = reloj ? reloj() : std::chrono::steady_clock::now();
-      return ahora - inicio >= kLimiteTiempoA12;
+      return Ahora(reloj) - inicio >= kLimiteTiempoA12;
     };
+    const double objetivo = ResistenciaObjetivoA12(salto, Ql);
     auto balance = [&](double mm) {
       ++r.Pasadas;
-      return BalanceA12(m, salto, Ql, mm);
+      return BalanceA12(m, objetivo, mm);
     };
     auto hallado = [&](double mm) {
       clc.Espesor(mm / 1000);
@@ -129,28 +181,73 @@ ResultadoA12 CalcularEspesorA12(CalculosTuberias& clc, const EntradaA12& e, int 
     // The thinnest insulation already keeps the losses within the target.
     if (kBajo <= 0) return hallado(bajo);
 
-    // The far end of the bracket: the whole millimetre next to the peak where
-    // the balance is least.
+    // The whole millimetre next to the peak (below it): up to there the
+    // balance falls all the way, so a millimetre there whose balance is not
+    // positive bounds the one crossing.
     const double pico =
         std::floor(std::clamp(EspesorDelPico(m, DiMm, maximo), kEspesorInicialA12, maximo));
-    double alto = pico;
-    double kAlto = alto == bajo ? kBajo : balance(alto);
-    if (pico + 1 <= maximo) {
-      const double kSiguiente = balance(pico + 1);
-      if (kSiguiente < kAlto) {
-        alto = pico + 1;
-        kAlto = kSiguiente;
+    double alto = 0, kAlto = 0;
+    bool hayAlto = false;
+    // The answer is the first millimetre whose balance is not positive and
+    // the one before it. From a millimetre whose balance is still positive,
+    // the estimate of the crossing names the millimetre past it, and then,
+    // when that one's is not, the one before it; from one whose balance is
+    // not positive, the millimetre before the crossing.
+    double ultimo = bajo, kUltimo = kBajo;
+    bool anterior = false;  // the next to try is the one before the latest
+    for (int i = 0; i < kSondeosA12 && !(hayAlto && alto - bajo <= 1); ++i) {
+      double mm = ultimo - 1;
+      if (!anterior) {
+        const double t = Estimacion(m, ultimo, kUltimo);
+        if (!std::isfinite(t)) break;
+        mm = std::ceil(t) - (kUltimo > 0 ? 0 : 1);
+        const double limite = hayAlto ? alto - 1 : pico;
+        if (mm > limite) {
+          // Past the peak no estimate says a crossing is there.
+          if (!hayAlto) break;
+          mm = limite;
+        }
+        mm = std::max(mm, bajo + 1);
       }
+      if (agotada()) return sinSolucion();
+      const double k = balance(mm);
+      if (k == 0) return hallado(mm);
+      anterior = k < 0 && kUltimo > 0;
+      if (k > 0) {
+        bajo = mm;
+        kBajo = k;
+      } else {
+        alto = mm;
+        kAlto = k;
+        hayAlto = true;
+      }
+      ultimo = mm;
+      kUltimo = k;
     }
-    // No thickness within reach gives enough resistance.
-    if (kAlto > 0) return sinSolucion();
-    if (kAlto == 0) return hallado(alto);
 
-    // The balance falls all the way from bajo to alto, so its one crossing
-    // lies between two whole millimetres that any bracketing search reaches.
-    // The chord between the ends (Illinois: the end that stays twice running
-    // counts half) places it in a few steps; a step that fails to halve the
-    // bracket twice running gives way to the midpoint.
+    if (!hayAlto) {
+      // The far end of the bracket: the whole millimetre next to the peak
+      // where the balance is least.
+      alto = pico;
+      kAlto = alto == bajo ? kBajo : balance(alto);
+      if (pico + 1 <= maximo) {
+        const double kSiguiente = balance(pico + 1);
+        if (kSiguiente < kAlto) {
+          alto = pico + 1;
+          kAlto = kSiguiente;
+        }
+      }
+      // No thickness within reach gives enough resistance.
+      if (kAlto > 0) return sinSolucion();
+      if (kAlto == 0) return hallado(alto);
+    }
+
+    // Where the estimates fell short: the balance falls all the way from
+    // bajo to alto, so its one crossing lies between two whole millimetres
+    // that any bracketing search reaches. The chord between the ends
+    // (Illinois: the end that stays twice running counts half) places it in a
+    // few steps; a step that fails to halve the bracket twice running gives
+    // way to the midpoint.
     double pesoBajo = kBajo, pesoAlto = kAlto;
     int ladoAnterior = 0;  // +1: the last step moved bajo; -1: alto
     int lentos = 0;

@@ -10,8 +10,11 @@
 // soil, seeing an ever larger diameter nearer its surface, loses more than
 // the insulation adds) and falls beyond it; with a box it changes one way only.
 // So the first thickness that meets the target lies below the peak, where the
-// balance falls steadily: the search brackets it between 10 mm and the peak
-// and bisects. "Found" is a change of sign of the balance, or an exact zero.
+// balance falls steadily. The search tries the millimetres either side of an
+// estimate of the crossing (the balance taken as straight in the logarithm of
+// the diameter, as it nearly is) and, where estimates close in slowly (near
+// the peak), brackets it between 10 mm and the peak and narrows the bracket.
+// "Found" is a change of sign of the balance, or an exact zero.
 // A fluid colder than the ground gains heat: the target is then the heat
 // gained, and the balance is taken in magnitudes.
 #include <QString>
@@ -46,14 +49,16 @@ inline constexpr std::chrono::seconds kLimiteTiempoA12{15};
 // The monotonic clock the search measures its time limit on; tests replace it.
 using RelojMonotono = std::function<std::chrono::steady_clock::time_point()>;
 
+// The resistance per metre a row needs, |TI − TST| / Ql.
+double ResistenciaObjetivoA12(double saltoTermico, double Ql);
 // The balance of a row at a thickness (mm): the resistance per metre still
-// missing for the target, |TI − TST| / Ql − R. Positive: more insulation is needed.
-double BalanceA12(const ModeloEnterrado& m, double saltoTermico, double Ql, double espesorMm);
+// missing for the target, objetivo − R. Positive: more insulation is needed.
+double BalanceA12(const ModeloEnterrado& m, double objetivo, double espesorMm);
 
 // One row (1, 2 or 3); row 3 with the losses included but none defined comes
 // back with SinPerdidasDefinidas and nothing worked out. landa (may be null)
-// receives the conductivity text;
-// reloj (empty: the steady clock) measures the time limit. Raises nothing: a
+// receives the conductivity text; reloj (empty: the system's monotonic clock,
+// coarse where it has one) measures the time limit. Raises nothing: a
 // run-time error comes back as a failed row, a thickness that cannot be
 // reached (the insulation would reach the ground surface or outgrow its box,
 // or the target lies beyond what any thickness gives) as SinSolucion.

@@ -367,8 +367,10 @@ TEST(Barrido, A10) {
   barrido::Barrer("A10", kFilas, 10, 2 * kMaxPasadasTemperaturaA10 + 1, FilaDeA10);
 }
 
-// The rows of one "&Calcular", sharing their surface searches as the window
-// does (one engine, one memory), settle where each row alone does.
+// The rows of one "&Calcular", sharing their surface searches and what they
+// work out alike as the window does (one engine, one memory), settle where
+// each row alone does; rows 1 and 3, whose searches are row 1's, give what
+// they give alone to the bit.
 TEST(Barrido, A10FilasDeUnCalculo) {
   for (int i = 0; i < 1000; ++i) {
     Generador g(1010 * 1000003u + static_cast<std::uint64_t>(i));
@@ -388,6 +390,16 @@ TEST(Barrido, A10FilasDeUnCalculo) {
         EXPECT_NEAR(juntas.TemperaturaSuperficie, sola.TemperaturaSuperficie,
                     2 * kToleranciaTemperaturaA10)
             << caso;
+        if (fila != FilaA10::Norvik) {
+          EXPECT_EQ(juntas.TemperaturaSuperficie, sola.TemperaturaSuperficie) << caso;
+          EXPECT_EQ(juntas.Ql, sola.Ql) << caso;
+          EXPECT_EQ(juntas.Qf, sola.Qf) << caso;
+          EXPECT_EQ(juntas.Enfriamiento, sola.Enfriamiento) << caso;
+          EXPECT_EQ(juntas.Congelacion, sola.Congelacion) << caso;
+        }
+      } else {
+        EXPECT_EQ(juntas.Fallo, sola.Fallo) << caso;
+        EXPECT_EQ(juntas.Numero, sola.Numero) << caso;
       }
     }
   }

@@ -62,6 +62,16 @@ struct Balance {
   }
 };
 
+// The answer found independently, stepping through every millimetre: the
+// first from 10 mm whose balance is not positive, or the one before it when
+// its balance is nearer 0; -1 when no millimetre within reach has one.
+double PrimerMilimetro(const Balance& k) {
+  for (double mm = 10; k.Dentro(mm); ++mm) {
+    if (k(mm) <= 0) return mm > 10 && std::fabs(k(mm - 1)) < std::fabs(k(mm)) ? mm - 1 : mm;
+  }
+  return -1;
+}
+
 struct Caso {
   double calibre, temperaturaI, perdidas, profundidad, suelo;
   int caja;  // 0 none, 1 conducting better than the insulation, 2 worse
@@ -80,11 +90,9 @@ std::vector<Caso> Rejilla() {
   return casos;
 }
 
-// Every row over the grid against an independent answer: the first whole
-// millimetre from 10 mm whose balance is not positive, found by stepping
-// through every millimetre, or the one before it when its balance is nearer 0;
-// no solution when no millimetre within reach has one. The continuous root of
-// the balance lies within a millimetre of the answer.
+// Every row over the grid against the answer found by stepping (no solution
+// where it finds none). The continuous root of the balance lies within a
+// millimetre of the answer.
 TEST(EspesorA12, CoincideConElPrimerMilimetroQueCumpleSobreUnaRejilla) {
   int halladas = 0, sinSolucion = 0, frias = 0;
   for (const Caso& c : Rejilla()) {
@@ -103,13 +111,7 @@ TEST(EspesorA12, CoincideConElPrimerMilimetroQueCumpleSobreUnaRejilla) {
           std::to_string(c.suelo) + " caja " + std::to_string(c.caja) + " fila " +
           std::to_string(fila);
       const Balance k{e, c.perdidas, fila == 2};
-      double esperado = -1;
-      for (double mm = 10; k.Dentro(mm); ++mm) {
-        if (k(mm) <= 0) {
-          esperado = mm > 10 && std::fabs(k(mm - 1)) < std::fabs(k(mm)) ? mm - 1 : mm;
-          break;
-        }
-      }
+      const double esperado = PrimerMilimetro(k);
       const ResultadoA12 r = Fila(e, fila);
       if (esperado < 0) {
         EXPECT_EQ(r.Fallo, FalloFila::SinSolucion) << nombre << " dio " << r.Exacto;
@@ -119,7 +121,8 @@ TEST(EspesorA12, CoincideConElPrimerMilimetroQueCumpleSobreUnaRejilla) {
       ASSERT_TRUE(r.Exito()) << nombre << " fallo " << static_cast<int>(r.Fallo);
       EXPECT_EQ(r.Exacto, esperado) << nombre;
       EXPECT_EQ(r.Estandar, modFunciones::RedondearEspesor(esperado, true, 30)) << nombre;
-      EXPECT_LE(r.Pasadas, 40) << nombre;
+      // The estimates of the crossing find it in a few passes.
+      EXPECT_LE(r.Pasadas, 6) << nombre;
       if (esperado > 10) {
         const double raiz = prueba::Biseccion(k, esperado - 1, esperado + 1, 1e-9);
         EXPECT_NEAR(r.Exacto, raiz, 1) << nombre;
@@ -132,6 +135,49 @@ TEST(EspesorA12, CoincideConElPrimerMilimetroQueCumpleSobreUnaRejilla) {
   EXPECT_GT(halladas, 100);
   EXPECT_GT(sinSolucion, 50);
   EXPECT_GT(frias, 20);
+}
+
+// Targets that only thicknesses near the peak of the resistance meet: there
+// the balance flattens, estimates of its crossing close in slowly, and the
+// search must still land on the first millimetre, or say that none is within
+// reach. Shallow and deep, with the peak near and far.
+TEST(EspesorA12, CercaDelPicoDeLaResistencia) {
+  int halladas = 0, sinSolucion = 0;
+  for (double h : {0.3, 1.0, 4.0}) {
+    for (double suelo : {0.045, 0.05, 0.07, 0.6, 2.0}) {
+      EntradaA12 e = Entrada(100, 150, 1);
+      e.Profundidad = h;
+      e.Conductividad = suelo;
+      for (int fila : {1, 2}) {
+        // The largest resistance within reach, stepping through every millimetre.
+        const Balance resistencia{e, 1, fila == 2};  // salto − R at a target of 1 W/m
+        const double salto = e.TemperaturaI - e.TemperaturaST;
+        double maxima = 0;
+        for (double mm = 10; resistencia.Dentro(mm); ++mm)
+          maxima = std::max(maxima, salto - resistencia(mm));
+        for (double margen : {0.05, 3e-3, 1e-4, 1e-6, 1e-9, 0.0, -1e-9, -1e-4}) {
+          e.Perdidas = salto / (maxima * (1 - margen));
+          const Balance k{e, e.Perdidas, fila == 2};
+          const double esperado = PrimerMilimetro(k);
+          const std::string nombre = "H " + std::to_string(h) + " suelo " + std::to_string(suelo) +
+                                     " fila " + std::to_string(fila) + " margen " +
+                                     std::to_string(margen);
+          const ResultadoA12 r = Fila(e, fila);
+          if (esperado < 0) {
+            EXPECT_EQ(r.Fallo, FalloFila::SinSolucion) << nombre << " dio " << r.Exacto;
+            ++sinSolucion;
+            continue;
+          }
+          ASSERT_TRUE(r.Exito()) << nombre;
+          EXPECT_EQ(r.Exacto, esperado) << nombre;
+          EXPECT_LE(r.Pasadas, 20) << nombre;
+          ++halladas;
+        }
+      }
+    }
+  }
+  EXPECT_GT(halladas, 40);
+  EXPECT_GT(sinSolucion, 5);
 }
 
 // A11 fed the thickness found gives back the losses required: they lie
