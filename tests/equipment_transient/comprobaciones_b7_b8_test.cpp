@@ -30,7 +30,9 @@ void Probar(const TablaComprobaciones& tabla, const QHash<QString, QString>& bas
     const ResultadoComprobacion r = Comprobar(tabla, Campos(base, c), c.admitirBlancos, true);
     EXPECT_EQ(r.Valido, c.mensaje.isEmpty());
     EXPECT_EQ(r.Mensaje, c.mensaje);
-    if (!c.mensaje.isEmpty()) EXPECT_EQ(r.Icono, c.icono);
+    if (!c.mensaje.isEmpty()) {
+      EXPECT_EQ(r.Icono, c.icono);
+    }
   }
   EstablecerRegional(antes);
 }

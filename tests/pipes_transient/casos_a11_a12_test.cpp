@@ -50,7 +50,9 @@ TEST_P(CasosTrabajados, DanLoEsperado) {
     if (c.a11) c.a11(e);
     const ResultadoA11 q = CalcularFlujoA11(clc, e, c.fila == 2, nullptr);
     r = q;
-    if (q.Exito()) EXPECT_NEAR(q.Flujo, c.flujo, 1e-9 * c.flujo);
+    if (q.Exito()) {
+      EXPECT_NEAR(q.Flujo, c.flujo, 1e-9 * c.flujo);
+    }
   } else {
     EntradaA12 e = prueba::Enterrada<EntradaA12>();
     e.Perdidas = 30;

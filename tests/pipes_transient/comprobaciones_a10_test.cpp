@@ -45,7 +45,9 @@ TEST_P(ComprobacionesA10Test, ReportaLaUltimaQueFalla) {
       ProbarTabla(ComprobacionesA10(), Validos(), caso.cambiar, caso.admitirBlancos, caso.mensaje,
                   caso.control, caso.icono, caso.nombre);
   // A refused box keeps what the user typed.
-  if (!caso.mensaje.isEmpty()) EXPECT_TRUE(r.DejarTexto) << caso.nombre;
+  if (!caso.mensaje.isEmpty()) {
+    EXPECT_TRUE(r.DejarTexto) << caso.nombre;
+  }
 }
 
 constexpr int kInfo = kIconoInformacion;
