@@ -13,6 +13,9 @@ struct EntradaB2 : EntradaPared {
   double PorcentajeUsuario = 0;   // the engine's z
 };
 
+// A surface this hot or hotter is sized with the coefficient at this temperature.
+inline constexpr double kTopeSuperficieB2 = 60;  // ºC
+
 // The wind speed B2 gives the engine: never below 2.5 m/s.
 inline double VelocidadB2(double velocidad) {
   return velocidad > 2.5 ? velocidad : 2.5;

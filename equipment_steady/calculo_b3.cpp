@@ -1,5 +1,6 @@
 #include "equipment_steady/calculo_b3.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/temperatura_superficie.h"
@@ -14,8 +15,8 @@ constexpr int kPasadasCaraInterior = 50;
 constexpr double kSuperficieInicial = 60;  // ºC
 // The inner face is settled much closer than the profile's tolerance.
 constexpr double kToleranciaCaraInterior = kToleranciaB3 / 100;
-// While the surface still moves, the interface is settled only this close:
-// what is left moves the surface by far less than the tolerance.
+// While the surface still moves, the interface is settled only this close
+// (see the passes of CalcularPerfilB3).
 constexpr double kHolguraInterfase = 20 * kToleranciaB3;
 
 // Where the latest settling of the inner face ended, and the slope of its
@@ -139,12 +140,15 @@ PerfilB3 CalcularPerfilB3(CalculosEquipos& clc, const EntradaB3& e) {
       return TI - estado.q * (pared.RInterior() + Dividir(e.Espesor1, estado.l1));
     };
     // One pass at a surface T3: its coefficient, with two layers the
-    // interface the shared solver settles there to within `holgura`, and
-    // the outer surface the flux gives. The interface keeps the profile's
-    // own stop test: a pass settles only when the interface it gives lies
-    // within the tolerance of the one its last step started from, however
-    // loosely the search took it.
-    auto pasada = [&](double T3, double holgura) {
+    // interface there, and the outer surface the flux gives. The interface
+    // takes one step from its estimate, and is settled further by the shared
+    // solver only while that step moved it by more than kHolguraInterfase
+    // and than the surface moves (what is left then shifts the surface by a
+    // small share of its own step); `asentar` settles it to the tolerance.
+    // The interface keeps the profile's own stop test: a pass settles only
+    // when the interface it gives lies within the tolerance of the one its
+    // last step started from.
+    auto pasada = [&](double T3, bool asentar) {
       if (!coeficiente(T3)) return PasoSuperficie::FalloMotor();
       const Pared pared{clc, e, TI, TA, T3, he, dosCapas};
       if (!dosCapas) {
@@ -155,21 +159,27 @@ PerfilB3 CalcularPerfilB3(CalculosEquipos& clc, const EntradaB3& e) {
         estado = pared.En(t2, cara);
         return PasoSuperficie::De(interfaseDe(pared));
       };
-      OpcionesSuperficie o;
-      o.Inicial = interfaseInicial(pared);
-      o.Tolerancia = holgura;
-      o.Acelerar = true;
-      o.TemperaturaA = T3;
-      o.TemperaturaI = TI;
-      const ResultadoSuperficie r2 = ResolverTemperaturaSuperficie(interfase, o);
-      if (r2.Estado != EstadoSuperficie::Convergido) return PasoSuperficie::De(NAN);
-      double t2 = r2.UltimaEvaluada;
-      if (!r2.DeUnaPasada) {
-        // The middle of a bracket is no pass's next value: its own pass.
-        t2 = r2.Temperatura;
-        estado = pared.En(t2, cara);
+      double t2 = interfaseInicial(pared);
+      T2 = interfase(t2).siguiente;
+      const double holgura = asentar ? kToleranciaB3 : kHolguraInterfase;
+      const double superficie = std::fabs(TA + Dividir(estado.q, he) - T3);
+      if (std::fabs(T2 - t2) > (asentar ? holgura : std::max(holgura, superficie))) {
+        OpcionesSuperficie o;
+        o.Inicial = T2;
+        o.Tolerancia = holgura;
+        o.Acelerar = true;
+        o.TemperaturaA = T3;
+        o.TemperaturaI = TI;
+        const ResultadoSuperficie r2 = ResolverTemperaturaSuperficie(interfase, o);
+        if (r2.Estado != EstadoSuperficie::Convergido) return PasoSuperficie::De(NAN);
+        t2 = r2.UltimaEvaluada;
+        if (!r2.DeUnaPasada) {
+          // The middle of a bracket is no pass's next value: its own pass.
+          t2 = r2.Temperatura;
+          estado = pared.En(t2, cara);
+        }
+        T2 = interfaseDe(pared);
       }
-      T2 = interfaseDe(pared);
       PasoSuperficie paso = PasoSuperficie::De(TA + Dividir(estado.q, he));
       paso.asentable = std::fabs(T2 - t2) <= kToleranciaB3;
       return paso;
@@ -184,7 +194,7 @@ PerfilB3 CalcularPerfilB3(CalculosEquipos& clc, const EntradaB3& e) {
     o.Acelerar = true;
     o.TemperaturaA = TA;
     o.TemperaturaI = TI;
-    auto superficie = [&](double T3) { return pasada(T3, kHolguraInterfase); };
+    auto superficie = [&](double T3) { return pasada(T3, false); };
     const ResultadoSuperficie r = ResolverTemperaturaSuperficie(superficie, o);
     p.Pasadas = r.Pasadas;
     if (r.Estado != EstadoSuperficie::Convergido || sinCoeficiente) {
@@ -193,7 +203,7 @@ PerfilB3 CalcularPerfilB3(CalculosEquipos& clc, const EntradaB3& e) {
     }
     // The middle of a bracket: the profile that belongs to it, settled.
     if (!r.DeUnaPasada &&
-        pasada(r.Temperatura, kToleranciaB3).estado != PasoSuperficie::Bien) {
+        pasada(r.Temperatura, true).estado != PasoSuperficie::Bien) {
       p.Fallo = FalloFila::SinSolucion;
       return p;
     }
