@@ -19,6 +19,17 @@ constexpr double kToleranciaCaraInterior = kToleranciaB3 / 100;
 // (see the passes of CalcularPerfilB3).
 constexpr double kHolguraInterfase = 20 * kToleranciaB3;
 
+// An accelerated search from `inicial` for a face between `cara` and the fluid.
+OpcionesSuperficie Opciones(double inicial, double tolerancia, double cara, double TI) {
+  OpcionesSuperficie o;
+  o.Inicial = inicial;
+  o.Tolerancia = tolerancia;
+  o.Acelerar = true;
+  o.TemperaturaA = cara;
+  o.TemperaturaI = TI;
+  return o;
+}
+
 // Where the latest settling of the inner face ended, and the slope of its
 // balance there: the next one, for a surface close by, starts with Newton's
 // step from it.
@@ -64,14 +75,9 @@ struct Pared {
       pasar(TI);
       return s;
     }
-    OpcionesSuperficie o;
-    o.Inicial = cara.T1;
-    o.Tolerancia = kToleranciaCaraInterior;
+    OpcionesSuperficie o = Opciones(cara.T1, kToleranciaCaraInterior, exterior, TI);
     o.MaxPasadas = kPasadasCaraInterior;
-    o.Acelerar = true;
     o.Pendiente = cara.Pendiente;
-    o.TemperaturaA = exterior;
-    o.TemperaturaI = TI;
     const ResultadoSuperficie r = ResolverTemperaturaSuperficie(pasar, o);
     if (r.Estado == EstadoSuperficie::Convergido) {
       // The middle of a bracket is no pass's next value: its own pass.
@@ -164,13 +170,8 @@ PerfilB3 CalcularPerfilB3(CalculosEquipos& clc, const EntradaB3& e) {
       const double holgura = asentar ? kToleranciaB3 : kHolguraInterfase;
       const double superficie = std::fabs(TA + Dividir(estado.q, he) - T3);
       if (std::fabs(T2 - t2) > (asentar ? holgura : std::max(holgura, superficie))) {
-        OpcionesSuperficie o;
-        o.Inicial = T2;
-        o.Tolerancia = holgura;
-        o.Acelerar = true;
-        o.TemperaturaA = T3;
-        o.TemperaturaI = TI;
-        const ResultadoSuperficie r2 = ResolverTemperaturaSuperficie(interfase, o);
+        const ResultadoSuperficie r2 =
+            ResolverTemperaturaSuperficie(interfase, Opciones(T2, holgura, T3, TI));
         if (r2.Estado != EstadoSuperficie::Convergido) return PasoSuperficie::De(NAN);
         t2 = r2.UltimaEvaluada;
         if (!r2.DeUnaPasada) {
@@ -186,16 +187,12 @@ PerfilB3 CalcularPerfilB3(CalculosEquipos& clc, const EntradaB3& e) {
     };
     // From 60 ºC, unless the surface cannot be there: then a quarter of the
     // way from the air, where an insulated surface lies.
-    OpcionesSuperficie o;
-    o.Inicial = (kSuperficieInicial - TA) * (TI - kSuperficieInicial) > 0
-                    ? kSuperficieInicial
-                    : TA + (TI - TA) / 4;
-    o.Tolerancia = kToleranciaB3;
-    o.Acelerar = true;
-    o.TemperaturaA = TA;
-    o.TemperaturaI = TI;
+    const double inicial = (kSuperficieInicial - TA) * (TI - kSuperficieInicial) > 0
+                               ? kSuperficieInicial
+                               : TA + (TI - TA) / 4;
     auto superficie = [&](double T3) { return pasada(T3, false); };
-    const ResultadoSuperficie r = ResolverTemperaturaSuperficie(superficie, o);
+    const ResultadoSuperficie r =
+        ResolverTemperaturaSuperficie(superficie, Opciones(inicial, kToleranciaB3, TA, TI));
     p.Pasadas = r.Pasadas;
     if (r.Estado != EstadoSuperficie::Convergido || sinCoeficiente) {
       p.Fallo = FalloFila::SinSolucion;
