@@ -38,38 +38,40 @@ struct CaraInterior {
   double Pendiente = 0;
 };
 
-// The wall for one outer surface temperature and coefficient.
+// The wall for one outer surface temperature and coefficient, with the
+// resistances of both films (the inner one 0 when neglected).
 struct Pared {
   const CalculosEquipos& clc;
   const EntradaB3& e;
   double TI, TA, T3, he;
   bool dosCapas;
+  double rExterior = Dividir(1, he);
+  double rInterior = clc.Hi != 0 ? Dividir(1, clc.Hi) : 0;
 
-  double RInterior() const { return clc.Hi != 0 ? Dividir(1, clc.Hi) : 0; }
-
-  double Resistencia(double l1, double l2) const {
-    double R = Dividir(1, he) + Dividir(e.Espesor1, l1);
-    if (clc.Hi != 0) R += Dividir(1, clc.Hi);
-    if (dosCapas) R += Dividir(e.Espesor2, l2);
-    return R;
-  }
+  // r1, r2: the layers' resistances.
+  double Resistencia(double r1, double r2) const { return rExterior + r1 + rInterior + r2; }
 
   // For an interface temperature T2: the inner face, the conductivities and
   // the flux that agree with it. T1 and λ1 depend on each other through the
   // inner film only; the shared solver settles them.
   struct Estado {
     double T1, l1, l2, q;
+    double r1, r2;  // the layers' resistances
   };
   Estado En(double T2, CaraInterior& cara) const {
-    Estado s{TI, 0, 0, 0};
+    Estado s{TI, 0, 0, 0, 0, 0};
     // The outer layer lies between T2 and T3, which these passes do not move.
-    s.l2 = dosCapas ? clc.CalcularLanda2(e.A2, e.B2, T2, T3, true) : 0;
+    if (dosCapas) {
+      s.l2 = clc.CalcularLanda2(e.A2, e.B2, T2, T3, true);
+      s.r2 = Dividir(e.Espesor2, s.l2);
+    }
     const double exterior = dosCapas ? T2 : T3;
     auto pasar = [&](double T1) {
       s.l1 = clc.CalcularLanda2(e.A1, e.B1, T1, exterior, true);
-      s.q = Dividir(TI - TA, Resistencia(s.l1, s.l2));
+      s.r1 = Dividir(e.Espesor1, s.l1);
+      s.q = Dividir(TI - TA, Resistencia(s.r1, s.r2));
       // No film: the inner face is the fluid.
-      return PasoSuperficie::De(clc.Hi != 0 ? TI - Dividir(s.q, clc.Hi) : TI);
+      return PasoSuperficie::De(clc.Hi != 0 ? TI - s.q * rInterior : TI);
     };
     if (clc.Hi == 0) {
       pasar(TI);
@@ -88,7 +90,7 @@ struct Pared {
     } else {
       // No balance between the fluid and the layer's far face: the last
       // pass stands, and its conductivity tells the user what is wrong.
-      s.T1 = TI - Dividir(s.q, clc.Hi);
+      s.T1 = TI - s.q * rInterior;
     }
     return s;
   }
@@ -123,7 +125,7 @@ PerfilB3 CalcularPerfilB3(CalculosEquipos& clc, const EntradaB3& e) {
     // state of the wall there. Its flux crosses every layer and film, so the
     // pass that meets the stop test is the profile itself.
     double he = 0, T2 = 0;
-    Pared::Estado estado{TI, 0, 0, 0};
+    Pared::Estado estado{TI, 0, 0, 0, 0, 0};
     auto coeficiente = [&](double T3) {
       // The ambient is set again each pass: the engine nudges it when the
       // surface reaches it, and the nudge must not carry into the next pass.
@@ -136,14 +138,14 @@ PerfilB3 CalcularPerfilB3(CalculosEquipos& clc, const EntradaB3& e) {
     // this coefficient, put it close by; the first pass takes the middle.
     auto interfaseInicial = [&](const Pared& pared) {
       if (estado.l1 > 0 && estado.l2 > 0) {
-        const double q = Dividir(TI - TA, pared.Resistencia(estado.l1, estado.l2));
-        const double t2 = TI - q * (pared.RInterior() + Dividir(e.Espesor1, estado.l1));
+        const double q = Dividir(TI - TA, pared.Resistencia(estado.r1, estado.r2));
+        const double t2 = TI - q * (pared.rInterior + estado.r1);
         if ((t2 - pared.T3) * (TI - t2) >= 0) return t2;
       }
       return (TI + pared.T3) / 2;
     };
     auto interfaseDe = [&](const Pared& pared) {
-      return TI - estado.q * (pared.RInterior() + Dividir(e.Espesor1, estado.l1));
+      return TI - estado.q * (pared.rInterior + estado.r1);
     };
     // One pass at a surface T3: its coefficient, with two layers the
     // interface there, and the outer surface the flux gives. The interface
@@ -159,7 +161,7 @@ PerfilB3 CalcularPerfilB3(CalculosEquipos& clc, const EntradaB3& e) {
       const Pared pared{clc, e, TI, TA, T3, he, dosCapas};
       if (!dosCapas) {
         estado = pared.En(T3, cara);
-        return PasoSuperficie::De(TA + Dividir(estado.q, he));
+        return PasoSuperficie::De(TA + estado.q * pared.rExterior);
       }
       auto interfase = [&](double t2) {
         estado = pared.En(t2, cara);
@@ -168,7 +170,7 @@ PerfilB3 CalcularPerfilB3(CalculosEquipos& clc, const EntradaB3& e) {
       double t2 = interfaseInicial(pared);
       T2 = interfase(t2).siguiente;
       const double holgura = asentar ? kToleranciaB3 : kHolguraInterfase;
-      const double superficie = std::fabs(TA + Dividir(estado.q, he) - T3);
+      const double superficie = std::fabs(TA + estado.q * pared.rExterior - T3);
       if (std::fabs(T2 - t2) > (asentar ? holgura : std::max(holgura, superficie))) {
         const ResultadoSuperficie r2 =
             ResolverTemperaturaSuperficie(interfase, Opciones(T2, holgura, T3, TI));
@@ -181,7 +183,7 @@ PerfilB3 CalcularPerfilB3(CalculosEquipos& clc, const EntradaB3& e) {
         }
         T2 = interfaseDe(pared);
       }
-      PasoSuperficie paso = PasoSuperficie::De(TA + Dividir(estado.q, he));
+      PasoSuperficie paso = PasoSuperficie::De(TA + estado.q * pared.rExterior);
       paso.asentable = std::fabs(T2 - t2) <= kToleranciaB3;
       return paso;
     };
