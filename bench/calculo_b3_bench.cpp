@@ -2,7 +2,8 @@
 // beside one heat-flow evaluation of the pipe engine. The counter
 // "x_CalcularQl" gives each profile's cost in heat-flow evaluations measured
 // in the same run: one layer, two layers, and the single layer on reflective
-// cladding whose surface settles only through the solver's bisection.
+// cladding whose still-air coefficient changes form at the answer, so that
+// only the solver's bracket settles it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

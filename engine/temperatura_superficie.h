@@ -41,12 +41,18 @@
 // flow or its coefficient, kept with the answer of the pass that settles;
 // coeficiente: the surface coefficient it worked out, which a later row of
 // the same calculation may take instead of working it out again).
+// asentable: false when something else the pass carries along from the one
+// before (another face of the wall) still moved by more than its own
+// tolerance, so that this pass settles nothing however close its next value.
+// The middle of a bracket is no pass's answer: whoever carries faces along
+// settles them there itself.
 struct PasoSuperficie {
   enum Estado { Bien, Motor, NoFinito };
   Estado estado = Bien;
   double siguiente = 0;
   double dato = 0;
   double coeficiente = std::numeric_limits<double>::quiet_NaN();
+  bool asentable = true;
 
   static PasoSuperficie De(double siguiente, double dato = 0,
                            double coeficiente = std::numeric_limits<double>::quiet_NaN()) {
@@ -168,7 +174,7 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
     gUltima = p.siguiente - x;
     if (r.Pasadas >= 2 && std::fabs(x - xPrevia) >= 100 * tol)
       r.Pendiente = (gUltima - gPrevia) / (x - xPrevia);
-    return std::fabs(gUltima) <= tol;
+    return std::fabs(gUltima) <= tol && p.asentable;
   };
   auto aceptar = [&](const PasoSuperficie& p) {
     r.DeUnaPasada = true;
@@ -235,8 +241,8 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
     ga = pa.siguiente - a;
     gb = pb.siguiente - b;
     gUltima = gb;
-    if (ga == 0) return aceptar(pa);
-    if (gb == 0) return aceptar(pb);
+    if (ga == 0 && pa.asentable) return aceptar(pa);
+    if (gb == 0 && pb.asentable) return aceptar(pb);
     if ((ga > 0) == (gb > 0)) return fallar(EstadoSuperficie::SinSolucion);
   }
 
@@ -311,7 +317,7 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
     // small step alone does not where the balance is nearly flat.
     const double g = p.siguiente - m;
     gUltima = g;
-    if (g == 0) return aceptar(p);
+    if (g == 0 && p.asentable) return aceptar(p);
     if ((g > 0) == (ga > 0)) {
       a = m;
       ga = g;

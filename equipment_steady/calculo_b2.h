@@ -4,6 +4,8 @@
 // that gives off that flux is found by the shared solver; the thickness then
 // follows from a closed formula with the surface coefficient at that
 // temperature, or at 60 ºC when the surface would be at 60 ºC or hotter.
+#include <array>
+
 #include "engine/calculos_equipos.h"
 #include "equipment_steady/calculo_pared.h"
 
@@ -12,6 +14,9 @@ struct EntradaB2 : EntradaPared {
   bool IncluyenPerdidas = false;  // "Sí": the flux includes the user's percentage z
   double PorcentajeUsuario = 0;   // the engine's z
 };
+
+// A surface this hot or hotter is sized with the coefficient at this temperature.
+inline constexpr double kTopeSuperficieB2 = 60;  // ºC
 
 // The wind speed B2 gives the engine: never below 2.5 m/s.
 inline double VelocidadB2(double velocidad) {
@@ -47,5 +52,8 @@ ResultadoEspesorB2 CalcularEspesorB2(CalculosEquipos& clc, const EntradaB2& e, b
 // The search's far end: a temperature on the fluid's side of the ambient at
 // which the surface already gives off more than the flux (or the fluid
 // temperature when that is far enough). Leaves the engine's surface
-// temperature changed.
-double ExtremoSuperficieB2(CalculosEquipos& clc, double perdidas);
+// temperature changed. probadas (may be null) receives the last two
+// temperatures tried, the far end last, each with the coefficient there (not
+// finite where fewer were tried).
+double ExtremoSuperficieB2(CalculosEquipos& clc, double perdidas,
+                           std::array<CoeficienteConocido, 2>* probadas = nullptr);

@@ -1,5 +1,6 @@
 #include "equipment_steady/calculo_b3.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/temperatura_superficie.h"
@@ -11,38 +12,85 @@ using namespace Comprobado;
 namespace {
 
 constexpr int kPasadasCaraInterior = 50;
+constexpr double kSuperficieInicial = 60;  // ºC
+// The inner face is settled much closer than the profile's tolerance.
+constexpr double kToleranciaCaraInterior = kToleranciaB3 / 100;
+// While the surface still moves, the interface is settled only this close
+// (see the passes of CalcularPerfilB3).
+constexpr double kHolguraInterfase = 20 * kToleranciaB3;
 
-// The wall for one outer surface temperature and coefficient.
+// An accelerated search from `inicial` for a face between `cara` and the fluid.
+OpcionesSuperficie Opciones(double inicial, double tolerancia, double cara, double TI) {
+  OpcionesSuperficie o;
+  o.Inicial = inicial;
+  o.Tolerancia = tolerancia;
+  o.Acelerar = true;
+  o.TemperaturaA = cara;
+  o.TemperaturaI = TI;
+  return o;
+}
+
+// Where the latest settling of the inner face ended, and the slope of its
+// balance there: the next one, for a surface close by, starts with Newton's
+// step from it.
+struct CaraInterior {
+  double T1 = 0;
+  double Pendiente = 0;
+};
+
+// The wall for one outer surface temperature and coefficient, with the
+// resistances of both films (the inner one 0 when neglected).
 struct Pared {
   const CalculosEquipos& clc;
   const EntradaB3& e;
   double TI, TA, T3, he;
   bool dosCapas;
+  double rExterior = Dividir(1, he);
+  double rInterior = clc.Hi != 0 ? Dividir(1, clc.Hi) : 0;
 
-  double Resistencia(double l1, double l2) const {
-    double R = Dividir(1, he) + Dividir(e.Espesor1, l1);
-    if (clc.Hi != 0) R += Dividir(1, clc.Hi);
-    if (dosCapas) R += Dividir(e.Espesor2, l2);
-    return R;
-  }
+  // r1, r2: the layers' resistances.
+  double Resistencia(double r1, double r2) const { return rExterior + r1 + rInterior + r2; }
 
   // For an interface temperature T2: the inner face, the conductivities and
-  // the flux that agree with it. T1 and λ1 depend on each other weakly; a few
-  // passes settle them.
+  // the flux that agree with it. T1 and λ1 depend on each other through the
+  // inner film only; the shared solver settles them.
   struct Estado {
     double T1, l1, l2, q;
+    double r1, r2;  // the layers' resistances
   };
-  Estado En(double T2) const {
-    Estado s{TI, 0, 0, 0};
+  Estado En(double T2, CaraInterior& cara) const {
+    Estado s{TI, 0, 0, 0, 0, 0};
     // The outer layer lies between T2 and T3, which these passes do not move.
-    s.l2 = dosCapas ? clc.CalcularLanda2(e.A2, e.B2, T2, T3, true) : 0;
-    for (int i = 0; i < kPasadasCaraInterior; ++i) {
-      s.l1 = clc.CalcularLanda2(e.A1, e.B1, s.T1, dosCapas ? T2 : T3, true);
-      s.q = Dividir(TI - TA, Resistencia(s.l1, s.l2));
-      const double T1 = clc.Hi != 0 ? TI - Dividir(s.q, clc.Hi) : TI;
-      const bool quieta = std::fabs(T1 - s.T1) <= kToleranciaB3 / 100;
-      s.T1 = T1;
-      if (quieta) break;
+    if (dosCapas) {
+      s.l2 = clc.CalcularLanda2(e.A2, e.B2, T2, T3, true);
+      s.r2 = Dividir(e.Espesor2, s.l2);
+    }
+    const double exterior = dosCapas ? T2 : T3;
+    auto pasar = [&](double T1) {
+      s.l1 = clc.CalcularLanda2(e.A1, e.B1, T1, exterior, true);
+      s.r1 = Dividir(e.Espesor1, s.l1);
+      s.q = Dividir(TI - TA, Resistencia(s.r1, s.r2));
+      // No film: the inner face is the fluid.
+      return PasoSuperficie::De(clc.Hi != 0 ? TI - s.q * rInterior : TI);
+    };
+    if (clc.Hi == 0) {
+      pasar(TI);
+      return s;
+    }
+    OpcionesSuperficie o = Opciones(cara.T1, kToleranciaCaraInterior, exterior, TI);
+    o.MaxPasadas = kPasadasCaraInterior;
+    o.Pendiente = cara.Pendiente;
+    const ResultadoSuperficie r = ResolverTemperaturaSuperficie(pasar, o);
+    if (r.Estado == EstadoSuperficie::Convergido) {
+      // The middle of a bracket is no pass's next value: its own pass.
+      if (!r.DeUnaPasada) pasar(r.Temperatura);
+      s.T1 = r.Temperatura;
+      cara.T1 = s.T1;
+      if (PendienteUtil(r.Pendiente)) cara.Pendiente = r.Pendiente;
+    } else {
+      // No balance between the fluid and the layer's far face: the last
+      // pass stands, and its conductivity tells the user what is wrong.
+      s.T1 = TI - s.q * rInterior;
     }
     return s;
   }
@@ -72,52 +120,89 @@ PerfilB3 CalcularPerfilB3(CalculosEquipos& clc, const EntradaB3& e) {
     }
 
     bool sinCoeficiente = false;
-    double T2 = 0;
-    Pared::Estado estado{};
-    double he = 0;
-    // For an outer surface: its coefficient, the interface that balances it,
-    // and the outer surface that flux gives.
-    auto superficie = [&](double T3) {
+    CaraInterior cara{TI, 0};
+    // The latest outer pass: its coefficient, the interface it gave and the
+    // state of the wall there. Its flux crosses every layer and film, so the
+    // pass that meets the stop test is the profile itself.
+    double he = 0, T2 = 0;
+    Pared::Estado estado{TI, 0, 0, 0, 0, 0};
+    auto coeficiente = [&](double T3) {
       // The ambient is set again each pass: the engine nudges it when the
       // surface reaches it, and the nudge must not carry into the next pass.
       he = CoeficienteEn(clc, TA, T3);
-      if (!CoeficienteValido(he)) {
-        sinCoeficiente = true;
-        return PasoSuperficie::FalloMotor();
-      }
-      const Pared pared{clc, e, TI, TA, T3, he, dosCapas};
-      if (dosCapas) {
-        auto interfase = [&](double t2) {
-          const Pared::Estado s = pared.En(t2);
-          return PasoSuperficie::De(
-              TI - s.q * ((clc.Hi != 0 ? Dividir(1, clc.Hi) : 0) + Dividir(e.Espesor1, s.l1)));
-        };
-        OpcionesSuperficie o;
-        o.Inicial = (TI + T3) / 2;
-        o.Tolerancia = kToleranciaB3;
-        o.TemperaturaA = T3;
-        o.TemperaturaI = TI;
-        const ResultadoSuperficie r2 = ResolverTemperaturaSuperficie(interfase, o);
-        if (r2.Estado != EstadoSuperficie::Convergido) return PasoSuperficie::De(NAN);
-        T2 = r2.Temperatura;
-      }
-      estado = pared.En(T2);
-      return PasoSuperficie::De(TA + Dividir(estado.q, he));
+      if (!CoeficienteValido(he)) sinCoeficiente = true;
+      return !sinCoeficiente;
     };
-    OpcionesSuperficie o;
-    o.Inicial = 60;
-    o.Tolerancia = kToleranciaB3;
-    o.TemperaturaA = TA;
-    o.TemperaturaI = TI;
-    const ResultadoSuperficie r = ResolverTemperaturaSuperficie(superficie, o);
+    // Two layers: the interface a pass at T3 starts from. The conductivities
+    // hardly move from one surface to the next, so the latest pass's, with
+    // this coefficient, put it close by; the first pass takes the middle.
+    auto interfaseInicial = [&](const Pared& pared) {
+      if (estado.l1 > 0 && estado.l2 > 0) {
+        const double q = Dividir(TI - TA, pared.Resistencia(estado.r1, estado.r2));
+        const double t2 = TI - q * (pared.rInterior + estado.r1);
+        if ((t2 - pared.T3) * (TI - t2) >= 0) return t2;
+      }
+      return (TI + pared.T3) / 2;
+    };
+    auto interfaseDe = [&](const Pared& pared) {
+      return TI - estado.q * (pared.rInterior + estado.r1);
+    };
+    // One pass at a surface T3: its coefficient, with two layers the
+    // interface there, and the outer surface the flux gives. The interface
+    // takes one step from its estimate, and is settled further by the shared
+    // solver only while that step moved it by more than kHolguraInterfase
+    // and than the surface moves (what is left then shifts the surface by a
+    // small share of its own step); `asentar` settles it to the tolerance.
+    // The interface keeps the profile's own stop test: a pass settles only
+    // when the interface it gives lies within the tolerance of the one its
+    // last step started from.
+    auto pasada = [&](double T3, bool asentar) {
+      if (!coeficiente(T3)) return PasoSuperficie::FalloMotor();
+      const Pared pared{clc, e, TI, TA, T3, he, dosCapas};
+      if (!dosCapas) {
+        estado = pared.En(T3, cara);
+        return PasoSuperficie::De(TA + estado.q * pared.rExterior);
+      }
+      auto interfase = [&](double t2) {
+        estado = pared.En(t2, cara);
+        return PasoSuperficie::De(interfaseDe(pared));
+      };
+      double t2 = interfaseInicial(pared);
+      T2 = interfase(t2).siguiente;
+      const double holgura = asentar ? kToleranciaB3 : kHolguraInterfase;
+      const double superficie = std::fabs(TA + estado.q * pared.rExterior - T3);
+      if (std::fabs(T2 - t2) > (asentar ? holgura : std::max(holgura, superficie))) {
+        const ResultadoSuperficie r2 =
+            ResolverTemperaturaSuperficie(interfase, Opciones(T2, holgura, T3, TI));
+        if (r2.Estado != EstadoSuperficie::Convergido) return PasoSuperficie::De(NAN);
+        t2 = r2.UltimaEvaluada;
+        if (!r2.DeUnaPasada) {
+          // The middle of a bracket is no pass's next value: its own pass.
+          t2 = r2.Temperatura;
+          estado = pared.En(t2, cara);
+        }
+        T2 = interfaseDe(pared);
+      }
+      PasoSuperficie paso = PasoSuperficie::De(TA + estado.q * pared.rExterior);
+      paso.asentable = std::fabs(T2 - t2) <= kToleranciaB3;
+      return paso;
+    };
+    // From 60 ºC, unless the surface cannot be there: then a quarter of the
+    // way from the air, where an insulated surface lies.
+    const double inicial = (kSuperficieInicial - TA) * (TI - kSuperficieInicial) > 0
+                               ? kSuperficieInicial
+                               : TA + (TI - TA) / 4;
+    auto superficie = [&](double T3) { return pasada(T3, false); };
+    const ResultadoSuperficie r =
+        ResolverTemperaturaSuperficie(superficie, Opciones(inicial, kToleranciaB3, TA, TI));
     p.Pasadas = r.Pasadas;
     if (r.Estado != EstadoSuperficie::Convergido || sinCoeficiente) {
       p.Fallo = FalloFila::SinSolucion;
       return p;
     }
-    // The profile that belongs to the settled surface.
-    superficie(r.Temperatura);
-    if (sinCoeficiente) {
+    // The middle of a bracket: the profile that belongs to it, settled.
+    if (!r.DeUnaPasada &&
+        pasada(r.Temperatura, true).estado != PasoSuperficie::Bien) {
       p.Fallo = FalloFila::SinSolucion;
       return p;
     }

@@ -5,9 +5,11 @@
 // faces, with the maker's allowance, and the outer coefficient at T3.
 //
 // Worked on a copy of the inputs, so nothing the window does while it runs
-// can change them: the outer surface is settled by the shared solver, and
-// for each outer surface the interface by the same solver; both loops are
-// bounded.
+// can change them: the outer surface is settled by the shared solver, the
+// interface moving along with it (further settled by the same solver while
+// it moves more than the surface), and a pass settles the profile only when
+// both its surface and its interface lie within the tolerance of those it
+// started from; every loop is bounded.
 #include <QString>
 #include <optional>
 

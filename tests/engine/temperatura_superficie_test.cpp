@@ -170,6 +170,40 @@ TEST(ResolverTemperaturaSuperficie, AceleradaCiclosYSaltos) {
   EXPECT_LE(salto.Pasadas, 2 * OpcionesSuperficie{}.MaxPasadas);
 }
 
+// A pass that carries a second face along, one step a pass (an interface
+// halving its distance to 100 ºC): the surface's balance settles in a few
+// passes, the face only after a dozen. No pass settles the search while the
+// face it gives still lies beyond the tolerance of the one it started from;
+// the middle of a bracket is no pass's, and leaves the face to the caller.
+TEST(ResolverTemperaturaSuperficie, NoAsientaMientrasLoQueLlevaSeMueva) {
+  for (bool acelerar : {false, true}) {
+    SCOPED_TRACE(acelerar ? "acelerada" : "sustitucion");
+    const double tol = 0.01;
+    double cara = 0;
+    bool ultimaAsentable = false;
+    auto pasar = [&](double T) {
+      const double nueva = (cara + 100) / 2;
+      PasoSuperficie p = PasoSuperficie::De(40 + 0.1 * (T - 40) + 0.001 * (100 - nueva));
+      p.asentable = std::fabs(nueva - cara) <= tol;
+      ultimaAsentable = p.asentable;
+      cara = nueva;
+      return p;
+    };
+    OpcionesSuperficie o = Opciones(20, 200, tol);
+    o.Acelerar = acelerar;
+    const ResultadoSuperficie r = ResolverTemperaturaSuperficie(pasar, o);
+    ASSERT_EQ(r.Estado, EstadoSuperficie::Convergido);
+    EXPECT_NEAR(r.Temperatura, 40, tol);
+    if (!acelerar) {
+      ASSERT_TRUE(r.DeUnaPasada);
+    }
+    if (r.DeUnaPasada) {
+      EXPECT_TRUE(ultimaAsentable);
+      EXPECT_NEAR(cara, 100, 2 * tol);
+    }
+  }
+}
+
 // An extrapolated temperature is tried only strictly between the ambient and
 // the far end; outside them a pass goes only where the substitution takes it.
 TEST(ResolverTemperaturaSuperficie, AceleradaNoSaleDeLoFisico) {
