@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "engine/temperatura_superficie.h"
@@ -14,6 +15,9 @@ namespace {
 
 constexpr double kToleranciaPrisma = 1e-7;
 constexpr double kToleranciaOtras = 1e-5;
+// The values of a vessel's key (ClaveVasija) that its coefficient reads.
+constexpr std::size_t kValoresCoeficiente = 15;
+constexpr double kCoeficienteTipico = 10;  // W/(m²·K), still air on a cladding
 constexpr double kBaseCilindro = 10.9955741;  // W per metre of diameter, for a base on the floor
 
 double Inversa(double x) {
@@ -71,12 +75,78 @@ QString TextoCaidaB6(double caida) {
   return Formato(caida, QStringLiteral("##0.#0")) + QStringLiteral(" ºC ");
 }
 
+namespace {
+
+// The row's conductance from its flow before the percentage.
+void ConPorcentaje(const Vasija& v, double dT, double porcentajePerdidas, double flujoSin,
+                   double area, EstadoVasija& estado) {
+  const double factor = porcentajePerdidas != 0 ? 1 + porcentajePerdidas / 100 : 1;
+  const double flujo = flujoSin * factor;
+  const double UA = v.forma == Forma::Prisma ? Dividir(flujo, dT) * area : Dividir(flujo, dT);
+  estado.FlujoCalor = Finito(flujo);
+  estado.AreaIntercambio = area;
+  estado.UA = Finito(UA);
+}
+
+// Where the passes of an earlier search of the same vessel put this row's
+// answer: the coefficient through its last three passes as a parabola, and
+// the balance with this row's resistances solved on it by Newton's method.
+// Gives the temperature and the balance's slope there, or nothing where the
+// passes say nothing useful (too few, or the answer would fall outside the
+// fluid and the air).
+struct Partida {
+  double Temperatura;
+  double Pendiente;
+};
+std::optional<Partida> PartidaDesdePasadas(const MemoriaB6& m, double TA, double TI, double fija,
+                                           double pelicula) {
+  if (m.NumeroPasadas < 3) return std::nullopt;
+  const MemoriaB6::Pasada& a = m.Pasadas[0];
+  const MemoriaB6::Pasada& b = m.Pasadas[1];
+  const MemoriaB6::Pasada& c = m.Pasadas[2];
+  if (a.Temperatura == b.Temperatura || b.Temperatura == c.Temperatura ||
+      a.Temperatura == c.Temperatura)
+    return std::nullopt;
+  const double d1 = (c.Coeficiente - b.Coeficiente) / (c.Temperatura - b.Temperatura);
+  const double d0 = (b.Coeficiente - a.Coeficiente) / (b.Temperatura - a.Temperatura);
+  const double d2 = (d1 - d0) / (c.Temperatura - a.Temperatura);
+  const double dT = TI - TA;
+  const double k = fija * pelicula;
+  double T = c.Temperatura;
+  double pendiente = 0;
+  for (int i = 0; i < 3; ++i) {
+    const double He = c.Coeficiente + (T - c.Temperatura) * (d1 + d2 * (T - b.Temperatura));
+    const double dHe = d1 + d2 * ((T - c.Temperatura) + (T - b.Temperatura));
+    const double q = 1 / (1 + k * He);
+    pendiente = -dT * k * dHe * q * q - 1;
+    T -= (TA + dT * q - T) / pendiente;
+  }
+  if (!(T > std::min(TA, TI) && T < std::max(TA, TI)) || !PendienteUtil(pendiente))
+    return std::nullopt;
+  return Partida{T, pendiente};
+}
+
+}  // namespace
+
 ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
-                                         double porcentajePerdidas, MemoriaVasija* memoria) {
+                                         double porcentajePerdidas, MemoriaB6* memoria) {
   ResultadoConductancia r;
   const double TI = clc.TemperaturaI();
   const double TA = clc.TemperaturaA();
   const double dT = TI - TA;
+  const MemoriaVasija::Clave clave = ClaveVasija(clc, v, 0, 0);
+  clc.TemperaturaSE(kSuperficieInicialVasija);
+  // A row whose balance reads what the latest row's read (the percentage
+  // does not enter it) takes that row's flow.
+  if (memoria && memoria->HayFlujo &&
+      std::memcmp(clave.data(), memoria->ClaveFlujo.data(), sizeof clave) == 0) {
+    clc.TemperaturaSE(memoria->MotorTemperaturaSE);
+    clc.He = memoria->MotorHe;
+    ConPorcentaje(v, dT, porcentajePerdidas, memoria->Flujo, memoria->Area, r.Estado);
+    r.Estado.TemperaturaSuperficie = memoria->TemperaturaSuperficie;
+    return r;
+  }
+
   double area = 0;
   // The resistances no surface temperature changes, worked out once, after
   // the first coefficient, so that a failing coefficient is still the first
@@ -87,6 +157,9 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
     return *fija;
   };
 
+  // The last passes, for the next row's start.
+  std::array<MemoriaB6::Pasada, 3> pasadas{};
+  int numeroPasadas = 0;
   const CoeficienteVasija coeficiente(v);
   auto pasar = [&](double T, const double* conocido) {
     clc.TemperaturaSE(T);
@@ -94,6 +167,9 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
     if (!He) return PasoSuperficie::FalloMotor();
     clc.He = *He;
     const double f = resistenciaFija();
+    if (numeroPasadas == 3) std::rotate(pasadas.begin(), pasadas.begin() + 1, pasadas.end());
+    pasadas[static_cast<std::size_t>(std::min(numeroPasadas, 2))] = {T, *He};
+    numeroPasadas = std::min(numeroPasadas + 1, 3);
     // The drop across the outer film, dT·Rf/(Rf + fija), with one division.
     return PasoSuperficie::De(TA + Dividir(dT, 1 + f * ConductanciaPelicula(clc, v, *He)), *He,
                               *He);
@@ -104,13 +180,47 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
   o.Acelerar = true;
   o.TemperaturaA = TA;
   o.TemperaturaI = TI;
+  // A search of its own starts at the surface a typical coefficient gives,
+  // far nearer the answer than the engine's 60 ºC: fewer passes to the same
+  // stop test. It starts at 60 ºC where that is the ambient (the first pass
+  // then fails, as the user is told) or where the resistances cannot be
+  // worked out (the passes report it in their order).
+  const bool inicialEnElAmbiente = clc.TemperaturaSEKelvin == clc.TemperaturaAKelvin;
+  if (!inicialEnElAmbiente) {
+    try {
+      const double partida =
+          TA + dT / (1 + resistenciaFija() * ConductanciaPelicula(clc, v, kCoeficienteTipico));
+      if (partida > std::min(TA, TI) && partida < std::max(TA, TI)) o.Inicial = partida;
+    } catch (const ErrorEjecucion&) {
+    }
+  }
   // The user's percentage does not enter the balance: row 3 takes row 2's search.
+  auto buscar = [&](OpcionesSuperficie op) {
+    // The coefficient reads the same as in the latest search: its passes put
+    // this row's answer close to where they say.
+    if (memoria && fija && !inicialEnElAmbiente &&
+        std::memcmp(clave.data(), memoria->ClavePasadas.data(),
+                    kValoresCoeficiente * sizeof(double)) == 0) {
+      if (const std::optional<Partida> p =
+              PartidaDesdePasadas(*memoria, TA, TI, *fija, ConductanciaPelicula(clc, v, 1))) {
+        op.NumeroConocidos = 0;
+        op.Inicial = p->Temperatura;
+        op.Pendiente = p->Pendiente;
+      }
+    }
+    return ResolverTemperaturaSuperficie(pasar, op);
+  };
   const ResultadoSuperficie s =
-      ResolverTemperaturaSuperficie(pasar, o, memoria, ClaveVasija(clc, v, 0, 0));
+      memoria ? memoria->Superficie.Resolver(clave, o, buscar) : buscar(o);
   r.Estado.Pasadas = s.Pasadas;
   if (s.Estado != EstadoSuperficie::Convergido) {
     r.Fallo = s.Estado == EstadoSuperficie::FalloMotor ? FalloFila::Motor : FalloFila::SinSolucion;
     return r;
+  }
+  if (memoria && s.Pasadas > 0) {
+    memoria->Pasadas = pasadas;
+    memoria->NumeroPasadas = numeroPasadas;
+    memoria->ClavePasadas = clave;
   }
 
   // The flow is taken at the pass that settled, or at the settled surface
@@ -133,15 +243,11 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
   }
   const double w = ConductanciaPelicula(clc, v, He);
   const double R = Dividir(1, w) + resistenciaFija();
-  const double factor = porcentajePerdidas != 0 ? 1 + porcentajePerdidas / 100 : 1;
   double flujo = 0;
-  double UA = 0;
   switch (v.forma) {
     case Forma::Prisma:
       flujo = Dividir(dT, R);
       if (v.BaseApoyada()) flujo += 1.75 * Dividir(2 * v.Lado1 + 2 * v.Lado2, v.Lado1 * v.Lado2);
-      flujo *= factor;
-      UA = Dividir(flujo, dT) * area;
       break;
     case Forma::Cilindro: {
       const double De = clc.De;
@@ -150,27 +256,31 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
           kPiVasija * De * De / 4 *
           Dividir(dT, Inversa(clc.Hi) + Dividir(clc.Espesor(), clc.Lambda) + Dividir(1, He));
       // A horizontal cylinder stands clear of the floor whatever a file says of its box.
-      const double Q = v.BaseApoyada() && v.Vertical ? lateral + extremo + kBaseCilindro * clc.Di()
-                                                     : lateral + 2 * extremo;
-      flujo = Q * factor;
-      UA = Dividir(flujo, dT);
+      flujo = v.BaseApoyada() && v.Vertical ? lateral + extremo + kBaseCilindro * clc.Di()
+                                            : lateral + 2 * extremo;
       break;
     }
-    case Forma::Esfera:
-      flujo = Dividir(dT, R) * factor;
-      UA = Dividir(flujo, dT);
-      break;
+    case Forma::Esfera: flujo = Dividir(dT, R); break;
   }
-  r.Estado.FlujoCalor = Finito(flujo);
-  r.Estado.AreaIntercambio = area;
-  r.Estado.UA = Finito(UA);
+  ConPorcentaje(v, dT, porcentajePerdidas, flujo, area, r.Estado);
   r.Estado.TemperaturaSuperficie = T;
+  if (memoria) {
+    memoria->HayFlujo = true;
+    memoria->ClaveFlujo = clave;
+    memoria->Flujo = flujo;
+    memoria->Area = area;
+    memoria->TemperaturaSuperficie = T;
+    // As a search from memory would leave it.
+    memoria->MotorTemperaturaSE =
+        s.DeUnaPasada && s.Temperatura <= kSuperficieMaximaVasija ? kSuperficieInicialVasija : T;
+    memoria->MotorHe = He;
+  }
   return r;
 }
 
 ResultadoCaida CalcularCaidaB6(CalculosEquipos& clc, const EntradaB6& e, int fila,
                                double porcentajePerdidas, EtiquetaLanda* landa,
-                               MemoriaVasija* memoria) {
+                               MemoriaB6* memoria) {
   ResultadoCaida r;
   try {
     CargarMotorVasija(clc, e);
