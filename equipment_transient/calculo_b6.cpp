@@ -1,8 +1,9 @@
 #include "equipment_transient/calculo_b6.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <optional>
 
 #include "engine/temperatura_superficie.h"
@@ -77,6 +78,16 @@ QString TextoCaidaB6(double caida) {
 
 namespace {
 
+// The very same values, to the bit. One by one and from the last: a key was
+// just written value by value, and rows of a calculation differ in the
+// conductivity near its end.
+bool MismosValores(const double* a, const double* b, std::size_t n) {
+  while (n-- > 0) {
+    if (std::bit_cast<std::uint64_t>(a[n]) != std::bit_cast<std::uint64_t>(b[n])) return false;
+  }
+  return true;
+}
+
 // The row's conductance from its flow before the percentage.
 void ConPorcentaje(const Vasija& v, double dT, double porcentajePerdidas, double flujoSin,
                    double area, EstadoVasija& estado) {
@@ -114,7 +125,7 @@ std::optional<Partida> PartidaDesdePasadas(const MemoriaB6& m, double TA, double
   const double k = fija * pelicula;
   double T = c.Temperatura;
   double pendiente = 0;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 2; ++i) {
     const double He = c.Coeficiente + (T - c.Temperatura) * (d1 + d2 * (T - b.Temperatura));
     const double dHe = d1 + d2 * ((T - c.Temperatura) + (T - b.Temperatura));
     const double q = 1 / (1 + k * He);
@@ -139,7 +150,7 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
   // A row whose balance reads what the latest row's read (the percentage
   // does not enter it) takes that row's flow.
   if (memoria && memoria->HayFlujo &&
-      std::memcmp(clave.data(), memoria->ClaveFlujo.data(), sizeof clave) == 0) {
+      MismosValores(clave.data(), memoria->ClaveFlujo.data(), clave.size())) {
     clc.TemperaturaSE(memoria->MotorTemperaturaSE);
     clc.He = memoria->MotorHe;
     ConPorcentaje(v, dT, porcentajePerdidas, memoria->Flujo, memoria->Area, r.Estado);
@@ -199,8 +210,7 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
     // The coefficient reads the same as in the latest search: its passes put
     // this row's answer close to where they say.
     if (memoria && fija && !inicialEnElAmbiente &&
-        std::memcmp(clave.data(), memoria->ClavePasadas.data(),
-                    kValoresCoeficiente * sizeof(double)) == 0) {
+        MismosValores(clave.data(), memoria->ClavePasadas.data(), kValoresCoeficiente)) {
       if (const std::optional<Partida> p =
               PartidaDesdePasadas(*memoria, TA, TI, *fija, ConductanciaPelicula(clc, v, 1))) {
         op.NumeroConocidos = 0;
