@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "engine/temperatura_superficie.h"
@@ -171,6 +172,9 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
   // The last passes, for the next row's start.
   std::array<MemoriaB6::Pasada, 3> pasadas{};
   int numeroPasadas = 0;
+  // The warmest pass that moved up and the coldest that moved down.
+  CoeficienteConocido abajo{-std::numeric_limits<double>::infinity()};
+  CoeficienteConocido arriba{std::numeric_limits<double>::infinity()};
   const CoeficienteVasija coeficiente(v);
   auto pasar = [&](double T, const double* conocido) {
     clc.TemperaturaSE(T);
@@ -182,8 +186,11 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
     pasadas[static_cast<std::size_t>(std::min(numeroPasadas, 2))] = {T, *He};
     numeroPasadas = std::min(numeroPasadas + 1, 3);
     // The drop across the outer film, dT·Rf/(Rf + fija), with one division.
-    return PasoSuperficie::De(TA + Dividir(dT, 1 + f * ConductanciaPelicula(clc, v, *He)), *He,
-                              *He);
+    const double siguiente = TA + Dividir(dT, 1 + f * ConductanciaPelicula(clc, v, *He));
+    // The balance falls as the surface warms: a pass moving up lies below the answer.
+    if (siguiente > T && !(abajo.Temperatura > T)) abajo = {T, *He};
+    if (siguiente < T && !(arriba.Temperatura < T)) arriba = {T, *He};
+    return PasoSuperficie::De(siguiente, *He, *He);
   };
   OpcionesSuperficie o;
   o.Inicial = kSuperficieInicialVasija;
@@ -211,8 +218,13 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
     // this row's answer close to where they say.
     if (memoria && fija && !inicialEnElAmbiente &&
         MismosValores(clave.data(), memoria->ClavePasadas.data(), kValoresCoeficiente)) {
-      if (const std::optional<Partida> p =
-              PartidaDesdePasadas(*memoria, TA, TI, *fija, ConductanciaPelicula(clc, v, 1))) {
+      if (memoria->HayTramo) {
+        // Where this row's balance jumps across zero too, its first two
+        // passes, on the coefficients already worked out, settle it.
+        op.Conocidos = memoria->Tramo;
+        op.NumeroConocidos = 2;
+      } else if (const std::optional<Partida> p = PartidaDesdePasadas(
+                     *memoria, TA, TI, *fija, ConductanciaPelicula(clc, v, 1))) {
         op.NumeroConocidos = 0;
         op.Inicial = p->Temperatura;
         op.Pendiente = p->Pendiente;
@@ -231,6 +243,8 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
     memoria->Pasadas = pasadas;
     memoria->NumeroPasadas = numeroPasadas;
     memoria->ClavePasadas = clave;
+    memoria->HayTramo = !s.DeUnaPasada && arriba.Temperatura - abajo.Temperatura <= o.Tolerancia;
+    memoria->Tramo = {abajo, arriba};
   }
 
   // The flow is taken at the pass that settled, or at the settled surface

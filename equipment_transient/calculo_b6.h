@@ -26,7 +26,7 @@ QString TextoCaidaB6(double caida);
 // What the rows of one "&Calcular" share, made afresh for each: the surface
 // searches, the coefficients the latest search worked out (the next row,
 // another conductivity on the same vessel, starts its search where they put
-// its answer) and the latest row's flow before the user's percentage (a row
+// its answer, or between the two passes its answer lay between) and the latest row's flow before the user's percentage (a row
 // whose balance reads the same, row 3 after row 2, takes it).
 struct MemoriaB6 {
   MemoriaVasija Superficie;
@@ -40,6 +40,11 @@ struct MemoriaB6 {
   std::array<Pasada, 3> Pasadas{};
   int NumeroPasadas = 0;
   MemoriaVasija::Clave ClavePasadas{};
+  // Where that search settled between two passes narrower than its
+  // tolerance (the balance jumps there rather than crosses zero): the pass
+  // below, whose next value was warmer, and the pass above.
+  bool HayTramo = false;
+  std::array<CoeficienteConocido, 2> Tramo{};
 
   // The latest row's flow (W/m² for the prism, W otherwise) before the
   // percentage, what it read, and what it left in the engine.
