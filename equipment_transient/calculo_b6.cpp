@@ -101,34 +101,41 @@ void ConPorcentaje(const Vasija& v, double dT, double porcentajePerdidas, double
 }
 
 // Where the passes of an earlier search of the same vessel put this row's
-// answer: the coefficient through its last three passes as a parabola, and
-// the balance with this row's resistances solved on it by Newton's method.
-// Gives the temperature and the balance's slope there, or nothing where the
-// passes say nothing useful (too few, or the answer would fall outside the
-// fluid and the air).
+// answer: the coefficient through its last passes (up to three, as a
+// parabola), and the balance with this row's resistances, k = fija x the
+// film's conductance per unit of coefficient, solved on it by Newton's
+// method. Gives the temperature and the balance's slope there, or nothing
+// where the passes say nothing useful (none, or the answer would fall
+// outside the fluid and the air).
 struct Partida {
   double Temperatura;
   double Pendiente;
 };
-std::optional<Partida> PartidaDesdePasadas(const MemoriaB6& m, double TA, double TI, double fija,
-                                           double pelicula) {
-  if (m.NumeroPasadas < 3) return std::nullopt;
-  const MemoriaB6::Pasada& a = m.Pasadas[0];
-  const MemoriaB6::Pasada& b = m.Pasadas[1];
-  const MemoriaB6::Pasada& c = m.Pasadas[2];
-  if (a.Temperatura == b.Temperatura || b.Temperatura == c.Temperatura ||
-      a.Temperatura == c.Temperatura)
-    return std::nullopt;
-  const double d1 = (c.Coeficiente - b.Coeficiente) / (c.Temperatura - b.Temperatura);
-  const double d0 = (b.Coeficiente - a.Coeficiente) / (b.Temperatura - a.Temperatura);
-  const double d2 = (d1 - d0) / (c.Temperatura - a.Temperatura);
+std::optional<Partida> PartidaDesdePasadas(const MemoriaB6& m, double TA, double TI, double k) {
+  // The latest passes at distinct temperatures, the latest first.
+  std::array<MemoriaB6::Pasada, 3> p{};
+  int n = 0;
+  for (int i = m.NumeroPasadas - 1; i >= 0; --i) {
+    const MemoriaB6::Pasada& q = m.Pasadas[static_cast<std::size_t>(i)];
+    bool repetida = false;
+    for (int j = 0; j < n; ++j) repetida |= p[static_cast<std::size_t>(j)].Temperatura == q.Temperatura;
+    if (!repetida) p[static_cast<std::size_t>(n++)] = q;
+  }
+  if (n == 0) return std::nullopt;
+  // Divided differences about the latest pass.
+  const double d1 = n >= 2 ? (p[0].Coeficiente - p[1].Coeficiente) / (p[0].Temperatura - p[1].Temperatura) : 0;
+  const double d2 =
+      n == 3 ? (d1 - (p[1].Coeficiente - p[2].Coeficiente) / (p[1].Temperatura - p[2].Temperatura)) /
+                   (p[0].Temperatura - p[2].Temperatura)
+             : 0;
   const double dT = TI - TA;
-  const double k = fija * pelicula;
-  double T = c.Temperatura;
+  double T = p[0].Temperatura;
   double pendiente = 0;
   for (int i = 0; i < 2; ++i) {
-    const double He = c.Coeficiente + (T - c.Temperatura) * (d1 + d2 * (T - b.Temperatura));
-    const double dHe = d1 + d2 * ((T - c.Temperatura) + (T - b.Temperatura));
+    const double x0 = T - p[0].Temperatura;
+    const double x1 = T - p[1].Temperatura;
+    const double He = p[0].Coeficiente + x0 * (d1 + d2 * x1);
+    const double dHe = d1 + d2 * (x0 + x1);
     const double q = 1 / (1 + k * He);
     pendiente = -dT * k * dHe * q * q - 1;
     T -= (TA + dT * q - T) / pendiente;
@@ -198,42 +205,39 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
   o.Acelerar = true;
   o.TemperaturaA = TA;
   o.TemperaturaI = TI;
-  // A search of its own starts at the surface a typical coefficient gives,
-  // far nearer the answer than the engine's 60 ºC: fewer passes to the same
-  // stop test. It starts at 60 ºC where that is the ambient (the first pass
-  // then fails, as the user is told) or where the resistances cannot be
+  // Where the search starts: where the passes of the calculation's latest
+  // search (another conductivity, the same coefficient) put this row's answer,
+  // or between the two passes it lay between where the balance jumps there;
+  // for a search of its own, at the surface a typical coefficient gives. Both
+  // lie far nearer the answer than the engine's 60 ºC: fewer passes to the
+  // same stop test. It starts at 60 ºC where that is the ambient (the first
+  // pass then fails, as the user is told) or where the resistances cannot be
   // worked out (the passes report it in their order).
-  const bool inicialEnElAmbiente = clc.TemperaturaSEKelvin == clc.TemperaturaAKelvin;
-  if (!inicialEnElAmbiente) {
+  if (clc.TemperaturaSEKelvin != clc.TemperaturaAKelvin) {
     try {
-      const double partida =
-          TA + dT / (1 + resistenciaFija() * ConductanciaPelicula(clc, v, kCoeficienteTipico));
-      if (partida > std::min(TA, TI) && partida < std::max(TA, TI)) o.Inicial = partida;
+      const double k = resistenciaFija() * ConductanciaPelicula(clc, v, 1);
+      std::optional<Partida> p;
+      if (memoria && MismosValores(clave.data(), memoria->ClavePasadas.data(), kValoresCoeficiente)) {
+        if (memoria->HayTramo) {
+          // Where this row's balance jumps across zero too, its first two
+          // passes, on the coefficients already worked out, settle it.
+          o.Conocidos = memoria->Tramo;
+          o.NumeroConocidos = 2;
+        } else {
+          p = PartidaDesdePasadas(*memoria, TA, TI, k);
+        }
+      }
+      if (p) {
+        o.Inicial = p->Temperatura;
+        o.Pendiente = p->Pendiente;
+      } else if (o.NumeroConocidos == 0) {
+        const double partida = TA + dT / (1 + k * kCoeficienteTipico);
+        if (partida > std::min(TA, TI) && partida < std::max(TA, TI)) o.Inicial = partida;
+      }
     } catch (const ErrorEjecucion&) {
     }
   }
-  // The user's percentage does not enter the balance: row 3 takes row 2's search.
-  auto buscar = [&](OpcionesSuperficie op) {
-    // The coefficient reads the same as in the latest search: its passes put
-    // this row's answer close to where they say.
-    if (memoria && fija && !inicialEnElAmbiente &&
-        MismosValores(clave.data(), memoria->ClavePasadas.data(), kValoresCoeficiente)) {
-      if (memoria->HayTramo) {
-        // Where this row's balance jumps across zero too, its first two
-        // passes, on the coefficients already worked out, settle it.
-        op.Conocidos = memoria->Tramo;
-        op.NumeroConocidos = 2;
-      } else if (const std::optional<Partida> p = PartidaDesdePasadas(
-                     *memoria, TA, TI, *fija, ConductanciaPelicula(clc, v, 1))) {
-        op.NumeroConocidos = 0;
-        op.Inicial = p->Temperatura;
-        op.Pendiente = p->Pendiente;
-      }
-    }
-    return ResolverTemperaturaSuperficie(pasar, op);
-  };
-  const ResultadoSuperficie s =
-      memoria ? memoria->Superficie.Resolver(clave, o, buscar) : buscar(o);
+  const ResultadoSuperficie s = ResolverTemperaturaSuperficie(pasar, o);
   r.Estado.Pasadas = s.Pasadas;
   if (s.Estado != EstadoSuperficie::Convergido) {
     r.Fallo = s.Estado == EstadoSuperficie::FalloMotor ? FalloFila::Motor : FalloFila::SinSolucion;

@@ -23,14 +23,12 @@ struct ResultadoCaida : ResultadoFila {
 // The drop's label: "##0.#0" and " ºC ".
 QString TextoCaidaB6(double caida);
 
-// What the rows of one "&Calcular" share, made afresh for each: the surface
-// searches, the coefficients the latest search worked out (the next row,
+// What the rows of one "&Calcular" share, made afresh for each: the
+// coefficients the latest surface search worked out (the next row,
 // another conductivity on the same vessel, starts its search where they put
 // its answer, or between the two passes its answer lay between) and the latest row's flow before the user's percentage (a row
 // whose balance reads the same, row 3 after row 2, takes it).
 struct MemoriaB6 {
-  MemoriaVasija Superficie;
-
   struct Pasada {
     double Temperatura = 0;
     double Coeficiente = 0;
