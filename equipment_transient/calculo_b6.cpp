@@ -312,13 +312,25 @@ ResultadoCaida CalcularCaidaB6(CalculosEquipos& clc, const EntradaB6& e, int fil
   ResultadoCaida r;
   try {
     CargarMotorVasija(clc, e);
+    // What the conductivity with the allowance reads: the product and the
+    // temperatures it is taken between.
+    const std::array<double, 4> lectura{e.A, e.B, clc.TemperaturaSE(), clc.TemperaturaI()};
     if (fila < 2) {
       porcentajePerdidas = 0;
       clc.CalcularLambda(e.A, e.B, fila == 1, landa, true);
+    } else if (memoria && memoria->HayLambda &&
+               MismosValores(lectura.data(), memoria->LecturaLambda.data(), lectura.size())) {
+      // Row 2's, the same for the same reading; the label already shows it.
+      clc.Lambda = memoria->Lambda;
     } else {
       // The conductivity of row 2, worked out again rather than trusted to
       // be left in the engine; the label already shows it.
       clc.CalcularLambda(e.A, e.B, true, nullptr, true);
+    }
+    if (memoria && fila >= 1) {
+      memoria->HayLambda = true;
+      memoria->LecturaLambda = lectura;
+      memoria->Lambda = clc.Lambda;
     }
     const double dT = e.TemperaturaI - e.TemperaturaA;
     // A fluid not warmer than the air does not cool: nothing to iterate.

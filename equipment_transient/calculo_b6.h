@@ -24,10 +24,12 @@ struct ResultadoCaida : ResultadoFila {
 QString TextoCaidaB6(double caida);
 
 // What the rows of one "&Calcular" share, made afresh for each: the
-// coefficients the latest surface search worked out (the next row,
-// another conductivity on the same vessel, starts its search where they put
-// its answer, or between the two passes its answer lay between) and the latest row's flow before the user's percentage (a row
-// whose balance reads the same, row 3 after row 2, takes it).
+// coefficients the latest surface search worked out (the next row, another
+// conductivity on the same vessel, starts its search where they put its
+// answer, or between the two passes its answer lay between), the
+// conductivity with the maker's allowance, and the latest row's flow before
+// the user's percentage (a row whose balance reads the same, row 3 after
+// row 2, takes it).
 struct MemoriaB6 {
   struct Pasada {
     double Temperatura = 0;
@@ -53,6 +55,11 @@ struct MemoriaB6 {
   double TemperaturaSuperficie = 0;
   double MotorTemperaturaSE = 0;
   double MotorHe = 0;
+
+  // The conductivity with the maker's allowance (rows 2 and 3) and what it read.
+  bool HayLambda = false;
+  std::array<double, 4> LecturaLambda{};
+  double Lambda = 0;
 };
 
 // The overall conductance of the vessel, W/K, at the surface temperature the
