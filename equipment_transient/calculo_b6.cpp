@@ -158,7 +158,7 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
   // A row whose balance reads what the latest row's read (the percentage
   // does not enter it) takes that row's flow.
   if (memoria && memoria->HayFlujo &&
-      MismosValores(clave.data(), memoria->ClaveFlujo.data(), clave.size())) {
+      MismosValores(clave.data(), memoria->Clave.data(), clave.size())) {
     clc.TemperaturaSE(memoria->MotorTemperaturaSE);
     clc.He = memoria->MotorHe;
     ConPorcentaje(v, dT, porcentajePerdidas, memoria->Flujo, memoria->Area, r.Estado);
@@ -185,7 +185,8 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
   const CoeficienteVasija coeficiente(v);
   auto pasar = [&](double T, const double* conocido) {
     clc.TemperaturaSE(T);
-    const std::optional<double> He = conocido ? *conocido : coeficiente(clc, &area);
+    // The prism's area is taken once the search has settled.
+    const std::optional<double> He = conocido ? *conocido : coeficiente(clc, nullptr);
     if (!He) return PasoSuperficie::FalloMotor();
     clc.He = *He;
     const double f = resistenciaFija();
@@ -217,7 +218,7 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
     try {
       const double k = resistenciaFija() * ConductanciaPelicula(clc, v, 1);
       std::optional<Partida> p;
-      if (memoria && MismosValores(clave.data(), memoria->ClavePasadas.data(), kValoresCoeficiente)) {
+      if (memoria && MismosValores(clave.data(), memoria->Clave.data(), kValoresCoeficiente)) {
         if (memoria->HayTramo) {
           // Where this row's balance jumps across zero too, its first two
           // passes, on the coefficients already worked out, settle it.
@@ -246,7 +247,8 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
   if (memoria && s.Pasadas > 0) {
     memoria->Pasadas = pasadas;
     memoria->NumeroPasadas = numeroPasadas;
-    memoria->ClavePasadas = clave;
+    memoria->Clave = clave;
+    memoria->HayFlujo = false;
     memoria->HayTramo = !s.DeUnaPasada && arriba.Temperatura - abajo.Temperatura <= o.Tolerancia;
     memoria->Tramo = {abajo, arriba};
   }
@@ -257,7 +259,6 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
   double He = s.Dato;
   if (s.DeUnaPasada && s.Temperatura <= kSuperficieMaximaVasija) {
     clc.He = He;
-    // The prism's coefficient gives its area; a search from memory ran none.
     if (v.forma == Forma::Prisma) area = AreaPrisma(v, clc.Espesor());
   } else {
     clc.TemperaturaSE(T);
@@ -294,7 +295,6 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
   r.Estado.TemperaturaSuperficie = T;
   if (memoria) {
     memoria->HayFlujo = true;
-    memoria->ClaveFlujo = clave;
     memoria->Flujo = flujo;
     memoria->Area = area;
     memoria->TemperaturaSuperficie = T;

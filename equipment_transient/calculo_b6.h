@@ -35,21 +35,20 @@ struct MemoriaB6 {
     double Temperatura = 0;
     double Coeficiente = 0;
   };
-  // The latest search's last passes, the latest last, and the vessel and
-  // engine they read.
+  // The vessel and engine the latest search read, and its last passes, the
+  // latest last.
+  MemoriaVasija::Clave Clave{};
   std::array<Pasada, 3> Pasadas{};
   int NumeroPasadas = 0;
-  MemoriaVasija::Clave ClavePasadas{};
   // Where that search settled between two passes narrower than its
   // tolerance (the balance jumps there rather than crosses zero): the pass
   // below, whose next value was warmer, and the pass above.
   bool HayTramo = false;
   std::array<CoeficienteConocido, 2> Tramo{};
 
-  // The latest row's flow (W/m² for the prism, W otherwise) before the
-  // percentage, what it read, and what it left in the engine.
+  // That row's flow (W/m² for the prism, W otherwise) before the
+  // percentage, and what it left in the engine.
   bool HayFlujo = false;
-  MemoriaVasija::Clave ClaveFlujo{};
   double Flujo = 0;
   double Area = 0;
   double TemperaturaSuperficie = 0;
