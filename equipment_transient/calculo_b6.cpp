@@ -129,17 +129,18 @@ std::optional<Partida> PartidaDesdePasadas(const MemoriaB6& m, double TA, double
                    (p[0].Temperatura - p[2].Temperatura)
              : 0;
   const double dT = TI - TA;
+  // With u = 1 + k·He the balance is TA + dT/u - T, its slope -(dT·k·He' + u²)/u²,
+  // and Newton's step one division.
   double T = p[0].Temperatura;
-  double pendiente = 0;
+  double u = 1, v = 1;
   for (int i = 0; i < 2; ++i) {
     const double x0 = T - p[0].Temperatura;
     const double x1 = T - p[1].Temperatura;
-    const double He = p[0].Coeficiente + x0 * (d1 + d2 * x1);
-    const double dHe = d1 + d2 * (x0 + x1);
-    const double q = 1 / (1 + k * He);
-    pendiente = -dT * k * dHe * q * q - 1;
-    T -= (TA + dT * q - T) / pendiente;
+    u = 1 + k * (p[0].Coeficiente + x0 * (d1 + d2 * x1));
+    v = dT * k * (d1 + d2 * (x0 + x1)) + u * u;
+    T += ((TA - T) * u + dT) * u / v;
   }
+  const double pendiente = -v / (u * u);
   if (!(T > std::min(TA, TI) && T < std::max(TA, TI)) || !PendienteUtil(pendiente))
     return std::nullopt;
   return Partida{T, pendiente};
