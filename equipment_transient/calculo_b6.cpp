@@ -168,9 +168,9 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
   }
 
   double area = 0;
-  // The resistances no surface temperature changes, worked out once, after
-  // the first coefficient, so that a failing coefficient is still the first
-  // thing reported.
+  // The resistances no surface temperature changes, worked out once. Where
+  // they cannot be, the passes raise it after the first coefficient, so that
+  // a failing coefficient is still the first thing reported.
   std::optional<double> fija;
   auto resistenciaFija = [&] {
     if (!fija) fija = ResistenciaAislamientoVasija(clc, v) + ResistenciaInteriorVasija(clc, v);
