@@ -41,13 +41,20 @@ EntradaB6 Vasija_(Forma forma) {
 
 void Medir(benchmark::State& state, const EntradaB6& e) {
   CalculosEquipos clc;
+  int pasadas = 0;
   bench::MedirCalculo(state, [&] {
     clc.Limpiar(false);
-    MemoriaVasija memoria;  // the window's, for one "&Calcular"
-    for (int fila = 0; fila < 3; ++fila)
-      benchmark::DoNotOptimize(
-          CalcularCaidaB6(clc, e, fila, fila == 2 ? 25 : 0, nullptr, &memoria));
+    MemoriaB6 memoria;  // the window's, for one "&Calcular"
+    pasadas = 0;
+    for (int fila = 0; fila < 3; ++fila) {
+      const ResultadoCaida r =
+          CalcularCaidaB6(clc, e, fila, fila == 2 ? 25 : 0, nullptr, &memoria);
+      pasadas += r.Estado.Pasadas;
+      benchmark::DoNotOptimize(r);
+    }
   });
+  // The surface passes of one whole calculation, its three rows together.
+  state.counters["pasadas"] = pasadas;
 }
 
 void BM_CalculoB6(benchmark::State& state) {

@@ -1,7 +1,10 @@
 #include "equipment_transient/calculo_b6.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "engine/temperatura_superficie.h"
@@ -14,6 +17,9 @@ namespace {
 
 constexpr double kToleranciaPrisma = 1e-7;
 constexpr double kToleranciaOtras = 1e-5;
+// The values of a vessel's key (ClaveVasija) that its coefficient reads.
+constexpr std::size_t kValoresCoeficiente = 15;
+constexpr double kCoeficienteTipico = 10;  // W/(m²·K), still air on a cladding
 constexpr double kBaseCilindro = 10.9955741;  // W per metre of diameter, for a base on the floor
 
 double Inversa(double x) {
@@ -71,32 +77,129 @@ QString TextoCaidaB6(double caida) {
   return Formato(caida, QStringLiteral("##0.#0")) + QStringLiteral(" ºC ");
 }
 
+namespace {
+
+// The very same values, to the bit. One by one and from the last: a key was
+// just written value by value, and rows of a calculation differ in the
+// conductivity near its end.
+bool MismosValores(const double* a, const double* b, std::size_t n) {
+  while (n-- > 0) {
+    if (std::bit_cast<std::uint64_t>(a[n]) != std::bit_cast<std::uint64_t>(b[n])) return false;
+  }
+  return true;
+}
+
+// The row's conductance from its flow before the percentage.
+void ConPorcentaje(const Vasija& v, double dT, double porcentajePerdidas, double flujoSin,
+                   double area, EstadoVasija& estado) {
+  const double factor = porcentajePerdidas != 0 ? 1 + porcentajePerdidas / 100 : 1;
+  const double flujo = flujoSin * factor;
+  const double UA = v.forma == Forma::Prisma ? Dividir(flujo, dT) * area : Dividir(flujo, dT);
+  estado.FlujoCalor = Finito(flujo);
+  estado.AreaIntercambio = area;
+  estado.UA = Finito(UA);
+}
+
+// Where the passes of an earlier search of the same vessel put this row's
+// answer: the coefficient through its last passes (up to three, as a
+// parabola), and the balance with this row's resistances, k = fija x the
+// film's conductance per unit of coefficient, solved on it by Newton's
+// method. Gives the temperature and the balance's slope there, or nothing
+// where the passes say nothing useful (none, or the answer would fall
+// outside the fluid and the air).
+struct Partida {
+  double Temperatura;
+  double Pendiente;
+};
+std::optional<Partida> PartidaDesdePasadas(const MemoriaB6& m, double TA, double TI, double k) {
+  // The latest passes at distinct temperatures, the latest first.
+  std::array<MemoriaB6::Pasada, 3> p{};
+  int n = 0;
+  for (int i = m.NumeroPasadas - 1; i >= 0; --i) {
+    const MemoriaB6::Pasada& q = m.Pasadas[static_cast<std::size_t>(i)];
+    bool repetida = false;
+    for (int j = 0; j < n; ++j) repetida |= p[static_cast<std::size_t>(j)].Temperatura == q.Temperatura;
+    if (!repetida) p[static_cast<std::size_t>(n++)] = q;
+  }
+  if (n == 0) return std::nullopt;
+  // Divided differences about the latest pass.
+  const double d1 = n >= 2 ? (p[0].Coeficiente - p[1].Coeficiente) / (p[0].Temperatura - p[1].Temperatura) : 0;
+  const double d2 =
+      n == 3 ? (d1 - (p[1].Coeficiente - p[2].Coeficiente) / (p[1].Temperatura - p[2].Temperatura)) /
+                   (p[0].Temperatura - p[2].Temperatura)
+             : 0;
+  const double dT = TI - TA;
+  // With u = 1 + k·He the balance is TA + dT/u - T, its slope -(dT·k·He' + u²)/u²,
+  // and Newton's step one division.
+  double T = p[0].Temperatura;
+  double u = 1, v = 1;
+  for (int i = 0; i < 2; ++i) {
+    const double x0 = T - p[0].Temperatura;
+    const double x1 = T - p[1].Temperatura;
+    u = 1 + k * (p[0].Coeficiente + x0 * (d1 + d2 * x1));
+    v = dT * k * (d1 + d2 * (x0 + x1)) + u * u;
+    T += ((TA - T) * u + dT) * u / v;
+  }
+  const double pendiente = -v / (u * u);
+  if (!(T > std::min(TA, TI) && T < std::max(TA, TI)) || !PendienteUtil(pendiente))
+    return std::nullopt;
+  return Partida{T, pendiente};
+}
+
+}  // namespace
+
 ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
-                                         double porcentajePerdidas, MemoriaVasija* memoria) {
+                                         double porcentajePerdidas, MemoriaB6* memoria) {
   ResultadoConductancia r;
   const double TI = clc.TemperaturaI();
   const double TA = clc.TemperaturaA();
   const double dT = TI - TA;
+  const MemoriaVasija::Clave clave = ClaveVasija(clc, v, 0, 0);
+  clc.TemperaturaSE(kSuperficieInicialVasija);
+  // A row whose balance reads what the latest row's read (the percentage
+  // does not enter it) takes that row's flow.
+  if (memoria && memoria->HayFlujo &&
+      MismosValores(clave.data(), memoria->Clave.data(), clave.size())) {
+    clc.TemperaturaSE(memoria->MotorTemperaturaSE);
+    clc.He = memoria->MotorHe;
+    ConPorcentaje(v, dT, porcentajePerdidas, memoria->Flujo, memoria->Area, r.Estado);
+    r.Estado.TemperaturaSuperficie = memoria->TemperaturaSuperficie;
+    return r;
+  }
+
   double area = 0;
-  // The resistances no surface temperature changes, worked out once, after
-  // the first coefficient, so that a failing coefficient is still the first
-  // thing reported.
+  // The resistances no surface temperature changes, worked out once. Where
+  // they cannot be, the passes raise it after the first coefficient, so that
+  // a failing coefficient is still the first thing reported.
   std::optional<double> fija;
   auto resistenciaFija = [&] {
     if (!fija) fija = ResistenciaAislamientoVasija(clc, v) + ResistenciaInteriorVasija(clc, v);
     return *fija;
   };
 
+  // The last passes, for the next row's start.
+  std::array<MemoriaB6::Pasada, 3> pasadas{};
+  int numeroPasadas = 0;
+  // The warmest pass that moved up and the coldest that moved down.
+  CoeficienteConocido abajo{-std::numeric_limits<double>::infinity()};
+  CoeficienteConocido arriba{std::numeric_limits<double>::infinity()};
   const CoeficienteVasija coeficiente(v);
   auto pasar = [&](double T, const double* conocido) {
     clc.TemperaturaSE(T);
-    const std::optional<double> He = conocido ? *conocido : coeficiente(clc, &area);
+    // The prism's area is taken once the search has settled.
+    const std::optional<double> He = conocido ? *conocido : coeficiente(clc, nullptr);
     if (!He) return PasoSuperficie::FalloMotor();
     clc.He = *He;
     const double f = resistenciaFija();
+    if (numeroPasadas == 3) std::rotate(pasadas.begin(), pasadas.begin() + 1, pasadas.end());
+    pasadas[static_cast<std::size_t>(std::min(numeroPasadas, 2))] = {T, *He};
+    numeroPasadas = std::min(numeroPasadas + 1, 3);
     // The drop across the outer film, dT·Rf/(Rf + fija), with one division.
-    return PasoSuperficie::De(TA + Dividir(dT, 1 + f * ConductanciaPelicula(clc, v, *He)), *He,
-                              *He);
+    const double siguiente = TA + Dividir(dT, 1 + f * ConductanciaPelicula(clc, v, *He));
+    // The balance falls as the surface warms: a pass moving up lies below the answer.
+    if (siguiente > T && !(abajo.Temperatura > T)) abajo = {T, *He};
+    if (siguiente < T && !(arriba.Temperatura < T)) arriba = {T, *He};
+    return PasoSuperficie::De(siguiente, *He, *He);
   };
   OpcionesSuperficie o;
   o.Inicial = kSuperficieInicialVasija;
@@ -104,13 +207,51 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
   o.Acelerar = true;
   o.TemperaturaA = TA;
   o.TemperaturaI = TI;
-  // The user's percentage does not enter the balance: row 3 takes row 2's search.
-  const ResultadoSuperficie s =
-      ResolverTemperaturaSuperficie(pasar, o, memoria, ClaveVasija(clc, v, 0, 0));
+  // Where the search starts: where the passes of the calculation's latest
+  // search (another conductivity, the same coefficient) put this row's answer,
+  // or between the two passes it lay between where the balance jumps there;
+  // for a search of its own, at the surface a typical coefficient gives. Both
+  // lie far nearer the answer than the engine's 60 ºC: fewer passes to the
+  // same stop test. It starts at 60 ºC where that is the ambient (the first
+  // pass then fails, as the user is told) or where the resistances cannot be
+  // worked out (the passes report it in their order).
+  if (clc.TemperaturaSEKelvin != clc.TemperaturaAKelvin) {
+    try {
+      const double k = resistenciaFija() * ConductanciaPelicula(clc, v, 1);
+      std::optional<Partida> p;
+      if (memoria && MismosValores(clave.data(), memoria->Clave.data(), kValoresCoeficiente)) {
+        if (memoria->HayTramo) {
+          // Where this row's balance jumps across zero too, its first two
+          // passes, on the coefficients already worked out, settle it.
+          o.Conocidos = memoria->Tramo;
+          o.NumeroConocidos = 2;
+        } else {
+          p = PartidaDesdePasadas(*memoria, TA, TI, k);
+        }
+      }
+      if (p) {
+        o.Inicial = p->Temperatura;
+        o.Pendiente = p->Pendiente;
+      } else if (o.NumeroConocidos == 0) {
+        const double partida = TA + dT / (1 + k * kCoeficienteTipico);
+        if (partida > std::min(TA, TI) && partida < std::max(TA, TI)) o.Inicial = partida;
+      }
+    } catch (const ErrorEjecucion&) {
+    }
+  }
+  const ResultadoSuperficie s = ResolverTemperaturaSuperficie(pasar, o);
   r.Estado.Pasadas = s.Pasadas;
   if (s.Estado != EstadoSuperficie::Convergido) {
     r.Fallo = s.Estado == EstadoSuperficie::FalloMotor ? FalloFila::Motor : FalloFila::SinSolucion;
     return r;
+  }
+  if (memoria && s.Pasadas > 0) {
+    memoria->Pasadas = pasadas;
+    memoria->NumeroPasadas = numeroPasadas;
+    memoria->Clave = clave;
+    memoria->HayFlujo = false;
+    memoria->HayTramo = !s.DeUnaPasada && arriba.Temperatura - abajo.Temperatura <= o.Tolerancia;
+    memoria->Tramo = {abajo, arriba};
   }
 
   // The flow is taken at the pass that settled, or at the settled surface
@@ -119,7 +260,6 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
   double He = s.Dato;
   if (s.DeUnaPasada && s.Temperatura <= kSuperficieMaximaVasija) {
     clc.He = He;
-    // The prism's coefficient gives its area; a search from memory ran none.
     if (v.forma == Forma::Prisma) area = AreaPrisma(v, clc.Espesor());
   } else {
     clc.TemperaturaSE(T);
@@ -133,15 +273,11 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
   }
   const double w = ConductanciaPelicula(clc, v, He);
   const double R = Dividir(1, w) + resistenciaFija();
-  const double factor = porcentajePerdidas != 0 ? 1 + porcentajePerdidas / 100 : 1;
   double flujo = 0;
-  double UA = 0;
   switch (v.forma) {
     case Forma::Prisma:
       flujo = Dividir(dT, R);
       if (v.BaseApoyada()) flujo += 1.75 * Dividir(2 * v.Lado1 + 2 * v.Lado2, v.Lado1 * v.Lado2);
-      flujo *= factor;
-      UA = Dividir(flujo, dT) * area;
       break;
     case Forma::Cilindro: {
       const double De = clc.De;
@@ -150,37 +286,52 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
           kPiVasija * De * De / 4 *
           Dividir(dT, Inversa(clc.Hi) + Dividir(clc.Espesor(), clc.Lambda) + Dividir(1, He));
       // A horizontal cylinder stands clear of the floor whatever a file says of its box.
-      const double Q = v.BaseApoyada() && v.Vertical ? lateral + extremo + kBaseCilindro * clc.Di()
-                                                     : lateral + 2 * extremo;
-      flujo = Q * factor;
-      UA = Dividir(flujo, dT);
+      flujo = v.BaseApoyada() && v.Vertical ? lateral + extremo + kBaseCilindro * clc.Di()
+                                            : lateral + 2 * extremo;
       break;
     }
-    case Forma::Esfera:
-      flujo = Dividir(dT, R) * factor;
-      UA = Dividir(flujo, dT);
-      break;
+    case Forma::Esfera: flujo = Dividir(dT, R); break;
   }
-  r.Estado.FlujoCalor = Finito(flujo);
-  r.Estado.AreaIntercambio = area;
-  r.Estado.UA = Finito(UA);
+  ConPorcentaje(v, dT, porcentajePerdidas, flujo, area, r.Estado);
   r.Estado.TemperaturaSuperficie = T;
+  if (memoria) {
+    memoria->HayFlujo = true;
+    memoria->Flujo = flujo;
+    memoria->Area = area;
+    memoria->TemperaturaSuperficie = T;
+    // As a search from memory would leave it.
+    memoria->MotorTemperaturaSE =
+        s.DeUnaPasada && s.Temperatura <= kSuperficieMaximaVasija ? kSuperficieInicialVasija : T;
+    memoria->MotorHe = He;
+  }
   return r;
 }
 
 ResultadoCaida CalcularCaidaB6(CalculosEquipos& clc, const EntradaB6& e, int fila,
                                double porcentajePerdidas, EtiquetaLanda* landa,
-                               MemoriaVasija* memoria) {
+                               MemoriaB6* memoria) {
   ResultadoCaida r;
   try {
     CargarMotorVasija(clc, e);
+    // What the conductivity with the allowance reads: the product and the
+    // temperatures it is taken between.
+    const std::array<double, 4> lectura{e.A, e.B, clc.TemperaturaSE(), clc.TemperaturaI()};
     if (fila < 2) {
       porcentajePerdidas = 0;
       clc.CalcularLambda(e.A, e.B, fila == 1, landa, true);
+    } else if (memoria && memoria->HayLambda &&
+               MismosValores(lectura.data(), memoria->LecturaLambda.data(), lectura.size())) {
+      // Row 2's, the same for the same reading; the label already shows it.
+      clc.Lambda = memoria->Lambda;
     } else {
       // The conductivity of row 2, worked out again rather than trusted to
       // be left in the engine; the label already shows it.
       clc.CalcularLambda(e.A, e.B, true, nullptr, true);
+    }
+    if (memoria && fila >= 1) {
+      memoria->HayLambda = true;
+      memoria->LecturaLambda = lectura;
+      memoria->Lambda = clc.Lambda;
     }
     const double dT = e.TemperaturaI - e.TemperaturaA;
     // A fluid not warmer than the air does not cool: nothing to iterate.

@@ -41,5 +41,5 @@ class frmCalculoB6 : public FrmCalculoEquipo {
 
   std::unique_ptr<Ui::frmCalculoB6> ui;
   QPointer<ControlesForma> forma_;
-  MemoriaVasija memoria_;  // the surface searches of the "&Calcular" under way
+  MemoriaB6 memoria_;  // what the rows of the "&Calcular" under way share
 };

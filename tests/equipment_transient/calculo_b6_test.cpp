@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "services/core/numeros.h"
 #include "tests/equipment_transient/support_vasija.h"
@@ -29,6 +32,20 @@ ResultadoCaida Fila(const EntradaB6& e, int fila = 0, double porcentaje = 0) {
 }
 
 const Forma kFormas[] = {Forma::Prisma, Forma::Cilindro, Forma::Esfera};
+
+// Fluid 25 ºC, air 0 ºC, 20 mm, a polished cladding, a 1 m high prism: the
+// balance has no root, only the coefficient's jump at ΔT = 10 K.
+EntradaB6 PrismaQueCicla() {
+  EntradaB6 e = Entrada(Forma::Prisma);
+  e.TemperaturaI = 25;
+  e.TemperaturaA = 0;
+  e.Espesor = 20;
+  e.Epsilon = 0.05;
+  e.vasija.Altura = 1;
+  e.A = CoeficienteA(0.04, 42.5);  // λ 0.04 at the start's mean
+  e.B = 0;
+  return e;
+}
 
 // The engine of a row loaded and given row 1's conductivity, as the row does.
 CalculosEquipos Cargado(const EntradaB6& e) {
@@ -198,14 +215,7 @@ TEST(CaidaB6, TiempoCeroYLargo) {
 }
 
 TEST(CaidaB6, ElPrismaQueCiclabaAsienta) {
-  EntradaB6 e = Entrada(Forma::Prisma);
-  e.TemperaturaI = 25;
-  e.TemperaturaA = 0;
-  e.Espesor = 20;
-  e.Epsilon = 0.05;
-  e.vasija.Altura = 1;
-  e.A = CoeficienteA(0.04, 42.5);  // λ 0.04 at the start's mean
-  e.B = 0;
+  const EntradaB6 e = PrismaQueCicla();
   CalculosEquipos clc;
   const ResultadoCaida r = CalcularCaidaB6(clc, e, 0, 0, nullptr);
   ASSERT_TRUE(r.Exito());
@@ -223,6 +233,42 @@ TEST(CaidaB6, ElPrismaQueCiclabaAsienta) {
   };
   EXPECT_GT(siguiente(T - 1e-6), 0);
   EXPECT_LT(siguiente(T + 1e-6), 0);
+}
+
+// The rows of one "&Calcular" share their memory as the window does: row 2's
+// search starts where row 1's passes put its answer and settles where row 2
+// alone does, row 3 takes row 2's flow with its percentage.
+TEST(CaidaB6, FilasDeUnCalculo) {
+  std::vector<std::pair<const char*, EntradaB6>> casos;
+  for (Forma f : kFormas) casos.emplace_back("forma", Entrada(f));
+  casos.emplace_back("prisma que cicla", PrismaQueCicla());
+  for (const auto& [nombre, e] : casos) {
+    SCOPED_TRACE(std::string(nombre) + " " + std::to_string(static_cast<int>(e.vasija.forma)));
+    CalculosEquipos clc;
+    MemoriaB6 memoria;
+    const ResultadoCaida r1 = CalcularCaidaB6(clc, e, 0, 0, nullptr, &memoria);
+    const ResultadoCaida r2 = CalcularCaidaB6(clc, e, 1, 0, nullptr, &memoria);
+    const double He2 = clc.He;
+    const ResultadoCaida r3 = CalcularCaidaB6(clc, e, 2, 25, nullptr, &memoria);
+    ASSERT_TRUE(r1.Exito() && r2.Exito() && r3.Exito());
+    const ResultadoCaida sola2 = Fila(e, 1);
+    EXPECT_NEAR(r2.Estado.TemperaturaSuperficie, sola2.Estado.TemperaturaSuperficie, 2e-5);
+    EXPECT_NEAR(r2.Caida, sola2.Caida, 1e-3);
+    EXPECT_LE(r2.Estado.Pasadas, 2);
+    EXPECT_EQ(r3.Estado.Pasadas, 0);
+    EXPECT_EQ(r3.Estado.TemperaturaSuperficie, r2.Estado.TemperaturaSuperficie);
+    EXPECT_DOUBLE_EQ(r3.Estado.FlujoCalor, r2.Estado.FlujoCalor * 1.25);
+    EXPECT_DOUBLE_EQ(r3.Estado.UA, r2.Estado.UA * 1.25);
+    EXPECT_EQ(clc.He, He2);
+    // Another vessel in the same memory takes neither the flow nor the start.
+    EntradaB6 otra = e;
+    otra.vasija.Altura *= 2;
+    const ResultadoCaida r4 = CalcularCaidaB6(clc, otra, 2, 25, nullptr, &memoria);
+    const ResultadoCaida sola4 = Fila(otra, 2, 25);
+    ASSERT_TRUE(r4.Exito());
+    EXPECT_GT(r4.Estado.Pasadas, 0);
+    EXPECT_EQ(r4.Caida, sola4.Caida);
+  }
 }
 
 TEST(CaidaB6, Propiedades) {
