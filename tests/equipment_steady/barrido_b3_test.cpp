@@ -49,7 +49,10 @@ FilaBarrido FilaB3(Generador& g) {
   f.Pasadas = p.Pasadas;
   if (!barrido::Logrado(f, p)) return f;
   f.Valor = p.T3;
-  f.Texto = QString::number(p.T1) + QString::number(p.T2) + QString::number(p.T3);
+  // What the window's three labels show (the second only with two layers).
+  f.Texto = TextoTemperaturaB3(p.T1) + QStringLiteral("/") +
+            (e.Espesor2 > 0 ? TextoTemperaturaB3(p.T2) : QString()) + QStringLiteral("/") +
+            TextoTemperaturaB3(p.T3);
   const double bajo = std::min(TI, TA) - kToleranciaB3, alto = std::max(TI, TA) + kToleranciaB3;
   f.EnRango = std::isfinite(p.T1 + p.T2 + p.T3) && p.T1 >= bajo && p.T1 <= alto && p.T2 >= bajo &&
               p.T2 <= alto && p.T3 >= bajo && p.T3 <= alto;
