@@ -141,22 +141,25 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
     const CoeficienteConocido& c = o.Conocidos[i];
     return T == c.Temperatura && std::isfinite(c.Coeficiente) ? &c : nullptr;
   };
-  auto evaluar = [&](double T) {
+  // The pass's answer is built where the caller keeps it: a copy of it would
+  // read back, in wider pieces, what the pass has only just written.
+  auto evaluar = [&](double T) -> PasoSuperficie {
     xPrevia = r.UltimaEvaluada;
     gPrevia = gUltima;
     const CoeficienteConocido* c = conocidoPara(T);
     const double* conocido = c ? &c->Coeficiente : nullptr;
     ++r.Pasadas;
     r.UltimaEvaluada = T;
-    PasoSuperficie p;
     if constexpr (std::is_invocable_v<F&, double, const double*>) {
-      p = pasar(T, conocido);
+      return pasar(T, conocido);
     } else {
-      p = pasar(T);
+      return pasar(T);
     }
+  };
+  // Every pass's coefficient, as soon as it has run.
+  auto anotar = [&](const PasoSuperficie& p) {
     coefPrevio = coefUltimo;
     coefUltimo = p.coeficiente;
-    return p;
   };
   auto fallar = [&](EstadoSuperficie e) {
     r.Estado = e;
@@ -206,6 +209,7 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
   bool acotado = false;
   for (;;) {
     const PasoSuperficie p = evaluar(T);
+    anotar(p);
     if (p.estado != PasoSuperficie::Bien) return fallar(fallo(p));
     if (asentada(T, p)) return aceptar(p);
     const double dif = gUltima;
@@ -239,9 +243,11 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
     a = o.TemperaturaA + s * tol / 10;
     b = o.TemperaturaI;
     const PasoSuperficie pa = evaluar(a);
+    anotar(pa);
     if (pa.estado == PasoSuperficie::Motor) return fallar(EstadoSuperficie::FalloMotor);
     gUltima = pa.siguiente - a;
     const PasoSuperficie pb = evaluar(b);
+    anotar(pb);
     if (pb.estado == PasoSuperficie::Motor) return fallar(EstadoSuperficie::FalloMotor);
     if (pa.estado != PasoSuperficie::Bien || pb.estado != PasoSuperficie::Bien) {
       return fallar(EstadoSuperficie::SinSolucion);
@@ -310,6 +316,7 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
       ga = gb;
       b += std::fabs(d) > margen ? d : (mitad > 0 ? margen : -margen);
       const PasoSuperficie p = evaluar(b);
+      anotar(p);
       if (p.estado != PasoSuperficie::Bien) return fallar(fallo(p));
       if (asentada(b, p)) return aceptar(p);
       gb = gUltima;
@@ -320,6 +327,7 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
     if (r.Pasadas >= 2 * o.MaxPasadas) return fallar(EstadoSuperficie::SinSolucion);
     const double m = (a + b) / 2;
     const PasoSuperficie p = evaluar(m);
+    anotar(p);
     if (p.estado != PasoSuperficie::Bien) return fallar(fallo(p));
     // Only the bracket's width says the answer is within the tolerance: a
     // small step alone does not where the balance is nearly flat.
