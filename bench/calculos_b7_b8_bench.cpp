@@ -51,7 +51,7 @@ void BM_CalculoB7(benchmark::State& state) {
   int pasadas = 0;
   bench::MedirCalculo(state, [&] {
     clc.Limpiar(false);
-    MemoriaVasija memoria;  // the window's, for one "&Calcular"
+    MemoriaB7 memoria;  // the window's, for one "&Calcular"
     const ResultadoEspesorVasija r0 = CalcularEspesorB7(clc, e, 0, 0, nullptr, {}, &memoria);
     const ResultadoEspesorVasija r1 = CalcularEspesorB7(clc, e, 1, 0, nullptr, {}, &memoria);
     benchmark::DoNotOptimize(r0);

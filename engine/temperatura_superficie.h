@@ -31,6 +31,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -127,6 +128,9 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
   const double tol = o.Tolerancia;
   double xPrevia = 0, gPrevia = 0;  // the pass before the last, and its next - T
   double gUltima = 0;
+  // The last two passes far enough apart for a slope: its rise and run, the
+  // division left to the end, where the slope is read.
+  double subida = 0, paso = 0;
   double coefPrevio = std::numeric_limits<double>::quiet_NaN(), coefUltimo = coefPrevio;
   const std::size_t conocidos =
       o.Acelerar ? static_cast<std::size_t>(std::clamp(o.NumeroConocidos, 0, 2)) : 0;
@@ -137,25 +141,29 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
     const CoeficienteConocido& c = o.Conocidos[i];
     return T == c.Temperatura && std::isfinite(c.Coeficiente) ? &c : nullptr;
   };
-  auto evaluar = [&](double T) {
+  // The pass's answer is built where the caller keeps it: a copy of it would
+  // read back, in wider pieces, what the pass has only just written.
+  auto evaluar = [&](double T) -> PasoSuperficie {
     xPrevia = r.UltimaEvaluada;
     gPrevia = gUltima;
     const CoeficienteConocido* c = conocidoPara(T);
     const double* conocido = c ? &c->Coeficiente : nullptr;
     ++r.Pasadas;
     r.UltimaEvaluada = T;
-    PasoSuperficie p;
     if constexpr (std::is_invocable_v<F&, double, const double*>) {
-      p = pasar(T, conocido);
+      return pasar(T, conocido);
     } else {
-      p = pasar(T);
+      return pasar(T);
     }
+  };
+  // Every pass's coefficient, as soon as it has run.
+  auto anotar = [&](const PasoSuperficie& p) {
     coefPrevio = coefUltimo;
     coefUltimo = p.coeficiente;
-    return p;
   };
   auto fallar = [&](EstadoSuperficie e) {
     r.Estado = e;
+    if (paso != 0) r.Pendiente = subida / paso;
     return r;
   };
   auto acabar = [&](double T) {
@@ -163,6 +171,7 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
     if (!(T >= kCeroAbsoluto)) return fallar(EstadoSuperficie::SinSolucion);
     r.Estado = EstadoSuperficie::Convergido;
     r.Temperatura = T;
+    if (paso != 0) r.Pendiente = subida / paso;
     r.Recientes = {CoeficienteConocido{xPrevia, coefPrevio},
                    CoeficienteConocido{r.UltimaEvaluada, coefUltimo}};
     return r;
@@ -172,8 +181,10 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
   // rounding of either not to count.
   auto asentada = [&](double x, const PasoSuperficie& p) {
     gUltima = p.siguiente - x;
-    if (r.Pasadas >= 2 && std::fabs(x - xPrevia) >= 100 * tol)
-      r.Pendiente = (gUltima - gPrevia) / (x - xPrevia);
+    if (r.Pasadas >= 2 && std::fabs(x - xPrevia) >= 100 * tol) {
+      subida = gUltima - gPrevia;
+      paso = x - xPrevia;
+    }
     return std::fabs(gUltima) <= tol && p.asentable;
   };
   auto aceptar = [&](const PasoSuperficie& p) {
@@ -198,6 +209,7 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
   bool acotado = false;
   for (;;) {
     const PasoSuperficie p = evaluar(T);
+    anotar(p);
     if (p.estado != PasoSuperficie::Bien) return fallar(fallo(p));
     if (asentada(T, p)) return aceptar(p);
     const double dif = gUltima;
@@ -231,9 +243,11 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
     a = o.TemperaturaA + s * tol / 10;
     b = o.TemperaturaI;
     const PasoSuperficie pa = evaluar(a);
+    anotar(pa);
     if (pa.estado == PasoSuperficie::Motor) return fallar(EstadoSuperficie::FalloMotor);
     gUltima = pa.siguiente - a;
     const PasoSuperficie pb = evaluar(b);
+    anotar(pb);
     if (pb.estado == PasoSuperficie::Motor) return fallar(EstadoSuperficie::FalloMotor);
     if (pa.estado != PasoSuperficie::Bien || pb.estado != PasoSuperficie::Bien) {
       return fallar(EstadoSuperficie::SinSolucion);
@@ -302,6 +316,7 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
       ga = gb;
       b += std::fabs(d) > margen ? d : (mitad > 0 ? margen : -margen);
       const PasoSuperficie p = evaluar(b);
+      anotar(p);
       if (p.estado != PasoSuperficie::Bien) return fallar(fallo(p));
       if (asentada(b, p)) return aceptar(p);
       gb = gUltima;
@@ -312,6 +327,7 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
     if (r.Pasadas >= 2 * o.MaxPasadas) return fallar(EstadoSuperficie::SinSolucion);
     const double m = (a + b) / 2;
     const PasoSuperficie p = evaluar(m);
+    anotar(p);
     if (p.estado != PasoSuperficie::Bien) return fallar(fallo(p));
     // Only the bracket's width says the answer is within the tolerance: a
     // small step alone does not where the balance is nearly flat.
@@ -349,37 +365,35 @@ class MemoriaSuperficie {
   // buscar(OpcionesSuperficie) -> ResultadoSuperficie, run only when no kept
   // search has the key. A search taken from memory reports no passes.
   template <class Buscar>
-  ResultadoSuperficie Resolver(const Clave& clave, OpcionesSuperficie o, Buscar&& buscar) {
-    for (const Guardada& g : guardadas_) {
-      if (g.hay && Iguales(g.clave.data(), clave.data(), N)) {
-        ResultadoSuperficie r = g.resultado;
-        r.Pasadas = 0;
-        return r;
-      }
+  ResultadoSuperficie Resolver(const Clave& clave, const OpcionesSuperficie& o, Buscar&& buscar) {
+    if (!ultima_) return Guardar(clave, buscar(o));
+    // A later row mostly differs from the latest only in what its own
+    // balance adds (the values after NCoeficiente): that part is compared
+    // first where the coefficient's part decides nothing else.
+    const Guardada& g = guardadas_[*ultima_];
+    const bool mismoCoeficiente = Iguales(clave.data(), g.clave.data(), NCoeficiente);
+    if (mismoCoeficiente && Iguales(clave.data() + NCoeficiente, g.clave.data() + NCoeficiente,
+                                    N - NCoeficiente))
+      return Tomada(g);
+    const Guardada& otra = guardadas_[1 - *ultima_];
+    if (otra.hay &&
+        Iguales(clave.data() + NCoeficiente, otra.clave.data() + NCoeficiente, N - NCoeficiente) &&
+        Iguales(clave.data(), otra.clave.data(), NCoeficiente))
+      return Tomada(otra);
+    if (!o.Acelerar || !g.partida) return Guardar(clave, buscar(o));
+    const ResultadoSuperficie& u = g.resultado;
+    const double bajo = std::min(o.TemperaturaA, o.TemperaturaI);
+    const double alto = std::max(o.TemperaturaA, o.TemperaturaI);
+    OpcionesSuperficie desde = o;
+    if (mismoCoeficiente && u.Pasadas >= 1 && std::isfinite(u.Recientes[1].Coeficiente)) {
+      desde.Conocidos[0] = u.Recientes[1];
+      desde.NumeroConocidos = 1;
+      desde.Pendiente = u.Pendiente;
+    } else if (u.Temperatura > bajo && u.Temperatura < alto) {
+      desde.Inicial = u.Temperatura;
+      desde.Pendiente = u.Pendiente;
     }
-    if (o.Acelerar && ultima_ && guardadas_[*ultima_].partida) {
-      const Guardada& g = guardadas_[*ultima_];
-      const ResultadoSuperficie& u = g.resultado;
-      const bool mismoCoeficiente = Iguales(clave.data(), g.clave.data(), NCoeficiente) &&
-                                    u.Pasadas >= 1 && std::isfinite(u.Recientes[1].Coeficiente);
-      const double bajo = std::min(o.TemperaturaA, o.TemperaturaI);
-      const double alto = std::max(o.TemperaturaA, o.TemperaturaI);
-      if (mismoCoeficiente) {
-        o.Conocidos[0] = u.Recientes[1];
-        o.NumeroConocidos = 1;
-        o.Pendiente = u.Pendiente;
-      } else if (u.Temperatura > bajo && u.Temperatura < alto) {
-        o.Inicial = u.Temperatura;
-        o.Pendiente = u.Pendiente;
-      }
-    }
-    const ResultadoSuperficie r = buscar(o);
-    if (r.Estado == EstadoSuperficie::Convergido) {
-      const std::size_t i = ultima_ ? (*ultima_ + 1) % guardadas_.size() : 0;
-      guardadas_[i] = {true, clave, r, true};
-      ultima_ = i;
-    }
-    return r;
+    return Guardar(clave, buscar(desde));
   }
 
   // The latest search still answers a row that repeats it, but no other row
@@ -390,17 +404,45 @@ class MemoriaSuperficie {
   }
 
  private:
-  // The very same values, to the bit: what a pass reads is the same.
-  static bool Iguales(const double* a, const double* b, std::size_t n) {
-    return std::memcmp(a, b, n * sizeof(double)) == 0;
-  }
-
   struct Guardada {
     bool hay = false;
     Clave clave{};
     ResultadoSuperficie resultado;
     bool partida = true;  // a later row may start where it ended
   };
+
+  // The very same values, to the bit: what a pass reads is the same. One
+  // value at a time, as the key was just written (wider loads would wait).
+  static bool Iguales(const double* a, const double* b, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+      std::uint64_t x, y;
+      std::memcpy(&x, a + i, sizeof x);
+      std::memcpy(&y, b + i, sizeof y);
+      if (x != y) return false;
+    }
+    return true;
+  }
+
+  // A kept search, as a row that repeats it takes it.
+  static ResultadoSuperficie Tomada(const Guardada& g) {
+    ResultadoSuperficie r = g.resultado;
+    r.Pasadas = 0;
+    return r;
+  }
+
+  // Only a search that settled is kept, in place of the older one.
+  const ResultadoSuperficie& Guardar(const Clave& clave, const ResultadoSuperficie& r) {
+    if (r.Estado != EstadoSuperficie::Convergido) return r;
+    const std::size_t i = ultima_ ? 1 - *ultima_ : 0;
+    Guardada& g = guardadas_[i];
+    g.hay = true;
+    g.clave = clave;
+    g.resultado = r;
+    g.partida = true;
+    ultima_ = i;
+    return r;
+  }
+
   std::array<Guardada, 2> guardadas_{};
   std::optional<std::size_t> ultima_;
 };

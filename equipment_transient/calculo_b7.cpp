@@ -50,12 +50,23 @@ AreaPolinomica PolinomioArea(const Vasija& v) {
   return {0, 0, a0};
 }
 
+// Within this of the root (m) the sign of a bisection step is taken from the
+// balance itself, not from the root: far wider than the rounding of either.
+constexpr double kDudaRaiz = 1e-11;
+// Up to this half sum of the roots (m) the plain form's rounding (under
+// 3e-15·|b| before the product, √disc being at least |b| / 10) stays below
+// kDudaRaiz / 10.
+constexpr double kSumaSinDivision = 300;
+
 // Where, between no insulation and `alto`, the area equals the conductance
 // times the resistance: A(e) = K·(c + e/λ), at most quadratic in e. The
-// smaller root in its stable form; nothing where the equation is too near a
-// double root for the formula to place it well.
+// smaller root; nothing where the equation is too near a double root for the
+// formula to place it well. Its stable form divides; where the roots' half
+// sum -b/(2·a2) is small enough that the plain form, (-b - √disc)·inversa
+// with inversa = 1/(2·a2), errs by far less than kDudaRaiz, that form spares
+// the division.
 std::optional<double> RaizConductancia(const AreaPolinomica& p, double K, double KPorLambda,
-                                       double c, double lambda) {
+                                       double c, double lambda, double inversa) {
   if (!(c > 0) || !(lambda > 0)) return std::nullopt;
   const double b = p.a1 - KPorLambda;
   const double c0 = p.a0 - K * c;
@@ -65,12 +76,11 @@ std::optional<double> RaizConductancia(const AreaPolinomica& p, double K, double
   // A prism's area is linear: the square root of b² is -b to the last bit,
   // and the root the same quotient without it.
   if (p.a2 == 0) return 2 * c0 / (-b + -b);
-  return 2 * c0 / (-b + std::sqrt(disc));
+  const double raiz = std::sqrt(disc);
+  if (-b * inversa < kSumaSinDivision) return (-b - raiz) * inversa;
+  return 2 * c0 / (-b + raiz);
 }
 
-// Within this of the root (m) the sign of a bisection step is taken from the
-// balance itself, not from the root: far wider than the rounding of either.
-constexpr double kDudaRaiz = 1e-11;
 
 constexpr double kOro = 0.6180339887498949;
 // The first point of the golden section, and so the usual top of the bisection.
@@ -136,6 +146,7 @@ class EspesorVasija {
     const double b = polinomio_.a1 - KPorLambda_;
     if (polinomio_.a2 == 0 && lambda > 0 && b < 0 && std::isfinite(b * b))
       escalaPrisma_ = kInversaPrimero / -b;
+    if (polinomio_.a2 > 0) inversaA2_ = 1 / (2 * polinomio_.a2);
   }
 
   std::optional<double> operator()(double c) const;
@@ -167,6 +178,7 @@ class EspesorVasija {
   AreaPolinomica polinomio_;
   double KPorLambda_, areaCero_, areaPrimero_, primeroPorLambda_;
   double escalaPrisma_ = 0;  // 0: not a prism, or no root RaizConductancia would give
+  double inversaA2_ = 0;     // 1 / (2·a2); 0: a prism's
 };
 
 bool EspesorVasija::SiempreEncima(double c) const {
@@ -252,7 +264,8 @@ std::optional<double> EspesorVasija::operator()(double c) const {
       if (fin) return *fin;
     }
   }
-  const std::optional<double> raiz = RaizConductancia(polinomio_, K_, KPorLambda_, c, lambda_);
+  const std::optional<double> raiz =
+      RaizConductancia(polinomio_, K_, KPorLambda_, c, lambda_, inversaA2_);
   if (raiz) {
     if (const std::optional<double> fin = FinDeBiseccion(alto, *raiz)) return *fin;
   }
@@ -279,19 +292,33 @@ std::optional<double> EspesorParaConductancia(const Vasija& v, double conductanc
 ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& e, int fila,
                                          double porcentajePerdidas, EtiquetaLanda* landa,
                                          const std::function<bool()>& alPasar,
-                                         MemoriaVasija* memoria) {
+                                         MemoriaB7* memoria) {
   ResultadoEspesorVasija r;
   try {
     CargarMotorVasija(clc, e);
     clc.Espesor(0);  // every search starts bare
     if (fila < 2) porcentajePerdidas = 0;
-    clc.CalcularLambda(e.A, e.B, fila == 1, landa, true);
+    // The allowance on the product's conductivity as the engine adds it.
+    clc.Lambda = TomarCompartido(
+        memoria ? &memoria->Landa : nullptr, {e.A, e.B, clc.TemperaturaI(), clc.TemperaturaSE()},
+        [&] {
+          clc.CalcularLambda(e.A, e.B, false, nullptr, true);
+          return clc.Lambda;
+        });
+    if (landa) {
+      landa->EscribirLanda(
+          Conductividad::Texto(clc.Lambda, clc.TemperaturaSE(), clc.TemperaturaI(), true));
+    }
+    if (fila == 1) clc.Lambda = Finito(Conductividad::ConAjuste(clc.Lambda, clc.TemperaturaI()));
     const double lambda = clc.Lambda;
-    const double K = ConductanciaRequerida(e);
+    const Vasija& v = e.vasija;
+    const double K = TomarCompartido(
+        memoria ? &memoria->Conductancia : nullptr,
+        {e.Caida, e.TemperaturaI, e.TemperaturaA, e.Tiempo, e.Densidad, e.Calor, v.Volumen()},
+        [&] { return ConductanciaRequerida(e); });
     const double TI = e.TemperaturaI;
     const double TA = e.TemperaturaA;
     const double factor = porcentajePerdidas != 0 ? 1 + porcentajePerdidas / 100 : 1;
-    const Vasija& v = e.vasija;
     const EspesorVasija espesor(v, K, lambda);
     const CoeficienteVasija coeficiente(v);
     const double interior = clc.Hi != 0 ? Dividir(1, clc.Hi) : 0;
@@ -332,7 +359,8 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
     o.TemperaturaA = TA;
     o.TemperaturaI = TI;
     const ResultadoSuperficie s =
-        ResolverTemperaturaSuperficie(pasar, o, memoria, ClaveVasija(clc, v, K, factor));
+        ResolverTemperaturaSuperficie(pasar, o, memoria ? &memoria->Superficies : nullptr,
+                                      ClaveVasija(clc, v, K, factor));
     r.Estado.Pasadas = s.Pasadas;
     if (s.Estado != EstadoSuperficie::Convergido) {
       if (detenida) {
@@ -348,7 +376,7 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
       // Settled where the bare vessel is within the drop: 0 mm. That surface
       // is only where this search met the bare vessel enough, no place for
       // another row's search to start.
-      if (memoria && s.Pasadas > 0) memoria->NoEmpezarDesdeLaUltima();
+      if (memoria && s.Pasadas > 0) memoria->Superficies.NoEmpezarDesdeLaUltima();
       r.Estado.TemperaturaSuperficie = s.Temperatura;
       r.Estado.AreaIntercambio = AreaVasija(v, 0);
       r.Estado.UA = K;

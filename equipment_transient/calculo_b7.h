@@ -14,6 +14,7 @@
 
 #include "engine/calculos_equipos.h"
 #include "engine/motor_comun.h"
+#include "engine/valor_compartido.h"
 #include "equipment_transient/vasija.h"
 #include "shell/resultado_fila.h"
 
@@ -53,6 +54,17 @@ double ConductanciaRequerida(const EntradaB7& e);
 std::optional<double> EspesorParaConductancia(const Vasija& v, double conductancia, double c,
                                               double lambda);
 
+// What the rows of one "&Calcular" share: their surface searches (each
+// starts where the row before settled, a row that repeats one takes its
+// answer), and what every row works out alike: the product's conductivity
+// for the engine's surface before row 1's allowance (key: A, B, TI and that
+// surface) and the conductance the drop allows (key: what it reads).
+struct MemoriaB7 {
+  MemoriaVasija Superficies;
+  ValorCompartido<4> Landa;
+  ValorCompartido<7> Conductancia;
+};
+
 // One row: fila 0 the product's conductivity, 1 with the maker's allowance,
 // 2 the product's conductivity with the user's percentage (which moves only
 // the surface temperature). alPasar, when given, runs once per pass of the
@@ -61,9 +73,8 @@ std::optional<double> EspesorParaConductancia(const Vasija& v, double conductanc
 // the search at once with 0 mm; a conductance no thickness up to
 // kEspesorMaximoVasija gives, or a surface that settles nowhere, is
 // FalloFila::SinSolucion.
-// memoria (may be null) is the calculation's: each search starts where the
-// row before settled, and a row that repeats one takes its answer.
+// memoria (may be null) is the calculation's, shared by its rows.
 ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& e, int fila,
                                          double porcentajePerdidas, EtiquetaLanda* landa,
                                          const std::function<bool()>& alPasar = {},
-                                         MemoriaVasija* memoria = nullptr);
+                                         MemoriaB7* memoria = nullptr);

@@ -55,5 +55,5 @@ class frmCalculoB7 : public FrmCalculoVasija {
   VigilanteBusqueda vigilante_;
   std::optional<RelojDeArena> reloj_;
   bool buscando_ = false;
-  MemoriaVasija memoria_;  // the surface searches of the "&Calcular" under way
+  MemoriaB7 memoria_;  // what the rows of the "&Calcular" under way
 };

@@ -12,6 +12,7 @@
 
 #include "engine/calculos_tuberias.h"
 #include "engine/temperatura_superficie.h"
+#include "engine/valor_compartido.h"
 #include "pipes_steady/calculo_fila.h"
 #include "shell/comprobaciones.h"
 
@@ -62,13 +63,8 @@ double FlujoCongelacionCon(double aislamiento, double Tc, double TA);
 double TiempoCongelacion(double Di, double DensidadSolido, double Latente, double Qf,
                          double Porcentaje);
 
-// A value the rows of one calculation work out alike, kept with what it
-// reads (its key).
 template <std::size_t N>
-struct ValorCompartidoA10 {
-  std::array<double, N> Clave{};
-  std::optional<double> Valor;
-};
+using ValorCompartidoA10 = ValorCompartido<N>;
 
 // What the rows of one "&Calcular" share: their surface searches (row 3
 // takes row 1's, row 2 starts from it, see MemoriaSuperficie), and what

@@ -171,7 +171,7 @@ TEST(Barrido, B6B7FilasDeUnCalculo) {
     const double porcentaje = g.Uniforme(0, 99.9);
     CalculosEquipos clc6, clc7;
     MemoriaB6 memoria6;
-    MemoriaVasija memoria7;
+    MemoriaB7 memoria7;
     for (int fila = 0; fila < 3; ++fila) {
       const double p = fila == 2 ? porcentaje : 0;
       const std::string caso = "input " + std::to_string(i) + " row " + std::to_string(fila) +

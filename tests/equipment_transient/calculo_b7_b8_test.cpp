@@ -353,6 +353,41 @@ TEST(EspesorB7, ConductanciaJuntoASuMinimo) {
   }
 }
 
+struct LandaAnotada : EtiquetaLanda {
+  QString texto;
+  void EscribirLanda(const QString& t) override { texto = t; }
+};
+
+// Rows that share what they work out alike (conductivity, conductance,
+// searches) show what each row worked out on its own shows, label included,
+// also when the memory outlives an input that changes what those values read.
+TEST(EspesorB7, FilasConMemoriaComoSolas) {
+  EntradaB7 otra = EntradaSiete(Esfera(2));
+  otra.TemperaturaI = 95;
+  otra.A *= 1.1;
+  otra.Caida = 4;
+  MemoriaB7 memoria;
+  CalculosEquipos juntas;
+  for (const EntradaB7& e : {EntradaSiete(Esfera(2)), otra}) {
+    for (int fila = 0; fila < 3; ++fila) {
+      SCOPED_TRACE("TI " + std::to_string(e.TemperaturaI) + " fila " + std::to_string(fila));
+      const double porcentaje = fila == 2 ? 20 : 0;
+      LandaAnotada landaJuntas, landaSola;
+      const ResultadoEspesorVasija r =
+          CalcularEspesorB7(juntas, e, fila, porcentaje, &landaJuntas, {}, &memoria);
+      CalculosEquipos clc;
+      const ResultadoEspesorVasija sola = CalcularEspesorB7(clc, e, fila, porcentaje, &landaSola);
+      ASSERT_TRUE(r.Exito() && sola.Exito());
+      EXPECT_FALSE(landaSola.texto.isEmpty());
+      EXPECT_EQ(landaJuntas.texto, landaSola.texto);
+      EXPECT_EQ(juntas.Lambda, clc.Lambda);
+      EXPECT_EQ(r.Estado.UA, sola.Estado.UA);
+      EXPECT_EQ(r.EspesorEstandar, sola.EspesorEstandar);
+      EXPECT_NEAR(r.Espesor, sola.Espesor, 1e-6 * sola.Espesor);
+    }
+  }
+}
+
 TEST(EspesorB7, PorcentajeCeroIgualQueFilaUno) {
   const EntradaB7 e = EntradaSiete(Prisma(1, 2, 3));
   CalculosEquipos clc;
