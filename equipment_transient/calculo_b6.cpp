@@ -207,6 +207,9 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
   o.Acelerar = true;
   o.TemperaturaA = TA;
   o.TemperaturaI = TI;
+  // Where the still-air coefficient changes form the balance jumps: an
+  // answer there takes two passes once bracketed, not dozens.
+  o.Salto = SaltoCoeficienteVasija(clc, v);
   // Where the search starts: where the passes of the calculation's latest
   // search (another conductivity, the same coefficient) put this row's answer,
   // or between the two passes it lay between where the balance jumps there;

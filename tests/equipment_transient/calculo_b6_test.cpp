@@ -219,12 +219,13 @@ TEST(CaidaB6, ElPrismaQueCiclabaAsienta) {
   CalculosEquipos clc;
   const ResultadoCaida r = CalcularCaidaB6(clc, e, 0, 0, nullptr);
   ASSERT_TRUE(r.Exito());
-  EXPECT_LE(r.Estado.Pasadas, 200);
   // The coefficient jumps from its laminar to its turbulent form at ΔT = 10 K
   // (x = 10 for a 1 m wall), and the balance has no root, only that jump:
-  // the answer is where one pass moves up and the next moves down.
+  // the answer is where one pass moves up and the next moves down. The
+  // search, told where the jump is, brackets it in a handful of passes.
+  EXPECT_LE(r.Estado.Pasadas, 8);
   const double T = r.Estado.TemperaturaSuperficie;
-  EXPECT_NEAR(T, 10, 1e-4);
+  EXPECT_NEAR(T, 10, 1e-7);
   auto siguiente = [&](double Tse) {
     clc.TemperaturaSE(Tse);
     const double He = *HePrisma(clc, e.vasija, nullptr);
@@ -233,6 +234,32 @@ TEST(CaidaB6, ElPrismaQueCiclabaAsienta) {
   };
   EXPECT_GT(siguiente(T - 1e-6), 0);
   EXPECT_LT(siguiente(T + 1e-6), 0);
+}
+
+// The still-air coefficient changes form where the jump says, on the shapes
+// and in the situation where it has two forms; elsewhere there is no jump.
+TEST(CaidaB6, SaltoDelCoeficiente) {
+  for (Forma f : kFormas) {
+    for (bool exterior : {false, true}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(f)) + (exterior ? " exterior" : " interior"));
+      EntradaB6 e = Entrada(f);
+      e.Exterior = exterior;
+      CalculosEquipos clc;
+      CargarMotorVasija(clc, e);
+      const double s = SaltoCoeficienteVasija(clc, e.vasija);
+      if (exterior || f == Forma::Esfera) {
+        EXPECT_TRUE(std::isnan(s));
+        continue;
+      }
+      EXPECT_NEAR(s, e.TemperaturaA + 10 / 27.0, 1e-12);
+      auto he = [&](double T) {
+        clc.TemperaturaSE(T);
+        return *HeVasija(clc, e.vasija, nullptr);
+      };
+      EXPECT_GT(he(s + 1e-6) - he(s - 1e-6), 0.1);
+      EXPECT_LT(std::fabs(he(s + 2e-6) - he(s + 1e-6)), 1e-4);
+    }
+  }
 }
 
 // The rows of one "&Calcular" share their memory as the window does: row 2's
