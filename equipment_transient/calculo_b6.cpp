@@ -146,11 +146,16 @@ std::optional<Partida> PartidaDesdePasadas(const MemoriaB6& m, double TA, double
   return Partida{T, pendiente};
 }
 
-}  // namespace
+// What a row takes of the conductance: no message, which the row makes.
+// (A row's full result is costly to clear, for every row.)
+struct Conductancia {
+  FalloFila Fallo = FalloFila::Ninguno;
+  EstadoVasija Estado;
+};
 
-ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
-                                         double porcentajePerdidas, MemoriaB6* memoria) {
-  ResultadoConductancia r;
+Conductancia ConductanciaDe(CalculosEquipos& clc, const Vasija& v, double porcentajePerdidas,
+                            MemoriaB6* memoria) {
+  Conductancia r;
   const double TI = clc.TemperaturaI();
   const double TA = clc.TemperaturaA();
   const double dT = TI - TA;
@@ -310,6 +315,17 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
   return r;
 }
 
+}  // namespace
+
+ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
+                                         double porcentajePerdidas, MemoriaB6* memoria) {
+  const Conductancia c = ConductanciaDe(clc, v, porcentajePerdidas, memoria);
+  ResultadoConductancia r;
+  r.Fallo = c.Fallo;
+  r.Estado = c.Estado;
+  return r;
+}
+
 ResultadoCaida CalcularCaidaB6(CalculosEquipos& clc, const EntradaB6& e, int fila,
                                double porcentajePerdidas, EtiquetaLanda* landa,
                                MemoriaB6* memoria) {
@@ -340,10 +356,10 @@ ResultadoCaida CalcularCaidaB6(CalculosEquipos& clc, const EntradaB6& e, int fil
     // A fluid not warmer than the air does not cool: nothing to iterate.
     if (!(dT > 0) || e.Tiempo == 0) return r;
 
-    const ResultadoConductancia c = ConductanciaVasija(clc, e.vasija, porcentajePerdidas, memoria);
+    const Conductancia c = ConductanciaDe(clc, e.vasija, porcentajePerdidas, memoria);
     r.Estado = c.Estado;
-    if (!c.Exito()) {
-      static_cast<ResultadoFila&>(r) = c;
+    if (c.Fallo != FalloFila::Ninguno) {
+      r.Fallo = c.Fallo;
       return r;
     }
     const double k = 3.6 * Dividir(c.Estado.UA, e.Densidad * e.vasija.Volumen() * e.Calor);
