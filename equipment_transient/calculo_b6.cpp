@@ -189,7 +189,7 @@ Conductancia ConductanciaDe(CalculosEquipos& clc, const Vasija& v, double porcen
   CoeficienteConocido abajo{-std::numeric_limits<double>::infinity()};
   CoeficienteConocido arriba{std::numeric_limits<double>::infinity()};
   const CoeficienteVasija coeficiente(v);
-  auto pasar = [&](double T, const double* conocido) {
+  auto pasar = [&](double T, const double* conocido) __attribute__((always_inline)) {
     clc.TemperaturaSE(T);
     // The prism's area is taken once the search has settled.
     const std::optional<double> He = conocido ? *conocido : coeficiente(clc, nullptr);
