@@ -335,9 +335,24 @@ ResultadoCaida CalcularCaidaB6(CalculosEquipos& clc, const EntradaB6& e, int fil
     // What the conductivity with the allowance reads: the product and the
     // temperatures it is taken between.
     const std::array<double, 4> lectura{e.A, e.B, clc.TemperaturaSE(), clc.TemperaturaI()};
-    if (fila < 2) {
+    if (fila == 1 && memoria && memoria->HayLey &&
+        MismosValores(lectura.data(), memoria->LecturaLey.data(), lectura.size())) {
+      // Row 1's law at the same temperatures: its label, and the allowance
+      // on it, as the engine makes them.
+      porcentajePerdidas = 0;
+      if (landa) {
+        landa->EscribirLanda(
+            Conductividad::Texto(memoria->Ley, clc.TemperaturaSE(), clc.TemperaturaI(), true));
+      }
+      clc.Lambda = Finito(Conductividad::ConAjuste(memoria->Ley, clc.TemperaturaI()));
+    } else if (fila < 2) {
       porcentajePerdidas = 0;
       clc.CalcularLambda(e.A, e.B, fila == 1, landa, true);
+      if (memoria && fila == 0) {
+        memoria->HayLey = true;
+        memoria->LecturaLey = lectura;
+        memoria->Ley = clc.Lambda;
+      }
     } else if (memoria && memoria->HayLambda &&
                MismosValores(lectura.data(), memoria->LecturaLambda.data(), lectura.size())) {
       // Row 2's, the same for the same reading; the label already shows it.

@@ -33,6 +33,12 @@ ResultadoCaida Fila(const EntradaB6& e, int fila = 0, double porcentaje = 0) {
 
 const Forma kFormas[] = {Forma::Prisma, Forma::Cilindro, Forma::Esfera};
 
+class Etiqueta : public EtiquetaLanda {
+ public:
+  void EscribirLanda(const QString& texto) override { Texto = texto; }
+  QString Texto;
+};
+
 // Fluid 25 ºC, air 0 ºC, 20 mm, a polished cladding, a 1 m high prism: the
 // balance has no root, only the coefficient's jump at ΔT = 10 K.
 EntradaB6 PrismaQueCicla() {
@@ -274,8 +280,17 @@ TEST(CaidaB6, FilasDeUnCalculo) {
     CalculosEquipos clc;
     MemoriaB6 memoria;
     const ResultadoCaida r1 = CalcularCaidaB6(clc, e, 0, 0, nullptr, &memoria);
-    const ResultadoCaida r2 = CalcularCaidaB6(clc, e, 1, 0, nullptr, &memoria);
+    Etiqueta landa2;
+    const ResultadoCaida r2 = CalcularCaidaB6(clc, e, 1, 0, &landa2, &memoria);
     const double He2 = clc.He;
+    // Row 2's conductivity, taken from row 1's law, and its label are those
+    // of row 2 alone.
+    CalculosEquipos otro;
+    Etiqueta landaSola2;
+    CalcularCaidaB6(otro, e, 1, 0, &landaSola2, nullptr);
+    EXPECT_EQ(clc.Lambda, otro.Lambda);
+    EXPECT_EQ(landa2.Texto, landaSola2.Texto);
+    EXPECT_FALSE(landa2.Texto.isEmpty());
     const ResultadoCaida r3 = CalcularCaidaB6(clc, e, 2, 25, nullptr, &memoria);
     ASSERT_TRUE(r1.Exito() && r2.Exito() && r3.Exito());
     const ResultadoCaida sola2 = Fila(e, 1);
