@@ -22,7 +22,9 @@
 // the bracket fast enough) settles it. A pass whose next value lies within
 // the tolerance of its own is accepted with that next value, as the
 // substitution accepts it; where none can be (the balance jumps across the
-// answer) a bracket narrower than the tolerance gives its middle.
+// answer) a bracket narrower than the tolerance gives its middle; a caller
+// that knows where the balance may jump (OpcionesSuperficie::Salto) has the
+// bracket narrowed about that point first.
 //
 // Every pass is checked for a finite value and every loop is bounded, so no
 // input makes a window wait.
@@ -108,6 +110,13 @@ struct OpcionesSuperficie {
   // coefficient (see ResolverTemperaturaSuperficie).
   std::array<CoeficienteConocido, 2> Conocidos{};
   int NumeroConocidos = 0;
+  // With Acelerar: a surface temperature where the balance may jump (the
+  // pass's coefficient changes form there); NaN where there is none. Once a
+  // bracket is found, the passes a quarter of the tolerance below and above
+  // it that lie strictly inside are run first: an answer at the jump is then
+  // already bracketed narrower than the tolerance, rather than after the
+  // dozens of passes interpolation spends across a step.
+  double Salto = std::numeric_limits<double>::quiet_NaN();
 };
 
 // A slope the first step may trust: the balance falls as the surface warms,
@@ -258,6 +267,23 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
     if (ga == 0 && pa.asentable) return aceptar(pa);
     if (gb == 0 && pb.asentable) return aceptar(pb);
     if ((ga > 0) == (gb > 0)) return fallar(EstadoSuperficie::SinSolucion);
+  }
+
+  if (o.Acelerar && std::isfinite(o.Salto)) {
+    for (const double x : {o.Salto - tol / 4, o.Salto + tol / 4}) {
+      if (!(x > std::min(a, b) && x < std::max(a, b))) continue;
+      const PasoSuperficie p = evaluar(x);
+      if (p.estado != PasoSuperficie::Bien) return fallar(fallo(p));
+      if (asentada(x, p)) return aceptar(p);
+      // Keep the end the pass has the other sign from.
+      if ((gUltima > 0) == (ga > 0)) {
+        a = x;
+        ga = gUltima;
+      } else {
+        b = x;
+        gb = gUltima;
+      }
+    }
   }
 
   if (o.Acelerar) {

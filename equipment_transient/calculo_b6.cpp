@@ -146,11 +146,16 @@ std::optional<Partida> PartidaDesdePasadas(const MemoriaB6& m, double TA, double
   return Partida{T, pendiente};
 }
 
-}  // namespace
+// What a row takes of the conductance: no message, which the row makes.
+// (A row's full result is costly to clear, for every row.)
+struct Conductancia {
+  FalloFila Fallo = FalloFila::Ninguno;
+  EstadoVasija Estado;
+};
 
-ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
-                                         double porcentajePerdidas, MemoriaB6* memoria) {
-  ResultadoConductancia r;
+Conductancia ConductanciaDe(CalculosEquipos& clc, const Vasija& v, double porcentajePerdidas,
+                            MemoriaB6* memoria) {
+  Conductancia r;
   const double TI = clc.TemperaturaI();
   const double TA = clc.TemperaturaA();
   const double dT = TI - TA;
@@ -184,7 +189,7 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
   CoeficienteConocido abajo{-std::numeric_limits<double>::infinity()};
   CoeficienteConocido arriba{std::numeric_limits<double>::infinity()};
   const CoeficienteVasija coeficiente(v);
-  auto pasar = [&](double T, const double* conocido) {
+  auto pasar = [&](double T, const double* conocido) __attribute__((always_inline)) {
     clc.TemperaturaSE(T);
     // The prism's area is taken once the search has settled.
     const std::optional<double> He = conocido ? *conocido : coeficiente(clc, nullptr);
@@ -207,6 +212,9 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
   o.Acelerar = true;
   o.TemperaturaA = TA;
   o.TemperaturaI = TI;
+  // Where the still-air coefficient changes form the balance jumps: an
+  // answer there takes two passes once bracketed, not dozens.
+  o.Salto = SaltoCoeficienteVasija(clc, v);
   // Where the search starts: where the passes of the calculation's latest
   // search (another conductivity, the same coefficient) put this row's answer,
   // or between the two passes it lay between where the balance jumps there;
@@ -307,6 +315,17 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
   return r;
 }
 
+}  // namespace
+
+ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
+                                         double porcentajePerdidas, MemoriaB6* memoria) {
+  const Conductancia c = ConductanciaDe(clc, v, porcentajePerdidas, memoria);
+  ResultadoConductancia r;
+  r.Fallo = c.Fallo;
+  r.Estado = c.Estado;
+  return r;
+}
+
 ResultadoCaida CalcularCaidaB6(CalculosEquipos& clc, const EntradaB6& e, int fila,
                                double porcentajePerdidas, EtiquetaLanda* landa,
                                MemoriaB6* memoria) {
@@ -316,9 +335,24 @@ ResultadoCaida CalcularCaidaB6(CalculosEquipos& clc, const EntradaB6& e, int fil
     // What the conductivity with the allowance reads: the product and the
     // temperatures it is taken between.
     const std::array<double, 4> lectura{e.A, e.B, clc.TemperaturaSE(), clc.TemperaturaI()};
-    if (fila < 2) {
+    if (fila == 1 && memoria && memoria->HayLey &&
+        MismosValores(lectura.data(), memoria->LecturaLey.data(), lectura.size())) {
+      // Row 1's law at the same temperatures: its label, and the allowance
+      // on it, as the engine makes them.
+      porcentajePerdidas = 0;
+      if (landa) {
+        landa->EscribirLanda(
+            Conductividad::Texto(memoria->Ley, clc.TemperaturaSE(), clc.TemperaturaI(), true));
+      }
+      clc.Lambda = Finito(Conductividad::ConAjuste(memoria->Ley, clc.TemperaturaI()));
+    } else if (fila < 2) {
       porcentajePerdidas = 0;
       clc.CalcularLambda(e.A, e.B, fila == 1, landa, true);
+      if (memoria && fila == 0) {
+        memoria->HayLey = true;
+        memoria->LecturaLey = lectura;
+        memoria->Ley = clc.Lambda;
+      }
     } else if (memoria && memoria->HayLambda &&
                MismosValores(lectura.data(), memoria->LecturaLambda.data(), lectura.size())) {
       // Row 2's, the same for the same reading; the label already shows it.
@@ -337,10 +371,10 @@ ResultadoCaida CalcularCaidaB6(CalculosEquipos& clc, const EntradaB6& e, int fil
     // A fluid not warmer than the air does not cool: nothing to iterate.
     if (!(dT > 0) || e.Tiempo == 0) return r;
 
-    const ResultadoConductancia c = ConductanciaVasija(clc, e.vasija, porcentajePerdidas, memoria);
+    const Conductancia c = ConductanciaDe(clc, e.vasija, porcentajePerdidas, memoria);
     r.Estado = c.Estado;
-    if (!c.Exito()) {
-      static_cast<ResultadoFila&>(r) = c;
+    if (c.Fallo != FalloFila::Ninguno) {
+      r.Fallo = c.Fallo;
       return r;
     }
     const double k = 3.6 * Dividir(c.Estado.UA, e.Densidad * e.vasija.Volumen() * e.Calor);

@@ -55,6 +55,12 @@ struct MemoriaB6 {
   double MotorTemperaturaSE = 0;
   double MotorHe = 0;
 
+  // The products' law as row 1 took it (row 2 adds the allowance to it) and
+  // what it read.
+  bool HayLey = false;
+  std::array<double, 4> LecturaLey{};
+  double Ley = 0;
+
   // The conductivity with the maker's allowance (rows 2 and 3) and what it read.
   bool HayLambda = false;
   std::array<double, 4> LecturaLambda{};

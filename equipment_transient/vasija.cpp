@@ -243,3 +243,10 @@ void CargarMotorVasija(CalculosEquipos& clc, const EntradaVasija& e) {
   clc.Hi = e.Hi;
   clc.TemperaturaSE(kSuperficieInicialVasija);
 }
+
+double SaltoCoeficienteVasija(const CalculosEquipos& clc, const Vasija& v) {
+  const double h3 = v.Altura * v.Altura * v.Altura;
+  if (clc.Situacion != 0 || v.forma == Forma::Esfera || h3 == 0 || !std::isfinite(h3))
+    return std::nan("");
+  return clc.TemperaturaA() + 10 / h3;
+}

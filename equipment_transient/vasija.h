@@ -157,3 +157,11 @@ ReglaBase AlCambiarOrientacion(bool marcada, const QString& textoForma,
                                const QString& textoOrientacion);
 // The fluid temperature box was left: below 40 ºC the base goes on the floor.
 ReglaBase AlSalirDeTemperatura(bool marcada, const QString& textoTemperatura);
+
+// The surface temperature, ºC, where the vessel's still-air coefficient
+// changes form (laminar below, turbulent above: where Altura³ times the
+// difference from the air crosses 10), indoors on a prism or a cylinder, as
+// the engine holds the ambient and the situation; a surface search may take
+// it as OpcionesSuperficie::Salto. NaN where the coefficient has one form: a
+// sphere indoors, any shape outdoors, a vessel with no height to speak of.
+double SaltoCoeficienteVasija(const CalculosEquipos& clc, const Vasija& v);

@@ -170,6 +170,56 @@ TEST(ResolverTemperaturaSuperficie, AceleradaCiclosYSaltos) {
   EXPECT_LE(salto.Pasadas, 2 * OpcionesSuperficie{}.MaxPasadas);
 }
 
+// Told where the balance may jump, the accelerated search settles an answer
+// sitting on the jump as soon as it has a bracket: two passes either side of
+// it leave one narrower than the tolerance. Where the jump lies outside every
+// bracket the passes are those of a search not told; where the bracket holds
+// the jump but not the answer, the answer is the same.
+TEST(ResolverTemperaturaSuperficie, AceleradaConSaltoConocido) {
+  const double tol = 1e-7;
+  const double s = 47.318;
+  auto escalon = [&](double T) {
+    return PasoSuperficie::De(T + (T < s ? 0.6 : -0.6) - 0.8 * (T - s));
+  };
+  const ResultadoSuperficie sinSalto = ResolverTemperaturaSuperficie(escalon, Acelerada(20, 80, tol));
+  OpcionesSuperficie o = Acelerada(20, 80, tol);
+  o.Salto = s;
+  const ResultadoSuperficie conSalto = ResolverTemperaturaSuperficie(escalon, o);
+  ASSERT_EQ(sinSalto.Estado, EstadoSuperficie::Convergido);
+  ASSERT_EQ(conSalto.Estado, EstadoSuperficie::Convergido);
+  EXPECT_FALSE(conSalto.DeUnaPasada);
+  EXPECT_NEAR(conSalto.Temperatura, s, tol / 2);
+  EXPECT_NEAR(sinSalto.Temperatura, s, tol / 2);
+  EXPECT_LE(conSalto.Pasadas, 6);
+  EXPECT_GT(sinSalto.Pasadas, conSalto.Pasadas + 10);
+
+  // Saltarina jumps at 50 and settles at 50.1333 after a bracket.
+  auto pasadas = [](OpcionesSuperficie op) {
+    std::vector<double> t;
+    const ResultadoSuperficie r = ResolverTemperaturaSuperficie(
+        [&](double T) {
+          t.push_back(T);
+          return Saltarina(T);
+        },
+        op);
+    EXPECT_EQ(r.Estado, EstadoSuperficie::Convergido);
+    t.push_back(r.Temperatura);
+    return t;
+  };
+  const std::vector<double> base = pasadas(Acelerada(20, 200, tol));
+  for (const double salto : {30.0, 150.0, 200.0}) {
+    SCOPED_TRACE(salto);
+    o = Acelerada(20, 200, tol);
+    o.Salto = salto;
+    EXPECT_EQ(pasadas(o), base);
+  }
+  o = Acelerada(20, 200, tol);
+  o.Salto = 50;
+  const std::vector<double> dentro = pasadas(o);
+  EXPECT_NE(dentro, base);
+  EXPECT_NEAR(dentro.back(), base.back(), tol);
+}
+
 // A pass that carries a second face along, one step a pass (an interface
 // halving its distance to 100 ºC): the surface's balance settles in a few
 // passes, the face only after a dozen. No pass settles the search while the

@@ -33,6 +33,12 @@ ResultadoCaida Fila(const EntradaB6& e, int fila = 0, double porcentaje = 0) {
 
 const Forma kFormas[] = {Forma::Prisma, Forma::Cilindro, Forma::Esfera};
 
+class Etiqueta : public EtiquetaLanda {
+ public:
+  void EscribirLanda(const QString& texto) override { Texto = texto; }
+  QString Texto;
+};
+
 // Fluid 25 ºC, air 0 ºC, 20 mm, a polished cladding, a 1 m high prism: the
 // balance has no root, only the coefficient's jump at ΔT = 10 K.
 EntradaB6 PrismaQueCicla() {
@@ -219,12 +225,13 @@ TEST(CaidaB6, ElPrismaQueCiclabaAsienta) {
   CalculosEquipos clc;
   const ResultadoCaida r = CalcularCaidaB6(clc, e, 0, 0, nullptr);
   ASSERT_TRUE(r.Exito());
-  EXPECT_LE(r.Estado.Pasadas, 200);
   // The coefficient jumps from its laminar to its turbulent form at ΔT = 10 K
   // (x = 10 for a 1 m wall), and the balance has no root, only that jump:
-  // the answer is where one pass moves up and the next moves down.
+  // the answer is where one pass moves up and the next moves down. The
+  // search, told where the jump is, brackets it in a handful of passes.
+  EXPECT_LE(r.Estado.Pasadas, 8);
   const double T = r.Estado.TemperaturaSuperficie;
-  EXPECT_NEAR(T, 10, 1e-4);
+  EXPECT_NEAR(T, 10, 1e-7);
   auto siguiente = [&](double Tse) {
     clc.TemperaturaSE(Tse);
     const double He = *HePrisma(clc, e.vasija, nullptr);
@@ -233,6 +240,32 @@ TEST(CaidaB6, ElPrismaQueCiclabaAsienta) {
   };
   EXPECT_GT(siguiente(T - 1e-6), 0);
   EXPECT_LT(siguiente(T + 1e-6), 0);
+}
+
+// The still-air coefficient changes form where the jump says, on the shapes
+// and in the situation where it has two forms; elsewhere there is no jump.
+TEST(CaidaB6, SaltoDelCoeficiente) {
+  for (Forma f : kFormas) {
+    for (bool exterior : {false, true}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(f)) + (exterior ? " exterior" : " interior"));
+      EntradaB6 e = Entrada(f);
+      e.Exterior = exterior;
+      CalculosEquipos clc;
+      CargarMotorVasija(clc, e);
+      const double s = SaltoCoeficienteVasija(clc, e.vasija);
+      if (exterior || f == Forma::Esfera) {
+        EXPECT_TRUE(std::isnan(s));
+        continue;
+      }
+      EXPECT_NEAR(s, e.TemperaturaA + 10 / 27.0, 1e-12);
+      auto he = [&](double T) {
+        clc.TemperaturaSE(T);
+        return *HeVasija(clc, e.vasija, nullptr);
+      };
+      EXPECT_GT(he(s + 1e-6) - he(s - 1e-6), 0.1);
+      EXPECT_LT(std::fabs(he(s + 2e-6) - he(s + 1e-6)), 1e-4);
+    }
+  }
 }
 
 // The rows of one "&Calcular" share their memory as the window does: row 2's
@@ -247,8 +280,17 @@ TEST(CaidaB6, FilasDeUnCalculo) {
     CalculosEquipos clc;
     MemoriaB6 memoria;
     const ResultadoCaida r1 = CalcularCaidaB6(clc, e, 0, 0, nullptr, &memoria);
-    const ResultadoCaida r2 = CalcularCaidaB6(clc, e, 1, 0, nullptr, &memoria);
+    Etiqueta landa2;
+    const ResultadoCaida r2 = CalcularCaidaB6(clc, e, 1, 0, &landa2, &memoria);
     const double He2 = clc.He;
+    // Row 2's conductivity, taken from row 1's law, and its label are those
+    // of row 2 alone.
+    CalculosEquipos otro;
+    Etiqueta landaSola2;
+    CalcularCaidaB6(otro, e, 1, 0, &landaSola2, nullptr);
+    EXPECT_EQ(clc.Lambda, otro.Lambda);
+    EXPECT_EQ(landa2.Texto, landaSola2.Texto);
+    EXPECT_FALSE(landa2.Texto.isEmpty());
     const ResultadoCaida r3 = CalcularCaidaB6(clc, e, 2, 25, nullptr, &memoria);
     ASSERT_TRUE(r1.Exito() && r2.Exito() && r3.Exito());
     const ResultadoCaida sola2 = Fila(e, 1);
