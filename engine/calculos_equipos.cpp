@@ -57,7 +57,7 @@ double CalculosEquipos::CalcularHe() {
   }
   const double tse = TemperaturaSEKelvin;
   const double ta = TemperaturaAKelvin;
-  const double hr = Dividir(Cr * (CuartaPotencia(tse) - CuartaPotencia(ta)), tse - ta);
+  const double hr = CoeficienteRadiacion(Cr, tse, ta);
 
   const double h = Altura;
   double hcv;
@@ -74,11 +74,11 @@ double CalculosEquipos::CalcularHe() {
     const double d = tse - ta;
     const bool turbulento = Cubo(h) * d > 10;
     if (Orientacion == 1) {
-      hcv = turbulento ? 1.74 * Potencia(std::abs(d), 1.0 / 3)
-                       : 1.32 * RaizCuarta(std::abs(Dividir(d, h)));
+      hcv = turbulento ? 1.74 * RaizCubica(std::abs(d))
+                       : 1.32 * RaizCuartaCociente(std::abs(d), std::abs(h));
     } else {
-      hcv = turbulento ? 1.21 * Potencia(std::abs(d), 1.0 / 3)
-                       : 1.25 * RaizCuarta(std::abs(Dividir(d, h)));
+      hcv = turbulento ? 1.21 * RaizCubica(std::abs(d))
+                       : 1.25 * RaizCuartaCociente(std::abs(d), std::abs(h));
     }
   }
   return Finito(hr + hcv);

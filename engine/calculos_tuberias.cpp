@@ -73,7 +73,7 @@ double CalculosTuberias::CalcularHe(bool Metros) {
   try {
     const double tse = TemperaturaSEKelvin;
     const double ta = TemperaturaAKelvin;
-    const double hr = Dividir(Cr * (CuartaPotencia(tse) - CuartaPotencia(ta)), tse - ta);
+    const double hr = CoeficienteRadiacion(Cr, tse, ta);
 
     // Both branches take the outer diameter in metres.
     const double d = Metros ? De : De / 1000;
@@ -93,10 +93,9 @@ double CalculosTuberias::CalcularHe(bool Metros) {
       if (laminar) {
         // dt / d taken straight from De: one division the fewer on the path
         // of every pass of the iterative calculations.
-        const double cociente = Metros ? Dividir(dt, De) : Dividir(dt * 1000, De);
-        hcv = (Orientacion == 1 ? 1.32 : 1.25) * RaizCuarta(cociente);
+        hcv = (Orientacion == 1 ? 1.32 : 1.25) * RaizCuartaCociente(Metros ? dt : dt * 1000, De);
       } else {
-        hcv = (Orientacion == 1 ? 1.74 : 1.21) * Potencia(dt, 1.0 / 3);
+        hcv = (Orientacion == 1 ? 1.74 : 1.21) * RaizCubica(dt);
       }
     }
     return Finito(hr + hcv);
