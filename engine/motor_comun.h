@@ -67,15 +67,22 @@ inline double CoeficienteRadiacion(double Cr, double tse, double ta) {
 
 // The fourth root of a / b (a the one that changes from pass to pass, b
 // fixed), as the product of the roots of a and of 1 / b: the roots of a no
-// longer wait for a division, and 1 / b is ready before a is. It differs from
-// RaizCuarta(Dividir(a, b)) in the last bits only, and where the two could
-// raise (a or b beyond these bounds, b not positive) it is that expression.
+// longer wait for a division, and the root of 1 / b is kept for the next
+// call. It differs from RaizCuarta(Dividir(a, b)) in the last bits only, and
+// where that could raise (a or b beyond these bounds, b not positive) it is
+// that expression.
 inline double RaizCuartaCociente(double a, double b) {
   constexpr double kMinimo = 1e-60;
   constexpr double kMaximo = 1e60;
-  if (a >= 0 && a < kMaximo && b > kMinimo && b < kMaximo)
-    return std::sqrt(std::sqrt(a)) * std::sqrt(std::sqrt(1 / b));
-  return Comprobado::RaizCuarta(Comprobado::Dividir(a, b));
+  if (!(a >= 0 && a < kMaximo && b > kMinimo && b < kMaximo))
+    return Comprobado::RaizCuarta(Comprobado::Dividir(a, b));
+  thread_local double ultimoB = 0;
+  thread_local double raizInversa = 0;
+  if (b != ultimoB) {
+    raizInversa = std::sqrt(std::sqrt(1 / b));
+    ultimoB = b;
+  }
+  return std::sqrt(std::sqrt(a)) * raizInversa;
 }
 
 // Potencia(x, 1.0 / 3) for the x the convection formulas give it (x >= 0),
