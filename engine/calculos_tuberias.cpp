@@ -93,9 +93,12 @@ double CalculosTuberias::CalcularHe(bool Metros) {
       if (laminar) {
         // dt / d taken straight from De: one division the fewer on the path
         // of every pass of the iterative calculations.
-        hcv = (Orientacion == 1 ? 1.32 : 1.25) * RaizCuartaCociente(Metros ? dt : dt * 1000, De);
+        // The thickness searches change De from pass to pass: the quotient
+        // stays, as its root would wait for 1 / De anyway.
+        const double cociente = Metros ? Dividir(dt, De) : Dividir(dt * 1000, De);
+        hcv = (Orientacion == 1 ? 1.32 : 1.25) * RaizCuarta(cociente);
       } else {
-        hcv = (Orientacion == 1 ? 1.74 : 1.21) * RaizCubica(dt);
+        hcv = (Orientacion == 1 ? 1.74 : 1.21) * Potencia(dt, 1.0 / 3);
       }
     }
     return Finito(hr + hcv);

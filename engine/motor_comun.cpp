@@ -1,7 +1,5 @@
 #include "engine/motor_comun.h"
 
-#include <limits>
-
 #include "services/core/error_ejecucion.h"
 #include "services/core/formato.h"
 
@@ -33,14 +31,7 @@ double Ley(double A, double B, double Tm) {
   // The coefficients are scaled, not the sum: the scaling then waits for no power.
   // The power 0.81 is taken first, as the law is written, so that a negative Tm
   // raises 5 even where its cube would also overflow.
-  // The rows of one calculation ask for the same Tm: its power is kept.
-  thread_local double ultimaTm = std::numeric_limits<double>::quiet_NaN();
-  thread_local double ultimaPotencia = 0;
-  if (!(Tm == ultimaTm)) {
-    ultimaPotencia = Comprobado::Potencia(Tm, 0.81);
-    ultimaTm = Tm;
-  }
-  const double potencia = ultimaPotencia;
+  const double potencia = Comprobado::Potencia(Tm, 0.81);
   return Comprobado::Finito(A / 1000 * potencia + B / 1000 * Comprobado::Cubo(Tm));
 }
 

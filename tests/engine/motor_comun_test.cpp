@@ -94,23 +94,4 @@ TEST(FormasRapidas, TheKeptRootFollowsTheDivisor) {
   }
 }
 
-TEST(LeyDeConductividad, TheKeptPowerFollowsTheTemperature) {
-  // The same Tm twice, another, a failing one, then the first again.
-  const double a = 0.2744;
-  const double b = 2.224e-7;
-  auto ley = [&](double tm) { return (a * std::pow(tm, 0.81) + b * tm * tm * tm) / 1000; };
-  for (const double tm : {383.15, 383.15, 400.0, 383.15}) {
-    EXPECT_NEAR(Conductividad::Ley(a, b, tm), ley(tm), ley(tm) * 1e-15) << tm;
-  }
-  for (int vez = 0; vez < 2; ++vez) {
-    try {
-      Conductividad::Ley(a, b, -5);
-      ADD_FAILURE() << "a negative Tm gave a conductivity";
-    } catch (const ErrorEjecucion& e) {
-      EXPECT_EQ(e.Numero, 5);
-    }
-  }
-  EXPECT_NEAR(Conductividad::Ley(a, b, 400), ley(400), ley(400) * 1e-15);
-}
-
 }  // namespace
