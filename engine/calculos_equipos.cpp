@@ -1,6 +1,7 @@
 #include "engine/calculos_equipos.h"
 
 #include <cmath>
+#include <limits>
 
 #include "services/core/error_ejecucion.h"
 
@@ -8,6 +9,21 @@ using namespace Comprobado;
 
 namespace {
 constexpr double kKelvin = 273.15;
+
+// The law for the last A, B and Tm asked for, kept: the rows of a wall
+// calculation ask for the same mean temperature.
+double LeyGuardada(double A, double B, double tm) {
+  constexpr double kNinguno = std::numeric_limits<double>::quiet_NaN();
+  thread_local double ultimaA = kNinguno, ultimaB = kNinguno, ultimaTm = kNinguno;
+  thread_local double valor = 0;
+  if (!(A == ultimaA && B == ultimaB && tm == ultimaTm)) {
+    valor = Conductividad::Ley(A, B, tm);
+    ultimaA = A;
+    ultimaB = B;
+    ultimaTm = tm;
+  }
+  return valor;
+}
 }  // namespace
 
 void CalculosEquipos::TemperaturaA(double v) {
@@ -57,7 +73,7 @@ double CalculosEquipos::CalcularHe() {
   }
   const double tse = TemperaturaSEKelvin;
   const double ta = TemperaturaAKelvin;
-  const double hr = Dividir(Cr * (CuartaPotencia(tse) - CuartaPotencia(ta)), tse - ta);
+  const double hr = CoeficienteRadiacion(Cr, tse, ta);
 
   const double h = Altura;
   double hcv;
@@ -74,11 +90,11 @@ double CalculosEquipos::CalcularHe() {
     const double d = tse - ta;
     const bool turbulento = Cubo(h) * d > 10;
     if (Orientacion == 1) {
-      hcv = turbulento ? 1.74 * Potencia(std::abs(d), 1.0 / 3)
-                       : 1.32 * RaizCuarta(std::abs(Dividir(d, h)));
+      hcv = turbulento ? 1.74 * RaizCubica(std::abs(d))
+                       : 1.32 * RaizCuartaCociente(std::abs(d), std::abs(h));
     } else {
-      hcv = turbulento ? 1.21 * Potencia(std::abs(d), 1.0 / 3)
-                       : 1.25 * RaizCuarta(std::abs(Dividir(d, h)));
+      hcv = turbulento ? 1.21 * RaizCubica(std::abs(d))
+                       : 1.25 * RaizCuartaCociente(std::abs(d), std::abs(h));
     }
   }
   return Finito(hr + hcv);
@@ -87,7 +103,7 @@ double CalculosEquipos::CalcularHe() {
 void CalculosEquipos::CalcularLambda(double A, double B, bool ConAjuste, EtiquetaLanda* pForm,
                                      bool TempLambdaSE) {
   const double tm = (temperaturaSE_ + temperaturaI_) / 2 + 273.15;
-  Lambda = Conductividad::Ley(A, B, tm);
+  Lambda = LeyGuardada(A, B, tm);
   if (pForm) {
     pForm->EscribirLanda(Conductividad::Texto(Lambda, temperaturaSE_, temperaturaI_, TempLambdaSE));
   }

@@ -73,7 +73,7 @@ double CalculosTuberias::CalcularHe(bool Metros) {
   try {
     const double tse = TemperaturaSEKelvin;
     const double ta = TemperaturaAKelvin;
-    const double hr = Dividir(Cr * (CuartaPotencia(tse) - CuartaPotencia(ta)), tse - ta);
+    const double hr = CoeficienteRadiacion(Cr, tse, ta);
 
     // Both branches take the outer diameter in metres.
     const double d = Metros ? De : De / 1000;
@@ -93,6 +93,8 @@ double CalculosTuberias::CalcularHe(bool Metros) {
       if (laminar) {
         // dt / d taken straight from De: one division the fewer on the path
         // of every pass of the iterative calculations.
+        // The thickness searches change De from pass to pass: the quotient
+        // stays, as its root would wait for 1 / De anyway.
         const double cociente = Metros ? Dividir(dt, De) : Dividir(dt * 1000, De);
         hcv = (Orientacion == 1 ? 1.32 : 1.25) * RaizCuarta(cociente);
       } else {

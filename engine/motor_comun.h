@@ -2,7 +2,10 @@
 // What the two engines share: the window's conductivity label, the pointer
 // hook and the conductivity law of the insulation products.
 #include <QString>
+#include <cmath>
 #include <functional>
+
+#include "services/core/error_ejecucion.h"
 
 // The conductivity label of a calculation window. The engines know no
 // widgets: a window implements this (or hands an adapter) and passes itself.
@@ -42,6 +45,54 @@ void RestaurarPunteroNormal();
 // until something clears them. The engines call this as a calculation starts
 // (Limpiar); it does nothing where the instruction does not exist.
 void LimpiarRegistrosVectoriales();
+
+// The radiation coefficient Cr (tse⁴ - ta⁴) / (tse - ta), W/(m²·K), temperatures
+// in kelvin, worked as the product Cr (tse + ta)(tse² + ta²) it equals: no
+// division on every pass, and no cancellation of two fourth powers near the
+// ambient. It raises what the quotient raises: equal temperatures the division
+// by zero; values whose fourth powers, or whose numerator, could overflow take
+// the quotient itself.
+inline double CoeficienteRadiacion(double Cr, double tse, double ta) {
+  // Within these bounds the quotient and the product are both finite.
+  constexpr double kTemperaturaSinDesborde = 1e50;
+  constexpr double kCrSinDesborde = 1e100;
+  if (std::fabs(tse) < kTemperaturaSinDesborde && std::fabs(ta) < kTemperaturaSinDesborde &&
+      std::fabs(Cr) < kCrSinDesborde) {
+    if (tse == ta) Comprobado::detalle::Lanzar(11);
+    return Cr * ((tse + ta) * (tse * tse + ta * ta));
+  }
+  return Comprobado::Dividir(
+      Cr * (Comprobado::CuartaPotencia(tse) - Comprobado::CuartaPotencia(ta)), tse - ta);
+}
+
+// The fourth root of a / b (a the one that changes from pass to pass, b
+// fixed), as the product of the roots of a and of 1 / b: the roots of a no
+// longer wait for a division, and the root of 1 / b is kept for the next
+// call. It differs from RaizCuarta(Dividir(a, b)) in the last bits only, and
+// where that could raise (a or b beyond these bounds, b not positive) it is
+// that expression.
+inline double RaizCuartaCociente(double a, double b) {
+  constexpr double kMinimo = 1e-60;
+  constexpr double kMaximo = 1e60;
+  if (!(a >= 0 && a < kMaximo && b > kMinimo && b < kMaximo))
+    return Comprobado::RaizCuarta(Comprobado::Dividir(a, b));
+  thread_local double ultimoB = 0;
+  thread_local double raizInversa = 0;
+  if (b != ultimoB) {
+    raizInversa = std::sqrt(std::sqrt(1 / b));
+    ultimoB = b;
+  }
+  return std::sqrt(std::sqrt(a)) * raizInversa;
+}
+
+// Potencia(x, 1.0 / 3) for the x the convection formulas give it (x >= 0),
+// through the logarithm and the exponential, together quicker than the
+// general power; the two differ in the last bits only. Beyond these bounds it
+// is that power, errors and all.
+inline double RaizCubica(double x) {
+  if (x > 1e-300 && x < 1e300) return std::exp(std::log(x) * (1.0 / 3));
+  return Comprobado::Potencia(x, 1.0 / 3);
+}
 
 namespace Conductividad {
 

@@ -220,6 +220,34 @@ TEST(CalcularLambdaEquipo, PaintsAlwaysAndAddsTheAllowanceAfterwards) {
   EstablecerRegional(anterior);
 }
 
+// The law's value is kept from one call to the next: each of A, B and the
+// mean temperature changing gives the law's own value again, and a failing
+// temperature fails every time.
+TEST(CalcularLambdaEquipo, KeptValueFollowsEveryArgument) {
+  struct Caso {
+    double A, B, TI;
+  };
+  CalculosEquipos c;
+  c.TemperaturaSE(60);
+  for (const Caso& k : {Caso{0.25, 5e-10, 100}, Caso{0.25, 5e-10, 100}, Caso{0.3, 5e-10, 100},
+                        Caso{0.3, 1e-9, 100}, Caso{0.3, 1e-9, 140}, Caso{0.25, 5e-10, 100}}) {
+    c.TemperaturaI(k.TI);
+    c.CalcularLambda(k.A, k.B, false, nullptr);
+    EXPECT_DOUBLE_EQ(c.Lambda, Conductividad::Ley(k.A, k.B, (60 + k.TI) / 2 + 273.15))
+        << k.A << " " << k.B << " " << k.TI;
+  }
+  c.TemperaturaSE(-700);
+  c.TemperaturaI(-700);
+  for (int vez = 0; vez < 2; ++vez) {
+    try {
+      c.CalcularLambda(0.25, 5e-10, false, nullptr);
+      ADD_FAILURE() << "a negative mean temperature gave " << c.Lambda;
+    } catch (const ErrorEjecucion& e) {
+      EXPECT_EQ(e.Numero, 5);
+    }
+  }
+}
+
 TEST(CalcularLanda2, LayerBetweenTwoFacesChangesNothing) {
   CalculosEquipos c;
   c.Lambda = 0.7;

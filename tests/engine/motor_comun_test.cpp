@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "engine/motor_comun.h"
+#include "services/core/error_ejecucion.h"
+
+namespace {
+
+using namespace Comprobado;
+
+// The quick forms give what the plain formulas give, to the last bits, and
+// raise what they raise.
+struct Caso {
+  const char* nombre;
+  std::function<double()> rapida;
+  std::function<double()> llana;
+};
+
+int NumeroDeError(const std::function<double()>& f, double* valor) {
+  try {
+    *valor = f();
+    return 0;
+  } catch (const ErrorEjecucion& e) {
+    return e.Numero;
+  }
+}
+
+TEST(FormasRapidas, AgreeWithThePlainFormulasErrorsIncluded) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double cr = 0.9 * 5.67e-8;
+  auto radiacion = [](double c, double tse, double ta) {
+    return [=] { return CoeficienteRadiacion(c, tse, ta); };
+  };
+  auto cociente = [](double c, double tse, double ta) {
+    return [=] { return Dividir(c * (CuartaPotencia(tse) - CuartaPotencia(ta)), tse - ta); };
+  };
+  auto raiz4 = [](double a, double b) { return [=] { return RaizCuartaCociente(a, b); }; };
+  auto raiz4Llana = [](double a, double b) { return [=] { return RaizCuarta(Dividir(a, b)); }; };
+  auto raiz3 = [](double x) { return [=] { return RaizCubica(x); }; };
+  auto raiz3Llana = [](double x) { return [=] { return Potencia(x, 1.0 / 3); }; };
+  const Caso casos[] = {
+      {"radiation, hot surface", radiacion(cr, 333.15, 293.15), cociente(cr, 333.15, 293.15)},
+      {"radiation, cold surface", radiacion(cr, 250, 293.15), cociente(cr, 250, 293.15)},
+      {"radiation at the ambient", radiacion(cr, 293.15, 293.15), cociente(cr, 293.15, 293.15)},
+      {"radiation, fourth power overflows", radiacion(cr, 1e80, 293.15),
+       cociente(cr, 1e80, 293.15)},
+      {"radiation, numerator overflows", radiacion(1e150, 1e60, 1), cociente(1e150, 1e60, 1)},
+      {"radiation of nan", radiacion(cr, nan, 293.15), cociente(cr, nan, 293.15)},
+      {"radiation, nan Cr", radiacion(nan, 300, 293.15), cociente(nan, 300, 293.15)},
+      {"fourth root", raiz4(40, 0.2143), raiz4Llana(40, 0.2143)},
+      {"fourth root of 0", raiz4(0, 0.2143), raiz4Llana(0, 0.2143)},
+      {"fourth root, same b again", raiz4(7, 0.2143), raiz4Llana(7, 0.2143)},
+      {"fourth root, zero b", raiz4(40, 0), raiz4Llana(40, 0)},
+      {"fourth root, negative b", raiz4(40, -2), raiz4Llana(40, -2)},
+      {"fourth root, quotient overflows", raiz4(1e300, 1e-300), raiz4Llana(1e300, 1e-300)},
+      {"fourth root of nan", raiz4(nan, 2), raiz4Llana(nan, 2)},
+      {"fourth root of inf", raiz4(inf, 2), raiz4Llana(inf, 2)},
+      {"cube root", raiz3(40), raiz3Llana(40)},
+      {"cube root of a small number", raiz3(1e-7), raiz3Llana(1e-7)},
+      {"cube root of 0", raiz3(0), raiz3Llana(0)},
+      {"cube root of -8", raiz3(-8), raiz3Llana(-8)},
+      {"cube root of inf", raiz3(inf), raiz3Llana(inf)},
+      {"cube root of nan", raiz3(nan), raiz3Llana(nan)},
+  };
+  for (const Caso& k : casos) {
+    double rapida = 0;
+    double llana = 0;
+    const int error = NumeroDeError(k.rapida, &rapida);
+    ASSERT_EQ(error, NumeroDeError(k.llana, &llana)) << k.nombre;
+    if (error == 0) {
+      EXPECT_NEAR(rapida, llana, std::abs(llana) * 1e-15) << k.nombre;
+    }
+  }
+}
+
+TEST(FormasRapidas, RadiationNearTheAmbientWithoutCancellation) {
+  // The quotient of two fourth powers loses most of its digits a hair off the
+  // ambient; the product keeps them: the limit is 4 Cr ta³.
+  const double cr = 0.9 * 5.67e-8;
+  const double ta = 293.15;
+  EXPECT_NEAR(CoeficienteRadiacion(cr, ta + 1e-9, ta), 4 * cr * ta * ta * ta,
+              4 * cr * ta * ta * ta * 1e-10);
+}
+
+TEST(FormasRapidas, TheKeptRootFollowsTheDivisor) {
+  // b changes between calls: the root kept for the first b is not used for the second.
+  for (const double b : {0.2143, 0.5, 0.2143, 3.0}) {
+    EXPECT_NEAR(RaizCuartaCociente(16, b), std::pow(16 / b, 0.25), 1e-15 * std::pow(16 / b, 0.25))
+        << b;
+  }
+}
+
+}  // namespace
