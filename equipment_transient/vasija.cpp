@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/motor_comun.h"
 #include "services/core/error_ejecucion.h"
 #include "services/core/numeros.h"
 
@@ -12,8 +13,6 @@ namespace {
 constexpr double kStefanBoltzmann = 5.67e-8;
 constexpr double kVientoMinimo = 2;         // m/s, outdoors
 constexpr double kVientoMinimoCarga = 2.5;  // m/s, as the windows load the engine
-// Below this (K) a fourth power is finite and the radiation's product is too.
-constexpr double kSinDesborde = 1e76;
 
 const QString kCilindro = QStringLiteral("Cilindro");
 const QString kHorizontal = QStringLiteral("Horizontal");
@@ -72,14 +71,7 @@ std::optional<double> RadiacionVasija(CalculosEquipos& clc) {
   clc.Cr = clc.Epsilon() * kStefanBoltzmann;
   const double dT = DiferenciaSuperficie(clc);
   if (dT == 0) return std::nullopt;
-  const double tse = clc.TemperaturaSEKelvin;
-  const double ta = clc.TemperaturaAKelvin;
-  // (tse⁴ - ta⁴) / (tse - ta) as the product it is: no division, and no
-  // cancellation of two fourth powers near the ambient. Temperatures whose
-  // fourth powers would overflow still raise the overflow.
-  if (std::fabs(tse) < kSinDesborde && std::fabs(ta) < kSinDesborde)
-    return clc.Cr * ((tse + ta) * (tse * tse + ta * ta));
-  return clc.Cr * Dividir(CuartaPotencia(tse) - CuartaPotencia(ta), dT);
+  return CoeficienteRadiacion(clc.Cr, clc.TemperaturaSEKelvin, clc.TemperaturaAKelvin);
 }
 
 double ConveccionVasija(CalculosEquipos& clc, double L, ParConveccion par) {
