@@ -117,6 +117,17 @@ struct OpcionesSuperficie {
   // already bracketed narrower than the tolerance, rather than after the
   // dozens of passes interpolation spends across a step.
   double Salto = std::numeric_limits<double>::quiet_NaN();
+
+  // An accelerated search from `inicial` with the ambient `a` and the far end `i`.
+  static OpcionesSuperficie Acelerada(double inicial, double tolerancia, double a, double i) {
+    OpcionesSuperficie o;
+    o.Inicial = inicial;
+    o.Tolerancia = tolerancia;
+    o.Acelerar = true;
+    o.TemperaturaA = a;
+    o.TemperaturaI = i;
+    return o;
+  }
 };
 
 // A slope the first step may trust: the balance falls as the surface warms,

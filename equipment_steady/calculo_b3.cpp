@@ -19,17 +19,6 @@ constexpr double kToleranciaCaraInterior = kToleranciaB3 / 100;
 // (see the passes of CalcularPerfilB3).
 constexpr double kHolguraInterfase = 20 * kToleranciaB3;
 
-// An accelerated search from `inicial` for a face between `cara` and the fluid.
-OpcionesSuperficie Opciones(double inicial, double tolerancia, double cara, double TI) {
-  OpcionesSuperficie o;
-  o.Inicial = inicial;
-  o.Tolerancia = tolerancia;
-  o.Acelerar = true;
-  o.TemperaturaA = cara;
-  o.TemperaturaI = TI;
-  return o;
-}
-
 // Where the latest settling of the inner face ended, and the slope of its
 // balance there: the next one, for a surface close by, starts with Newton's
 // step from it.
@@ -77,7 +66,7 @@ struct Pared {
       pasar(TI);
       return s;
     }
-    OpcionesSuperficie o = Opciones(cara.T1, kToleranciaCaraInterior, exterior, TI);
+    OpcionesSuperficie o = OpcionesSuperficie::Acelerada(cara.T1, kToleranciaCaraInterior, exterior, TI);
     o.MaxPasadas = kPasadasCaraInterior;
     o.Pendiente = cara.Pendiente;
     const ResultadoSuperficie r = ResolverTemperaturaSuperficie(pasar, o);
@@ -173,7 +162,7 @@ PerfilB3 CalcularPerfilB3(CalculosEquipos& clc, const EntradaB3& e) {
       const double superficie = std::fabs(TA + estado.q * pared.rExterior - T3);
       if (std::fabs(T2 - t2) > (asentar ? holgura : std::max(holgura, superficie))) {
         const ResultadoSuperficie r2 =
-            ResolverTemperaturaSuperficie(interfase, Opciones(T2, holgura, T3, TI));
+            ResolverTemperaturaSuperficie(interfase, OpcionesSuperficie::Acelerada(T2, holgura, T3, TI));
         if (r2.Estado != EstadoSuperficie::Convergido) return PasoSuperficie::De(NAN);
         t2 = r2.UltimaEvaluada;
         if (!r2.DeUnaPasada) {
@@ -194,7 +183,7 @@ PerfilB3 CalcularPerfilB3(CalculosEquipos& clc, const EntradaB3& e) {
                                : TA + (TI - TA) / 4;
     auto superficie = [&](double T3) { return pasada(T3, false); };
     const ResultadoSuperficie r =
-        ResolverTemperaturaSuperficie(superficie, Opciones(inicial, kToleranciaB3, TA, TI));
+        ResolverTemperaturaSuperficie(superficie, OpcionesSuperficie::Acelerada(inicial, kToleranciaB3, TA, TI));
     p.Pasadas = r.Pasadas;
     if (r.Estado != EstadoSuperficie::Convergido || sinCoeficiente) {
       p.Fallo = FalloFila::SinSolucion;

@@ -37,13 +37,9 @@ bool CoeficienteValido(double he) {
 }
 
 OpcionesSuperficie OpcionesPared(double temperaturaA, double extremo) {
-  OpcionesSuperficie o;
-  o.Inicial = kTemperaturaInicialPared;
-  o.Tolerancia = kToleranciaPared;
+  OpcionesSuperficie o =
+      OpcionesSuperficie::Acelerada(kTemperaturaInicialPared, kToleranciaPared, temperaturaA, extremo);
   o.MaxPasadas = kMaxPasadasPared;
-  o.Acelerar = true;
-  o.TemperaturaA = temperaturaA;
-  o.TemperaturaI = extremo;
   return o;
 }
 

@@ -206,12 +206,9 @@ Conductancia ConductanciaDe(CalculosEquipos& clc, const Vasija& v, double porcen
     if (siguiente < T && !(arriba.Temperatura < T)) arriba = {T, *He};
     return PasoSuperficie::De(siguiente, *He, *He);
   };
-  OpcionesSuperficie o;
-  o.Inicial = kSuperficieInicialVasija;
-  o.Tolerancia = v.forma == Forma::Prisma ? kToleranciaPrisma : kToleranciaOtras;
-  o.Acelerar = true;
-  o.TemperaturaA = TA;
-  o.TemperaturaI = TI;
+  OpcionesSuperficie o = OpcionesSuperficie::Acelerada(
+      kSuperficieInicialVasija, v.forma == Forma::Prisma ? kToleranciaPrisma : kToleranciaOtras, TA,
+      TI);
   // Where the still-air coefficient changes form the balance jumps: an
   // answer there takes two passes once bracketed, not dozens.
   o.Salto = SaltoCoeficienteVasija(clc, v);

@@ -352,12 +352,8 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
       const double siguiente = TA + Dividir((TI - TA) * factor, (c + e * inversaLambda) * *He);
       return PasoSuperficie::De(siguiente, grosor ? *grosor : kNinguno, *He);
     };
-    OpcionesSuperficie o;
-    o.Inicial = kSuperficieInicialVasija;
-    o.Tolerancia = kTolerancia;
-    o.Acelerar = true;
-    o.TemperaturaA = TA;
-    o.TemperaturaI = TI;
+    const OpcionesSuperficie o =
+        OpcionesSuperficie::Acelerada(kSuperficieInicialVasija, kTolerancia, TA, TI);
     const ResultadoSuperficie s =
         ResolverTemperaturaSuperficie(pasar, o, memoria ? &memoria->Superficies : nullptr,
                                       ClaveVasija(clc, v, K, factor));

@@ -58,12 +58,8 @@ ResultadoTiemposB8 CalcularTiemposB8(CalculosEquipos& clc, const EntradaB8& e, i
       clc.He = *He;
       return PasoSuperficie::De(TA + Dividir(r.Flujo, *He), *He);
     };
-    OpcionesSuperficie o;
-    o.Inicial = TA + (Tc > TA ? 1 : -1);
-    o.Tolerancia = kTolerancia;
-    o.Acelerar = true;
-    o.TemperaturaA = TA;
-    o.TemperaturaI = Tc;
+    const OpcionesSuperficie o =
+        OpcionesSuperficie::Acelerada(TA + (Tc > TA ? 1 : -1), kTolerancia, TA, Tc);
     const ResultadoSuperficie s = ResolverTemperaturaSuperficie(pasar, o);
     r.Pasadas = s.Pasadas;
     if (s.Estado == EstadoSuperficie::Convergido) {

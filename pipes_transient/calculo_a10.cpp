@@ -37,25 +37,12 @@ double ResistenciaAislamiento(double De, double Dpe, double Lambda) {
   return ResistenciaAislamientoCon(LogaritmoAislamiento(De, Dpe), Lambda);
 }
 
-// The value kept in the calculation's memory v (may be null) when its key
-// reads clave, else calcular() (kept).
-template <std::size_t N, class F>
-double Compartido(ValorCompartidoA10<N>* v, const std::array<double, N>& clave, F&& calcular) {
-  if (v && v->Valor && v->Clave == clave) return *v->Valor;
-  const double x = calcular();
-  if (v) {
-    v->Clave = clave;
-    v->Valor = x;
-  }
-  return x;
-}
-
 // The conductivity of the row into the engine: the product's for a surface
 // at the engine's (60 ºC), raised by the maker's allowance when ajuste, as the
 // engine works it out.
 void CalcularLandaA10(CalculosTuberias& clc, const EntradaA10& e, bool ajuste,
                       MemoriaA10* memoria) {
-  clc.Lambda = Compartido(memoria ? &memoria->Landa : nullptr, {e.A, e.B, clc.TemperaturaI()}, [&] {
+  clc.Lambda = TomarCompartido(memoria ? &memoria->Landa : nullptr, {e.A, e.B, clc.TemperaturaI()}, [&] {
     clc.CalcularLambda(e.A, e.B, false, nullptr, true, false);
     return clc.Lambda;
   });
@@ -118,13 +105,9 @@ ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& 
   }
   // The search's options, set well before the search copies them (a copy of
   // values just written waits for them).
-  OpcionesSuperficie o;
-  o.Inicial = kTemperaturaInicial;
-  o.Tolerancia = kToleranciaTemperaturaA10;
+  OpcionesSuperficie o = OpcionesSuperficie::Acelerada(
+      kTemperaturaInicial, kToleranciaTemperaturaA10, e.TemperaturaA, e.TemperaturaI);
   o.MaxPasadas = kMaxPasadasTemperaturaA10;
-  o.Acelerar = true;
-  o.TemperaturaA = e.TemperaturaA;
-  o.TemperaturaI = e.TemperaturaI;
   try {
     clc.TemperaturaI(e.TemperaturaI);
     clc.TemperaturaA(e.TemperaturaA);
@@ -149,7 +132,7 @@ ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& 
     std::optional<double> aislamiento;
     auto resistenciaAislamiento = [&] {
       const double logaritmo =
-          Compartido(memoria ? &memoria->LogaritmoAislamiento : nullptr, {clc.De, Dpe},
+          TomarCompartido(memoria ? &memoria->LogaritmoAislamiento : nullptr, {clc.De, Dpe},
                      [&] { return LogaritmoAislamiento(clc.De, Dpe); });
       return ResistenciaAislamientoCon(logaritmo, clc.Lambda);
     };
@@ -219,7 +202,7 @@ ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& 
     // The times are worked per metre, but the formulas divide the liquid's
     // heat by the pipe's loss over the whole length: a pipe of no length has no answer.
     if (e.Longitud == 0) throw ErrorEjecucion::DivisionPorCero();
-    const double logaritmo = Compartido(
+    const double logaritmo = TomarCompartido(
         memoria ? &memoria->LogaritmoEnfriamiento : nullptr,
         {e.TemperaturaI, e.TemperaturaA, e.TemperaturaCon},
         [&] { return LogaritmoEnfriamiento(e.TemperaturaI, e.TemperaturaA, e.TemperaturaCon); });

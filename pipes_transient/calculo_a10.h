@@ -63,9 +63,6 @@ double FlujoCongelacionCon(double aislamiento, double Tc, double TA);
 double TiempoCongelacion(double Di, double DensidadSolido, double Latente, double Qf,
                          double Porcentaje);
 
-template <std::size_t N>
-using ValorCompartidoA10 = ValorCompartido<N>;
-
 // What the rows of one "&Calcular" share: their surface searches (row 3
 // takes row 1's, row 2 starts from it, see MemoriaSuperficie), and what
 // every row works out alike: the product's conductivity for a surface at
@@ -74,9 +71,9 @@ using ValorCompartidoA10 = ValorCompartido<N>;
 // temperature ratio (TI, TA, Tc).
 struct MemoriaA10 {
   MemoriaSuperficie<11, 6> Superficies;
-  ValorCompartidoA10<3> Landa;
-  ValorCompartidoA10<2> LogaritmoAislamiento;
-  ValorCompartidoA10<3> LogaritmoEnfriamiento;
+  ValorCompartido<3> Landa;
+  ValorCompartido<2> LogaritmoAislamiento;
+  ValorCompartido<3> LogaritmoEnfriamiento;
 };
 
 // One row. The surface temperature is iterated from 60 ºC with the

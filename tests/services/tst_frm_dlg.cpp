@@ -24,6 +24,18 @@ using namespace ArchivoCalculo;
 
 namespace {
 
+// A request to the file dialog; the fields it leaves out keep their defaults.
+PeticionDialogoArchivo Peticion(QWidget* formulario, const QString& accion, const QString& tipo,
+                                QStringList* campos = nullptr, QStringList* valores = nullptr) {
+  PeticionDialogoArchivo p;
+  p.pFormulario = formulario;
+  p.pAccion = accion;
+  p.pTipo = tipo;
+  p.pCampos = campos;
+  p.pValores = valores;
+  return p;
+}
+
 class Mensajes : public MensajesGrabados {
  public:
   Mensajes() : anterior_(InstalarServicioMensajes(this)) {
@@ -147,7 +159,7 @@ void TstFrmDlg::listado() {
   QDir(dir_->path()).mkdir(QStringLiteral("A1_Carpeta.norvik"));
 
   VentanaPruebaArchivo v(QStringLiteral("A1"));
-  PeticionDialogoArchivo abrir{&v, QStringLiteral("A"), QStringLiteral("A1")};
+  PeticionDialogoArchivo abrir = Peticion(&v, QStringLiteral("A"), QStringLiteral("A1"));
   frmDlg a(abrir);
   QCOMPARE(a.Carpeta(), QDir(dir_->path()).absolutePath());
   QCOMPARE(Titulo(a), QStringLiteral("Abrir cálculo"));
@@ -155,7 +167,7 @@ void TstFrmDlg::listado() {
   entradas.sort();
   QCOMPARE(entradas, QStringList({"Nave", "Planta_baja"}));
 
-  PeticionDialogoArchivo carpeta{&v, QStringLiteral("R"), QString()};
+  PeticionDialogoArchivo carpeta = Peticion(&v, QStringLiteral("R"), QString());
   carpeta.pArchivoCalculo = dir_->path();
   frmDlg r(carpeta);
   entradas = Entradas(r);
@@ -169,7 +181,7 @@ void TstFrmDlg::listado() {
 void TstFrmDlg::listaAlActivarse() {
   Tocar(dir_->filePath(QStringLiteral("A1_Nave.norvik")));
   VentanaPruebaArchivo v(QStringLiteral("A1"));
-  PeticionDialogoArchivo p{&v, QStringLiteral("G"), QStringLiteral("A1")};
+  PeticionDialogoArchivo p = Peticion(&v, QStringLiteral("G"), QStringLiteral("A1"));
   frmDlg d(p);
   d.show();
   QVERIFY(QTest::qWaitForWindowActive(&d));
@@ -203,7 +215,7 @@ void TstFrmDlg::abrirDeLaLista() {
                       dir_->filePath(QStringLiteral("A1_Mal.norvik"))));
 
   VentanaPruebaArchivo v(QStringLiteral("A1"));
-  PeticionDialogoArchivo p{&v, QStringLiteral("A"), QStringLiteral("A1")};
+  PeticionDialogoArchivo p = Peticion(&v, QStringLiteral("A"), QStringLiteral("A1"));
   frmDlg d(p);
   d.Aceptar();  // nothing selected: nothing happens
   QVERIFY(!d.Resultado());
@@ -231,7 +243,7 @@ void TstFrmDlg::grabarComo() {
   v.txtTemperaturaI->setText(QStringLiteral("300"));
   QStringList nombres, valores;
   RecogerControles(&v, nombres, valores);
-  PeticionDialogoArchivo p{&v, QStringLiteral("G"), QStringLiteral("B1"), &nombres, &valores};
+  PeticionDialogoArchivo p = Peticion(&v, QStringLiteral("G"), QStringLiteral("B1"), &nombres, &valores);
   frmDlg d(p);
   QCOMPARE(Titulo(d), QStringLiteral("Guardar cálculo como..."));
   auto* nombre = d.findChild<QLineEdit*>(QStringLiteral("txtNombre"));
@@ -264,7 +276,7 @@ void TstFrmDlg::grabarComo() {
   // The next dialog starts in the folder of the last save.
   QDir(dir_->path()).mkdir(QStringLiteral("Obras"));
   const QString obras = QDir(dir_->filePath(QStringLiteral("Obras"))).absolutePath();
-  PeticionDialogoArchivo otra{&v, QStringLiteral("G"), QStringLiteral("B1"), &nombres, &valores};
+  PeticionDialogoArchivo otra = Peticion(&v, QStringLiteral("G"), QStringLiteral("B1"), &nombres, &valores);
   frmDlg d2(otra);
   d2.IrACarpeta(obras);
   d2.findChild<QLineEdit*>(QStringLiteral("txtNombre"))->setText(QStringLiteral("Pared"));
@@ -279,7 +291,7 @@ void TstFrmDlg::eliminarCalculo() {
   const QString ruta = Guardar(QStringLiteral("A3"), QStringLiteral("Nave"));
   const QString otra = Guardar(QStringLiteral("A3"), QStringLiteral("Otra"));
   VentanaPruebaArchivo v(QStringLiteral("A3"));
-  PeticionDialogoArchivo p{&v, QStringLiteral("A"), QStringLiteral("A3")};
+  PeticionDialogoArchivo p = Peticion(&v, QStringLiteral("A"), QStringLiteral("A3"));
   frmDlg d(p);
   QVERIFY(!Boton(&d, "cmdEliminarCalculo")->isEnabled());
   d.EliminarCalculo();  // nothing selected: nothing asked
@@ -303,7 +315,7 @@ void TstFrmDlg::eliminarCalculo() {
 
 void TstFrmDlg::nuevaCarpeta() {
   VentanaPruebaArchivo v;
-  PeticionDialogoArchivo p{&v, QStringLiteral("G"), QStringLiteral("A2")};
+  PeticionDialogoArchivo p = Peticion(&v, QStringLiteral("G"), QStringLiteral("A2"));
   frmDlg d(p);
   const QString antes = d.Carpeta();
   d.CrearCarpeta(QStringLiteral("   "));
@@ -360,7 +372,7 @@ void TstFrmDlg::carpetaInicialALaVista() {
   QVERIFY(QDir().mkpath(QDir(carpeta).filePath(QStringLiteral("dentro"))));
   GuardarCarpeta(carpeta);
   VentanaPruebaArchivo v;
-  PeticionDialogoArchivo p{&v, QStringLiteral("A"), QStringLiteral("A2")};
+  PeticionDialogoArchivo p = Peticion(&v, QStringLiteral("A"), QStringLiteral("A2"));
   frmDlg d(p);
   d.show();
   QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -380,7 +392,7 @@ void TstFrmDlg::carpetaInicialALaVista() {
 void TstFrmDlg::carpetaGuardadaQueYaNoExiste() {
   GuardarCarpeta(dir_->filePath(QStringLiteral("ya_no_existe")));
   VentanaPruebaArchivo v;
-  PeticionDialogoArchivo p{&v, QStringLiteral("A"), QStringLiteral("A2")};
+  PeticionDialogoArchivo p = Peticion(&v, QStringLiteral("A"), QStringLiteral("A2"));
   frmDlg d(p);
   QVERIFY(QFileInfo(d.Carpeta()).isDir());
   QVERIFY(!d.Carpeta().contains(QStringLiteral("ya_no_existe")));
@@ -393,14 +405,14 @@ void TstFrmDlg::iniciaCanceladoNoTocaCambios() {
   for (const char* modo : {"A", "G"}) {
     for (const char* boton : {"cmdCancelar", "Marco1"}) {
       QStringList nombres, valores;
-      PeticionDialogoArchivo p{&v, QLatin1String(modo), QStringLiteral("A2"), &nombres, &valores};
+      PeticionDialogoArchivo p = Peticion(&v, QLatin1String(modo), QStringLiteral("A2"), &nombres, &valores);
       AlAbrirse(boton);
       QVERIFY(!frmDlg::Inicia(p));
       QVERIFY(v.Cambios());
     }
   }
   // An open through the shown dialog clears it.
-  PeticionDialogoArchivo p{&v, QStringLiteral("A"), QStringLiteral("A2")};
+  PeticionDialogoArchivo p = Peticion(&v, QStringLiteral("A"), QStringLiteral("A2"));
   AlAbrirse("cmdAceptar", [](QWidget* d) {
     auto* lista = d->findChild<QListWidget*>(QStringLiteral("ListView1"));
     lista->setCurrentRow(0);
@@ -414,7 +426,7 @@ void TstFrmDlg::iniciaCarpeta() {
   QDir(dir_->path()).mkdir(QStringLiteral("Manuales"));
   const QString inicio = dir_->filePath(QStringLiteral("Manuales"));
   QWidget config;
-  PeticionDialogoArchivo p{&config, QStringLiteral("R"), QString()};
+  PeticionDialogoArchivo p = Peticion(&config, QStringLiteral("R"), QString());
   p.pArchivoCalculo = inicio;
   AlAbrirse("cmdCancelar");
   QVERIFY(!frmDlg::Inicia(p));
@@ -430,7 +442,7 @@ void TstFrmDlg::iniciaSinMostrarse() {
   VentanaPruebaArchivo v;
   v.EstablecerCambios(true);
   // Mode "AA" runs no modal loop: a shown dialog would never return here.
-  PeticionDialogoArchivo mal{&v, QStringLiteral("AA"), QStringLiteral("A2")};
+  PeticionDialogoArchivo mal = Peticion(&v, QStringLiteral("AA"), QStringLiteral("A2"));
   mal.pArchivoCalculo = dir_->filePath(QStringLiteral("A2_Falta.norvik"));
   mensajes_->Responder(kRespuestaAceptar);
   QVERIFY(!frmDlg::Inicia(mal));
@@ -441,7 +453,7 @@ void TstFrmDlg::iniciaSinMostrarse() {
   const QString fuera = dir_->filePath(QStringLiteral("Obras/A2_Nave.norvik"));
   QVERIFY(QFile::copy(ruta, fuera));
   CalculosTuberias motor;
-  PeticionDialogoArchivo p{&v, QStringLiteral("AA"), QStringLiteral("A2")};
+  PeticionDialogoArchivo p = Peticion(&v, QStringLiteral("AA"), QStringLiteral("A2"));
   p.pArchivoCalculo = fuera;
   p.Perdidas = PerdidasDelMotor(&motor);
   QVERIFY(frmDlg::Inicia(p));
