@@ -284,6 +284,7 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
     for (const double x : {o.Salto - tol / 4, o.Salto + tol / 4}) {
       if (!(x > std::min(a, b) && x < std::max(a, b))) continue;
       const PasoSuperficie p = evaluar(x);
+      anotar(p);
       if (p.estado != PasoSuperficie::Bien) return fallar(fallo(p));
       if (asentada(x, p)) return aceptar(p);
       // Keep the end the pass has the other sign from.

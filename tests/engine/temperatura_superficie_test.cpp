@@ -192,6 +192,17 @@ TEST(ResolverTemperaturaSuperficie, AceleradaConSaltoConocido) {
   EXPECT_NEAR(sinSalto.Temperatura, s, tol / 2);
   EXPECT_LE(conSalto.Pasadas, 6);
   EXPECT_GT(sinSalto.Pasadas, conSalto.Pasadas + 10);
+  // The passes about the jump are the search's last: each coefficient they
+  // worked out stays paired with its own temperature for a later row.
+  auto conCoeficiente = [&](double T) {
+    PasoSuperficie p = escalon(T);
+    p.coeficiente = 2 * T;
+    return p;
+  };
+  const ResultadoSuperficie anotada = ResolverTemperaturaSuperficie(conCoeficiente, o);
+  ASSERT_EQ(anotada.Estado, EstadoSuperficie::Convergido);
+  for (const CoeficienteConocido& c : anotada.Recientes)
+    EXPECT_EQ(c.Coeficiente, 2 * c.Temperatura) << c.Temperatura;
 
   // Saltarina jumps at 50 and settles at 50.1333 after a bracket.
   auto pasadas = [](OpcionesSuperficie op) {
