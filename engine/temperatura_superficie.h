@@ -382,6 +382,18 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
   return acabar((a + b) / 2);
 }
 
+// The very same values, to the bit: what a pass reads is the same. One
+// value at a time, as a key was just written (wider loads would wait).
+inline bool MismosValores(const double* a, const double* b, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a + i, sizeof x);
+    std::memcpy(&y, b + i, sizeof y);
+    if (x != y) return false;
+  }
+  return true;
+}
+
 // The searches of one calculation, kept for its later rows. A row whose
 // passes read exactly what an earlier row's read (the key: every value they
 // take from the inputs and the engine) takes that row's answer without a
@@ -449,16 +461,8 @@ class MemoriaSuperficie {
     bool partida = true;  // a later row may start where it ended
   };
 
-  // The very same values, to the bit: what a pass reads is the same. One
-  // value at a time, as the key was just written (wider loads would wait).
   static bool Iguales(const double* a, const double* b, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) {
-      std::uint64_t x, y;
-      std::memcpy(&x, a + i, sizeof x);
-      std::memcpy(&y, b + i, sizeof y);
-      if (x != y) return false;
-    }
-    return true;
+    return MismosValores(a, b, n);
   }
 
   // A kept search, as a row that repeats it takes it.

@@ -1,9 +1,7 @@
 #include "equipment_transient/calculo_b6.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -78,16 +76,6 @@ QString TextoCaidaB6(double caida) {
 }
 
 namespace {
-
-// The very same values, to the bit. One by one and from the last: a key was
-// just written value by value, and rows of a calculation differ in the
-// conductivity near its end.
-bool MismosValores(const double* a, const double* b, std::size_t n) {
-  while (n-- > 0) {
-    if (std::bit_cast<std::uint64_t>(a[n]) != std::bit_cast<std::uint64_t>(b[n])) return false;
-  }
-  return true;
-}
 
 // The row's conductance from its flow before the percentage.
 void ConPorcentaje(const Vasija& v, double dT, double porcentajePerdidas, double flujoSin,
