@@ -24,7 +24,10 @@
 // substitution accepts it; where none can be (the balance jumps across the
 // answer) a bracket narrower than the tolerance gives its middle; a caller
 // that knows where the balance may jump (OpcionesSuperficie::Salto) has the
-// bracket narrowed about that point first.
+// bracket narrowed about that point first. Before a bracket, a pass that
+// reports its own slope (PasoSuperficie::pendiente) of at most -1 has Newton's
+// step taken from it instead, which then lands between the pass and its next
+// value.
 //
 // Every pass is checked for a finite value and every loop is bounded, so no
 // input makes a window wait.
@@ -49,6 +52,10 @@
 // tolerance, so that this pass settles nothing however close its next value.
 // The middle of a bracket is no pass's answer: whoever carries faces along
 // settles them there itself.
+// pendiente: d(siguiente - T)/dT at T, reported (and then taken for a Newton
+// step, see ResolverTemperaturaSuperficie) only by a caller that knows every
+// surface such a step can lead to is no different in kind from those the
+// plain search would have met; NaN otherwise.
 struct PasoSuperficie {
   enum Estado { Bien, Motor, NoFinito };
   Estado estado = Bien;
@@ -56,6 +63,7 @@ struct PasoSuperficie {
   double dato = 0;
   double coeficiente = std::numeric_limits<double>::quiet_NaN();
   bool asentable = true;
+  double pendiente = std::numeric_limits<double>::quiet_NaN();
 
   static PasoSuperficie De(double siguiente, double dato = 0,
                            double coeficiente = std::numeric_limits<double>::quiet_NaN()) {
@@ -152,6 +160,7 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
   // division left to the end, where the slope is read.
   double subida = 0, paso = 0;
   double coefPrevio = std::numeric_limits<double>::quiet_NaN(), coefUltimo = coefPrevio;
+  double pendienteUltima = coefPrevio;  // the last pass's own slope
   const std::size_t conocidos =
       o.Acelerar ? static_cast<std::size_t>(std::clamp(o.NumeroConocidos, 0, 2)) : 0;
   // The known coefficient the pass about to run may take, if any.
@@ -180,6 +189,7 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
   auto anotar = [&](const PasoSuperficie& p) {
     coefPrevio = coefUltimo;
     coefUltimo = p.coeficiente;
+    pendienteUltima = p.pendiente;
   };
   auto fallar = [&](EstadoSuperficie e) {
     r.Estado = e;
@@ -247,7 +257,8 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
     if (static_cast<std::size_t>(r.Pasadas) < conocidos) {
       siguiente = o.Conocidos[static_cast<std::size_t>(r.Pasadas)].Temperatura;
     } else if (o.Acelerar) {
-      const double extrapolada = hayAnterior ? T - dif * (T - anteriorT) / (dif - anteriorDif)
+      const double extrapolada = pendienteUltima <= -1 ? T - dif / pendienteUltima
+                                 : hayAnterior ? T - dif * (T - anteriorT) / (dif - anteriorDif)
                                  : PendienteUtil(o.Pendiente) ? T - dif / o.Pendiente
                                                               : siguiente;
       if (extrapolada > bajo && extrapolada < alto) siguiente = extrapolada;
@@ -445,6 +456,9 @@ class MemoriaSuperficie {
     }
     return Guardar(clave, buscar(desde));
   }
+
+  // No search kept yet: the next row's starts afresh.
+  bool Vacia() const { return !ultima_; }
 
   // The latest search still answers a row that repeats it, but no other row
   // starts where it ended (it ended where the row's own rule, not the

@@ -151,6 +151,18 @@ class EspesorVasija {
 
   std::optional<double> operator()(double c) const;
 
+  // Whether, for every film resistance from c up to cAlto, the bare vessel
+  // is clearly not enough and the search takes its usual course (already
+  // below at its first point), so that it gives a thickness above 0: both
+  // are decided by products that move one way with c.
+  bool HayEspesor(double c, double cAlto) const {
+    return areaCero_ > K_ * cAlto * (1 + 1e-9) &&
+           BajoLaConductancia(areaPrimero_, c + primeroPorLambda_);
+  }
+
+  // A'(e).
+  double DerivadaArea(double e) const { return 2 * polinomio_.a2 * e + polinomio_.a1; }
+
  private:
   // How far the conductance with e metres of insulation lies above the one asked for.
   double Exceso(double e, double c) const {
@@ -327,11 +339,29 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
     // A pass reports the thickness it found (-1: none) for the answer's pass.
     constexpr double kNinguno = -1;
     bool detenida = false;
+
+    // A fresh search's first step is Newton's, with the slope its first pass
+    // works out, where that provably meets nothing the plain search would
+    // not. A fluid warmer than the air keeps the surface above it, where He
+    // grows with the surface (each convection form grows, and the laminar one
+    // gives way to a larger turbulent one), so the film resistance falls, the
+    // thickness grows and the next surface falls. The plain search goes from
+    // 60 ºC to that next surface; when it lies below, and a lower bound of He
+    // there shows the bare vessel clearly not enough while the thickness at
+    // 60 ºC took the usual course, every surface between the two gives a
+    // thickness of that same kind. Newton's step, no longer than the plain
+    // one, lands between them, and so does every later pass of either search
+    // (the secants before a bracket, whose slopes are at most -1, and every
+    // step inside one).
+    const bool conNewton = TI > TA && factor > 0 && (!memoria || memoria->Superficies.Vacia());
+    bool primera = true;
     auto pasar = [&](double T, const double* conocido) {
       if (alPasar && !alPasar()) {
         detenida = true;
         return PasoSuperficie::FalloMotor();
       }
+      const bool primeraPasada = primera;
+      primera = false;
       clc.TemperaturaSE(T);
       const std::optional<double> He = conocido ? *conocido : coeficiente(clc, nullptr);
       if (!He) return PasoSuperficie::FalloMotor();
@@ -349,8 +379,21 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
       clc.Espesor(e);
       // The user's percentage enters only here, through the surface
       // temperature: the flux (TI - TA) / (c + e/λ) times the factor, over He.
-      const double siguiente = TA + Dividir((TI - TA) * factor, (c + e * inversaLambda) * *He);
-      return PasoSuperficie::De(siguiente, grosor ? *grosor : kNinguno, *He);
+      const double resistencia = c + e * inversaLambda;
+      const double siguiente = TA + Dividir((TI - TA) * factor, resistencia * *He);
+      PasoSuperficie paso = PasoSuperficie::De(siguiente, grosor ? *grosor : kNinguno, *He);
+      if (!conNewton || !primeraPasada || !grosor || paso.estado != PasoSuperficie::Bien ||
+          !(siguiente < T - kTolerancia))
+        return paso;
+      const double minimo = CoeficienteVasijaMinimo(clc, v, *He, siguiente);
+      if (!(minimo > 0) || !espesor.HayEspesor(c, 1 / minimo + interior)) return paso;
+      // next = TA + flux / D, D = (c + e/λ)·He, with c = 1/He + 1/Hi and e(c):
+      // dD = dHe·(c + e/λ - λA'/(He·(λA' - K))).
+      const double dHe = PendienteCoeficienteVasija(clc, v, *He);
+      const double lA = lambda * espesor.DerivadaArea(e);
+      const double dD = dHe * (resistencia - lA / (*He * (lA - K)));
+      paso.pendiente = -(siguiente - TA) * dD / (resistencia * *He) - 1;
+      return paso;
     };
     const OpcionesSuperficie o =
         OpcionesSuperficie::Acelerada(kSuperficieInicialVasija, kTolerancia, TA, TI);

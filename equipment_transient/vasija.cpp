@@ -112,6 +112,48 @@ std::optional<double> CoeficienteVasija::operator()(CalculosEquipos& clc, double
   return *hr + hc;
 }
 
+namespace {
+
+// Radiation's coefficient at ts (K) as RadiacionVasija gives it.
+double RadiacionEn(double Cr, double ts, double ta) {
+  return Cr * ((ts + ta) * (ts * ts + ta * ta));
+}
+
+// Indoors, whether the convection takes its turbulent form at a difference dT.
+bool Turbulenta(const Vasija& v, double dT) {
+  return v.forma == Forma::Esfera || v.Altura * v.Altura * v.Altura * dT > 10;
+}
+
+}  // namespace
+
+double PendienteCoeficienteVasija(const CalculosEquipos& clc, const Vasija& v, double He) {
+  const double ts = clc.TemperaturaSEKelvin;
+  const double ta = clc.TemperaturaAKelvin;
+  const double dT = ts - ta;
+  const double Cr = clc.Epsilon() * kStefanBoltzmann;
+  const double dhr = Cr * (3 * ts * ts + 2 * ts * ta + ta * ta);
+  // Outdoors the convection does not depend on the surface; indoors it goes
+  // as the cube root of the difference (turbulent, and always on a sphere)
+  // or its fourth root (laminar), as Conveccion chooses.
+  double potencia = 0;
+  if (clc.Situacion == 0) potencia = Turbulenta(v, dT) ? 1.0 / 3 : 0.25;
+  const double pendiente = dhr + potencia * (He - RadiacionEn(Cr, ts, ta)) / dT;
+  return dT != 0 && std::isfinite(pendiente) ? pendiente : std::nan("");
+}
+
+double CoeficienteVasijaMinimo(const CalculosEquipos& clc, const Vasija& v, double He, double T) {
+  const double ts = clc.TemperaturaSEKelvin;
+  const double ta = clc.TemperaturaAKelvin;
+  const double t = ta + (T - clc.TemperaturaA());
+  const double dT = ts - ta, dt = t - ta;
+  if (!(dt > 0) || !(dt < dT) || !std::isfinite(He) || !std::isfinite(dT)) return std::nan("");
+  if (clc.Situacion == 0 && Turbulenta(v, dT) != Turbulenta(v, dt)) return std::nan("");
+  const double Cr = clc.Epsilon() * kStefanBoltzmann;
+  const double conveccion = std::max(0.0, He - RadiacionEn(Cr, ts, ta));
+  const double minimo = RadiacionEn(Cr, t, ta) + conveccion * std::sqrt(dt / dT);
+  return std::isfinite(minimo) ? minimo : std::nan("");
+}
+
 std::optional<double> HeCilindro(CalculosEquipos& clc, const Vasija& v) {
   const std::optional<double> hr = RadiacionVasija(clc);
   if (!hr) return std::nullopt;

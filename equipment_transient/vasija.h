@@ -89,6 +89,21 @@ class CoeficienteVasija {
   double horizontal_ = 0;  // prism: the horizontal faces' share
 };
 
+// dHe/dT at the engine's surface, for the coefficient He that the shape's
+// routine has just given there: the radiation's derivative and the
+// convection's, which in each of its forms is a fixed power of the difference
+// from the air. Never raises; NaN where it cannot say (the surface at the air,
+// values out of range).
+double PendienteCoeficienteVasija(const CalculosEquipos& clc, const Vasija& v, double He);
+
+// A lower bound of the coefficient at a surface T (ºC) strictly between the
+// air and the engine's surface, given He there, without working it out: the
+// radiation at T, and the convection scaled by the square root of the ratio
+// of the differences from the air, no more than any of its powers (1/4, 1/3,
+// 0) scales it. NaN where it cannot say: a surface colder than the air, the
+// convection changing form between the two, values out of range.
+double CoeficienteVasijaMinimo(const CalculosEquipos& clc, const Vasija& v, double He, double T);
+
 // The surface coefficient failed because the surface reached the ambient
 // temperature: shown as "Temperatura no válida" under this title.
 inline const QString kTituloErrorHe = QStringLiteral("Error calculando He");

@@ -150,6 +150,41 @@ TEST(ResolverTemperaturaSuperficie, AceleradaMismaPruebaMenosPasadas) {
   }
 }
 
+// Before a bracket a pass's own slope gives Newton's step, but only a slope
+// of at most -1 (the step then lands between the pass and its next value);
+// any other slope leaves the search exactly as it was.
+TEST(ResolverTemperaturaSuperficie, PendienteDeLaPasada) {
+  // next(T) = 20 + 300 / (T - 10), whose answer is 15 + √325; every pass
+  // reports the exact slope, or a fixed one, or none.
+  struct Curva {
+    enum Informa { Ninguna, Exacta, Fija };
+    explicit Curva(Informa i, double f = 0) : informa(i), fija(f) {}
+    Informa informa;
+    double fija;
+    std::vector<double> vistas;
+    PasoSuperficie operator()(double T) {
+      vistas.push_back(T);
+      PasoSuperficie p = PasoSuperficie::De(20 + 300 / (T - 10));
+      if (informa == Exacta) p.pendiente = -300 / ((T - 10) * (T - 10)) - 1;
+      if (informa == Fija) p.pendiente = fija;
+      return p;
+    }
+  };
+  Curva plana(Curva::Ninguna), newton(Curva::Exacta), suave(Curva::Fija, -0.5);
+  const ResultadoSuperficie rp = ResolverTemperaturaSuperficie(plana, Acelerada(20, 200, 1e-5));
+  const ResultadoSuperficie rn = ResolverTemperaturaSuperficie(newton, Acelerada(20, 200, 1e-5));
+  ResolverTemperaturaSuperficie(suave, Acelerada(20, 200, 1e-5));
+  ASSERT_EQ(rp.Estado, EstadoSuperficie::Convergido);
+  ASSERT_EQ(rn.Estado, EstadoSuperficie::Convergido);
+  EXPECT_NEAR(rn.Temperatura, 15 + std::sqrt(325.0), 1e-5);
+  EXPECT_NEAR(rp.Temperatura, 15 + std::sqrt(325.0), 1e-5);
+  // From 60: next 26, slope -1.12.
+  ASSERT_GE(newton.vistas.size(), 2u);
+  EXPECT_DOUBLE_EQ(newton.vistas[1], 60 - (26 - 60) / (-300.0 / 2500 - 1));
+  EXPECT_LE(newton.vistas.size(), plana.vistas.size());
+  EXPECT_EQ(suave.vistas, plana.vistas);
+}
+
 // Where the substitution cycles the accelerated search still meets the stop
 // test; where the balance jumps across its answer (the still-air coefficient
 // changing form, no temperature giving itself back) the bracket settles on

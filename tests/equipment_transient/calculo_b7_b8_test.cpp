@@ -388,6 +388,90 @@ TEST(EspesorB7, FilasConMemoriaComoSolas) {
   }
 }
 
+// Where a B7 pass gives its own surface back, by halving to 1e-10 ºC: the
+// coefficient, the film resistance, the thickness for the conductance, the
+// next surface, as a pass works them out.
+double SuperficieDeB7(const EntradaB7& e, double lambda) {
+  const double K = ConductanciaRequerida(e);
+  auto g = [&](double T) {
+    CalculosEquipos clc;
+    CargarMotorVasija(clc, e);
+    clc.TemperaturaSE(T);
+    const double He = HeVasija(clc, e.vasija, nullptr).value();
+    const double c = 1 / He + (e.Hi != 0 ? 1 / e.Hi : 0);
+    const double espesor = EspesorParaConductancia(e.vasija, K, c, lambda).value();
+    return e.TemperaturaA + (e.TemperaturaI - e.TemperaturaA) / ((c + espesor / lambda) * He) - T;
+  };
+  double bajo = e.TemperaturaA + 1, alto = kSuperficieMaximaVasija;
+  EXPECT_GT(g(bajo), 0);
+  EXPECT_LT(g(alto), 0);
+  while (alto - bajo > 1e-10) {
+    const double m = (bajo + alto) / 2;
+    (g(m) > 0 ? bajo : alto) = m;
+  }
+  return (bajo + alto) / 2;
+}
+
+// A warm vessel's first row takes Newton's step first and settles in fewer
+// passes on the same surface. Where the plain search's second surface
+// already lets the bare vessel keep within the drop (rows a sweep met), that
+// row still ends there with 0 mm, as the plain search always has.
+TEST(EspesorB7, PrimerPasoDeNewton) {
+  struct Caso {
+    const char* nombre;
+    Vasija v;
+    int pasadas;  // the plain search's were 5, 4 and 5
+  } casos[] = {
+      {"prism", Prisma(1, 2, 3), 4},
+      {"cylinder", Cilindro(2, 3), 3},
+      {"sphere", Esfera(2), 4},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const EntradaB7 e = EntradaSiete(c.v);
+    CalculosEquipos clc;
+    const ResultadoEspesorVasija r = CalcularEspesorB7(clc, e, 0, 0, nullptr);
+    ASSERT_TRUE(r.Exito());
+    EXPECT_LE(r.Estado.Pasadas, c.pasadas);
+    EXPECT_NEAR(r.Estado.TemperaturaSuperficie, SuperficieDeB7(e, clc.Lambda), 1e-5);
+    EXPECT_GT(r.Espesor, 0);
+  }
+
+  EntradaB7 cilindro;
+  cilindro.vasija = Cilindro(9.1403141565694934, 0.92679621516029043, false, true);
+  cilindro.Hi = 2261.4724263372082;
+  cilindro.Epsilon = 0.26449538629004654;
+  cilindro.A = 0.2332;
+  cilindro.B = 5.15e-08;
+  cilindro.TemperaturaI = 49.152126888433628;
+  cilindro.TemperaturaA = -2.5046101503943738;
+  cilindro.Densidad = 4521.8428066127653;
+  cilindro.Calor = 1.8701822342490635;
+  cilindro.Velocidad = 0.21797042022513233;
+  cilindro.Caida = 43.687345716642753;
+  cilindro.Tiempo = 461.81020985489744;
+  EntradaB7 esfera;
+  esfera.vasija = Esfera(6.3845459563963898);
+  esfera.Hi = 43.838503524905001;
+  esfera.Epsilon = 0.66110264932541318;
+  esfera.A = 0.3753;
+  esfera.B = -1.411e-08;
+  esfera.TemperaturaI = 34.649482417604268;
+  esfera.TemperaturaA = -13.709453235024256;
+  esfera.Densidad = 45.773961730010527;
+  esfera.Calor = 7.175042734781349;
+  esfera.Velocidad = 0.19787844652514927;
+  esfera.Caida = 5.6201588405487684;
+  esfera.Tiempo = 1.6562908753020862;
+  for (const EntradaB7& e : {cilindro, esfera}) {
+    CalculosEquipos clc;
+    const ResultadoEspesorVasija r = CalcularEspesorB7(clc, e, 0, 0, nullptr);
+    ASSERT_TRUE(r.Exito());
+    EXPECT_EQ(TextoEspesorB7(r.EspesorEstandar), QStringLiteral("0 mm "));
+    EXPECT_EQ(r.Estado.Pasadas, 2);
+  }
+}
+
 TEST(EspesorB7, PorcentajeCeroIgualQueFilaUno) {
   const EntradaB7 e = EntradaSiete(Prisma(1, 2, 3));
   CalculosEquipos clc;

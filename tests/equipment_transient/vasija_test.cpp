@@ -67,6 +67,60 @@ TEST(HeVasija, RadiacionMasConveccionYSuperficieAlAmbiente) {
   EXPECT_FALSE(HeEsfera(igual, esfera));
 }
 
+// The coefficient's slope against its own difference quotient, and the lower
+// bound against the coefficient itself, in each form of the convection; the
+// bound says nothing across a change of form or outside the air..surface span.
+TEST(HeVasija, PendienteYCotaInferior) {
+  struct Caso {
+    const char* nombre;
+    Vasija v;
+    double TSE;
+    bool exterior;
+  } casos[] = {
+      {"prism, turbulent", Prisma(1, 2, 3), 60, false},
+      {"prism, laminar", Prisma(1, 2, 0.5), 60, false},
+      {"vertical cylinder", Vasija{Forma::Cilindro, 2, 0, 0, 1, true, false}, 60, false},
+      {"sphere indoors", Vasija{Forma::Esfera, 0, 0, 0, 1.5, false, false}, 60, false},
+      {"prism outdoors", Prisma(1, 2, 3), 60, true},
+      {"hot sphere outdoors", Vasija{Forma::Esfera, 0, 0, 0, 1.5, false, false}, 300, true},
+  };
+  auto He = [](const Caso& c, double T) {
+    CalculosEquipos clc = Motor(T, 20, c.exterior, 3);
+    clc.Epsilon(0.9);
+    return HeVasija(clc, c.v, nullptr).value();
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    CalculosEquipos clc = Motor(c.TSE, 20, c.exterior, 3);
+    clc.Epsilon(0.9);
+    const double he = HeVasija(clc, c.v, nullptr).value();
+    const double h = 1e-3;
+    const double cociente = (He(c, c.TSE + h) - He(c, c.TSE - h)) / (2 * h);
+    EXPECT_NEAR(PendienteCoeficienteVasija(clc, c.v, he), cociente, 1e-6 * std::fabs(cociente));
+    for (const double T : {25.0, 30.0, 45.0, c.TSE - 0.01}) {
+      const double minimo = CoeficienteVasijaMinimo(clc, c.v, he, T);
+      ASSERT_TRUE(std::isfinite(minimo)) << T;
+      EXPECT_LE(minimo, He(c, T)) << T;
+      EXPECT_GT(minimo, 0) << T;
+    }
+    for (const double T : {20.0, 15.0, c.TSE, c.TSE + 5}) {
+      EXPECT_TRUE(std::isnan(CoeficienteVasijaMinimo(clc, c.v, he, T))) << T;
+    }
+  }
+  // Indoors a prism 3 m high is laminar within 10/27 of a degree of the air,
+  // and one 0.5 m high turns turbulent beyond 80 degrees above it.
+  CalculosEquipos alto = Motor(60, 20);
+  alto.Epsilon(0.9);
+  const double heAlto = HeVasija(alto, Prisma(1, 2, 3), nullptr).value();
+  EXPECT_TRUE(std::isnan(CoeficienteVasijaMinimo(alto, Prisma(1, 2, 3), heAlto, 20.3)));
+  CalculosEquipos clc = Motor(120, 20);
+  clc.Epsilon(0.9);
+  const Vasija bajo = Prisma(1, 2, 0.5);
+  const double he = HeVasija(clc, bajo, nullptr).value();
+  EXPECT_TRUE(std::isnan(CoeficienteVasijaMinimo(clc, bajo, he, 90)));
+  EXPECT_TRUE(std::isfinite(CoeficienteVasijaMinimo(clc, bajo, he, 110)));
+}
+
 TEST(HeVasija, AreaDelCilindro) {
   Vasija cilindro{Forma::Cilindro, 2, 0, 0, 1, true, true};
   const double De = 1.1;
