@@ -28,7 +28,7 @@ double Conveccion(CalculosEquipos& clc, double L, double dT, ParConveccion par) 
   }
   // The signed difference: a surface colder than the air always takes the laminar form.
   const double x = Cubo(L) * dT;
-  if (x > 10) return par.kt * Potencia(std::fabs(dT), 1.0 / 3);
+  if (x > 10) return par.kt * RaizCubica(std::fabs(dT));
   return par.kl * RaizCuarta(Dividir(std::fabs(dT), L));
 }
 
@@ -45,7 +45,7 @@ ConveccionCaras ConveccionDeCaras(CalculosEquipos& clc, double L, double dT) {
     return {h, h};
   }
   if (Cubo(L) * dT > 10) {
-    const double p = Potencia(std::fabs(dT), 1.0 / 3);
+    const double p = RaizCubica(std::fabs(dT));
     return {kParVertical.kt * p, kParHorizontal.kt * p};
   }
   const double r = RaizCuarta(Dividir(std::fabs(dT), L));
@@ -165,7 +165,7 @@ std::optional<double> HeEsfera(CalculosEquipos& clc, const Vasija& v) {
   if (!hr) return std::nullopt;
   if (clc.Situacion != 0) return *hr + ConveccionVasija(clc, v.Diametro, kParVertical);
   // Indoors a sphere has one form, whatever its size.
-  return *hr + 1.74 * Potencia(std::fabs(DiferenciaSuperficie(clc)), 1.0 / 3);
+  return *hr + 1.74 * RaizCubica(std::fabs(DiferenciaSuperficie(clc)));
 }
 
 double AreaPrisma(const Vasija& v, double e) {
