@@ -61,12 +61,6 @@ void Escribir(const QString& tabla, const QByteArray& bytes) {
   FUZZ_COMPROBAR(f.write(bytes) == bytes.size());
 }
 
-QStringList Nombres(const ListaCombo& l) {
-  QStringList n;
-  for (int i = 0; i < l.Cuenta(); ++i) n << l.Texto(i);
-  return n;
-}
-
 void Bytes(const QByteArray& contenido) {
   Entorno& e = Comun();
   Escribir(QStringLiteral("Revestimientos"), contenido);
