@@ -42,6 +42,8 @@
 #include <optional>
 #include <type_traits>
 
+#include "engine/valor_compartido.h"
+
 // What one pass makes of a surface temperature: the next one, or why there
 // is none; and, for the caller, what the pass found on the way (dato: its
 // flow or its coefficient, kept with the answer of the pass that settles;
@@ -391,18 +393,6 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
     }
   }
   return acabar((a + b) / 2);
-}
-
-// The very same values, to the bit: what a pass reads is the same. One
-// value at a time, as a key was just written (wider loads would wait).
-inline bool MismosValores(const double* a, const double* b, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) {
-    std::uint64_t x, y;
-    std::memcpy(&x, a + i, sizeof x);
-    std::memcpy(&y, b + i, sizeof y);
-    if (x != y) return false;
-  }
-  return true;
 }
 
 // The searches of one calculation, kept for its later rows. A row whose

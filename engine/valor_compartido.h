@@ -1,26 +1,48 @@
 #pragma once
 // A value the rows of one calculation work out alike, kept with what it
-// reads (its key): a later row whose key reads the same takes it as it is.
+// reads (its key): a later row whose key reads the very same takes it as it is.
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
+
+// The very same values, to the bit: what a calculation reads is the same. One
+// value at a time, as a key was just written (wider loads would wait).
+inline bool MismosValores(const double* a, const double* b, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a + i, sizeof x);
+    std::memcpy(&y, b + i, sizeof y);
+    if (x != y) return false;
+  }
+  return true;
+}
 
 template <std::size_t N>
 struct ValorCompartido {
   std::array<double, N> Clave{};
   std::optional<double> Valor;
+
+  // The kept value, when its key reads clave.
+  std::optional<double> Para(const std::array<double, N>& clave) const {
+    if (Valor && MismosValores(Clave.data(), clave.data(), N)) return Valor;
+    return std::nullopt;
+  }
+  void Guardar(const std::array<double, N>& clave, double x) {
+    Clave = clave;
+    Valor = x;
+  }
 };
 
 // The value kept in v (may be null) when its key reads clave, else
 // calcular(), kept in v for the rows after.
 template <std::size_t N, class F>
-double TomarCompartido(ValorCompartido<N>* v, const std::array<double, N>& clave,
-                            F&& calcular) {
-  if (v && v->Valor && v->Clave == clave) return *v->Valor;
-  const double x = calcular();
+double TomarCompartido(ValorCompartido<N>* v, const std::array<double, N>& clave, F&& calcular) {
   if (v) {
-    v->Clave = clave;
-    v->Valor = x;
+    if (const std::optional<double> x = v->Para(clave)) return *x;
   }
+  const double x = calcular();
+  if (v) v->Guardar(clave, x);
   return x;
 }

@@ -320,38 +320,32 @@ ResultadoCaida CalcularCaidaB6(CalculosEquipos& clc, const EntradaB6& e, int fil
     // What the conductivity with the allowance reads: the product and the
     // temperatures it is taken between.
     const std::array<double, 4> lectura{e.A, e.B, clc.TemperaturaSE(), clc.TemperaturaI()};
-    if (fila == 1 && memoria && memoria->HayLey &&
-        MismosValores(lectura.data(), memoria->LecturaLey.data(), lectura.size())) {
+    const std::optional<double> ley =
+        memoria && fila == 1 ? memoria->Ley.Para(lectura) : std::nullopt;
+    if (ley) {
       // Row 1's law at the same temperatures: its label, and the allowance
       // on it, as the engine makes them.
       porcentajePerdidas = 0;
       if (landa) {
         landa->EscribirLanda(
-            Conductividad::Texto(memoria->Ley, clc.TemperaturaSE(), clc.TemperaturaI(), true));
+            Conductividad::Texto(*ley, clc.TemperaturaSE(), clc.TemperaturaI(), true));
       }
-      clc.Lambda = Finito(Conductividad::ConAjuste(memoria->Ley, clc.TemperaturaI()));
+      clc.Lambda = Finito(Conductividad::ConAjuste(*ley, clc.TemperaturaI()));
     } else if (fila < 2) {
       porcentajePerdidas = 0;
       clc.CalcularLambda(e.A, e.B, fila == 1, landa, true);
-      if (memoria && fila == 0) {
-        memoria->HayLey = true;
-        memoria->LecturaLey = lectura;
-        memoria->Ley = clc.Lambda;
-      }
-    } else if (memoria && memoria->HayLambda &&
-               MismosValores(lectura.data(), memoria->LecturaLambda.data(), lectura.size())) {
+      if (memoria && fila == 0) memoria->Ley.Guardar(lectura, clc.Lambda);
+    } else if (const std::optional<double> guardada =
+                   memoria ? memoria->Lambda.Para(lectura) : std::nullopt;
+               guardada) {
       // Row 2's, the same for the same reading; the label already shows it.
-      clc.Lambda = memoria->Lambda;
+      clc.Lambda = *guardada;
     } else {
       // The conductivity of row 2, worked out again rather than trusted to
       // be left in the engine; the label already shows it.
       clc.CalcularLambda(e.A, e.B, true, nullptr, true);
     }
-    if (memoria && fila >= 1) {
-      memoria->HayLambda = true;
-      memoria->LecturaLambda = lectura;
-      memoria->Lambda = clc.Lambda;
-    }
+    if (memoria && fila >= 1) memoria->Lambda.Guardar(lectura, clc.Lambda);
     const double dT = e.TemperaturaI - e.TemperaturaA;
     // A fluid not warmer than the air does not cool: nothing to iterate.
     if (!(dT > 0) || e.Tiempo == 0) return r;

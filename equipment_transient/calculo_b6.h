@@ -8,6 +8,7 @@
 
 #include "engine/calculos_equipos.h"
 #include "engine/motor_comun.h"
+#include "engine/valor_compartido.h"
 #include "equipment_transient/vasija.h"
 #include "shell/resultado_fila.h"
 
@@ -55,16 +56,11 @@ struct MemoriaB6 {
   double MotorTemperaturaSE = 0;
   double MotorHe = 0;
 
-  // The products' law as row 1 took it (row 2 adds the allowance to it) and
-  // what it read.
-  bool HayLey = false;
-  std::array<double, 4> LecturaLey{};
-  double Ley = 0;
-
-  // The conductivity with the maker's allowance (rows 2 and 3) and what it read.
-  bool HayLambda = false;
-  std::array<double, 4> LecturaLambda{};
-  double Lambda = 0;
+  // The products' law as row 1 took it (row 2 adds the allowance to it), and
+  // the conductivity with the maker's allowance (rows 2 and 3), each with what
+  // it read: the product and the temperatures it is taken between.
+  ValorCompartido<4> Ley;
+  ValorCompartido<4> Lambda;
 };
 
 // The overall conductance of the vessel, W/K, at the surface temperature the
