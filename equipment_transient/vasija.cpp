@@ -114,7 +114,8 @@ std::optional<double> CoeficienteVasija::operator()(CalculosEquipos& clc, double
 
 namespace {
 
-// Radiation's coefficient at ts (K) as RadiacionVasija gives it.
+// Radiation's coefficient at ts (K): CoeficienteRadiacion's product without
+// its checks, as the estimates below must never raise.
 double RadiacionEn(double Cr, double ts, double ta) {
   return Cr * ((ts + ta) * (ts * ts + ta * ta));
 }
