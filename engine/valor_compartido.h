@@ -22,16 +22,19 @@ inline bool MismosValores(const double* a, const double* b, std::size_t n) {
 template <std::size_t N>
 struct ValorCompartido {
   std::array<double, N> Clave{};
-  std::optional<double> Valor;
+  double Valor = 0;
+  bool Hay = false;
 
-  // The kept value, when its key reads clave.
-  std::optional<double> Para(const std::array<double, N>& clave) const {
-    if (Valor && MismosValores(Clave.data(), clave.data(), N)) return Valor;
-    return std::nullopt;
+  // The kept value, when its key reads clave; null otherwise. (A pointer
+  // rather than a copy of an optional: that copy would be read back whole
+  // just after being written in halves.)
+  const double* Para(const std::array<double, N>& clave) const {
+    return Hay && MismosValores(Clave.data(), clave.data(), N) ? &Valor : nullptr;
   }
   void Guardar(const std::array<double, N>& clave, double x) {
     Clave = clave;
     Valor = x;
+    Hay = true;
   }
 };
 
@@ -40,7 +43,7 @@ struct ValorCompartido {
 template <std::size_t N, class F>
 double TomarCompartido(ValorCompartido<N>* v, const std::array<double, N>& clave, F&& calcular) {
   if (v) {
-    if (const std::optional<double> x = v->Para(clave)) return *x;
+    if (const double* x = v->Para(clave)) return *x;
   }
   const double x = calcular();
   if (v) v->Guardar(clave, x);

@@ -320,8 +320,7 @@ ResultadoCaida CalcularCaidaB6(CalculosEquipos& clc, const EntradaB6& e, int fil
     // What the conductivity with the allowance reads: the product and the
     // temperatures it is taken between.
     const std::array<double, 4> lectura{e.A, e.B, clc.TemperaturaSE(), clc.TemperaturaI()};
-    const std::optional<double> ley =
-        memoria && fila == 1 ? memoria->Ley.Para(lectura) : std::nullopt;
+    const double* ley = memoria && fila == 1 ? memoria->Ley.Para(lectura) : nullptr;
     if (ley) {
       // Row 1's law at the same temperatures: its label, and the allowance
       // on it, as the engine makes them.
@@ -335,9 +334,7 @@ ResultadoCaida CalcularCaidaB6(CalculosEquipos& clc, const EntradaB6& e, int fil
       porcentajePerdidas = 0;
       clc.CalcularLambda(e.A, e.B, fila == 1, landa, true);
       if (memoria && fila == 0) memoria->Ley.Guardar(lectura, clc.Lambda);
-    } else if (const std::optional<double> guardada =
-                   memoria ? memoria->Lambda.Para(lectura) : std::nullopt;
-               guardada) {
+    } else if (const double* guardada = memoria ? memoria->Lambda.Para(lectura) : nullptr) {
       // Row 2's, the same for the same reading; the label already shows it.
       clc.Lambda = *guardada;
     } else {
