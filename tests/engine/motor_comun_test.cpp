@@ -42,6 +42,14 @@ TEST(FormasRapidas, AgreeWithThePlainFormulasErrorsIncluded) {
   auto raiz4Llana = [](double a, double b) { return [=] { return RaizCuarta(Dividir(a, b)); }; };
   auto raiz3 = [](double x) { return [=] { return RaizCubica(x); }; };
   auto raiz3Llana = [](double x) { return [=] { return Potencia(x, 1.0 / 3); }; };
+  // Rock wool's law, as written: the power first, so that its error comes first.
+  auto ley = [](double tm) { return [=] { return Conductividad::Ley(0.2744, 2.224e-7, tm); }; };
+  auto leyLlana = [](double tm) {
+    return [=] {
+      const double p = Potencia(tm, 0.81);
+      return Finito(0.2744 / 1000 * p + 2.224e-7 / 1000 * Cubo(tm));
+    };
+  };
   const Caso casos[] = {
       {"radiation, hot surface", radiacion(cr, 333.15, 293.15), cociente(cr, 333.15, 293.15)},
       {"radiation, cold surface", radiacion(cr, 250, 293.15), cociente(cr, 250, 293.15)},
@@ -65,6 +73,12 @@ TEST(FormasRapidas, AgreeWithThePlainFormulasErrorsIncluded) {
       {"cube root of -8", raiz3(-8), raiz3Llana(-8)},
       {"cube root of inf", raiz3(inf), raiz3Llana(inf)},
       {"cube root of nan", raiz3(nan), raiz3Llana(nan)},
+      {"law", ley(333.15), leyLlana(333.15)},
+      {"law at a cold mean", ley(200), leyLlana(200)},
+      {"law at 0 K", ley(0), leyLlana(0)},
+      {"law below 0 K", ley(-5), leyLlana(-5)},
+      {"law of nan", ley(nan), leyLlana(nan)},
+      {"law, cube overflows", ley(1e120), leyLlana(1e120)},
   };
   for (const Caso& k : casos) {
     double rapida = 0;
