@@ -116,9 +116,9 @@ double CalculosEquipos::CalcularLanda2(double A, double B, double TempI, double 
   double lambda;
   if (tm < 0) {
     // Powers of the magnitude, given the sign of Tm.
-    lambda = -Potencia(std::abs(tm), 0.81) * A - Cubo(std::abs(tm)) * B;
+    lambda = -Conductividad::PotenciaLey(std::abs(tm)) * A - Cubo(std::abs(tm)) * B;
   } else {
-    lambda = A * Potencia(tm, 0.81) + B * Cubo(tm);
+    lambda = A * Conductividad::PotenciaLey(tm) + B * Cubo(tm);
   }
   lambda = lambda / 1000;
   if (Real) lambda = Conductividad::ConAjuste(lambda, TempI);

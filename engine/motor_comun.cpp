@@ -1,7 +1,5 @@
 #include "engine/motor_comun.h"
 
-#include <cmath>
-
 #include "services/core/error_ejecucion.h"
 #include "services/core/formato.h"
 
@@ -33,10 +31,7 @@ double Ley(double A, double B, double Tm) {
   // The coefficients are scaled, not the sum: the scaling then waits for no power.
   // The power 0.81 is taken first, as the law is written, so that a negative Tm
   // raises 5 even where its cube would also overflow.
-  // Through log/exp where Tm is an ordinary positive number: a few ns less
-  // than the general power on every pass whose mean temperature moved.
-  const double potencia = Tm > 1e-300 && Tm < 1e300 ? std::exp(0.81 * std::log(Tm))
-                                                    : Comprobado::Potencia(Tm, 0.81);
+  const double potencia = PotenciaLey(Tm);
   return Comprobado::Finito(A / 1000 * potencia + B / 1000 * Comprobado::Cubo(Tm));
 }
 

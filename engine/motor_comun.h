@@ -96,6 +96,15 @@ inline double RaizCubica(double x) {
 
 namespace Conductividad {
 
+// Tm^0.81 as the products' law takes it: through log/exp where Tm is an
+// ordinary positive number (a few ns less than the general power, on every
+// pass whose mean temperature moved), the checked power and its errors
+// otherwise.
+inline double PotenciaLey(double Tm) {
+  if (Tm > 1e-300 && Tm < 1e300) return std::exp(0.81 * std::log(Tm));
+  return Comprobado::Potencia(Tm, 0.81);
+}
+
 // The products' law: (A x Tm^0.81 + B x Tm³) / 1000 in W/(m·K), Tm in kelvin.
 // A negative Tm raises error 5.
 double Ley(double A, double B, double Tm);
