@@ -134,16 +134,11 @@ std::optional<Partida> PartidaDesdePasadas(const MemoriaB6& m, double TA, double
   return Partida{T, pendiente};
 }
 
-// What a row takes of the conductance: no message, which the row makes.
-// (A row's full result is costly to clear, for every row.)
-struct Conductancia {
-  FalloFila Fallo = FalloFila::Ninguno;
-  EstadoVasija Estado;
-};
-
-Conductancia ConductanciaDe(CalculosEquipos& clc, const Vasija& v, double porcentajePerdidas,
-                            MemoriaB6* memoria) {
-  Conductancia r;
+// The row's conductance into `estado`, which the caller has cleared; its
+// failure, if any, without the message, which the row makes. (A row's full
+// result is costly to clear, and a copy of a state just written stalls.)
+FalloFila ConductanciaDe(CalculosEquipos& clc, const Vasija& v, double porcentajePerdidas,
+                         MemoriaB6* memoria, EstadoVasija& estado) {
   const double TI = clc.TemperaturaI();
   const double TA = clc.TemperaturaA();
   const double dT = TI - TA;
@@ -155,9 +150,9 @@ Conductancia ConductanciaDe(CalculosEquipos& clc, const Vasija& v, double porcen
       MismosValores(clave.data(), memoria->Clave.data(), clave.size())) {
     clc.TemperaturaSE(memoria->MotorTemperaturaSE);
     clc.He = memoria->MotorHe;
-    ConPorcentaje(v, dT, porcentajePerdidas, memoria->Flujo, memoria->Area, r.Estado);
-    r.Estado.TemperaturaSuperficie = memoria->TemperaturaSuperficie;
-    return r;
+    ConPorcentaje(v, dT, porcentajePerdidas, memoria->Flujo, memoria->Area, estado);
+    estado.TemperaturaSuperficie = memoria->TemperaturaSuperficie;
+    return FalloFila::Ninguno;
   }
 
   double area = 0;
@@ -233,10 +228,9 @@ Conductancia ConductanciaDe(CalculosEquipos& clc, const Vasija& v, double porcen
     }
   }
   const ResultadoSuperficie s = ResolverTemperaturaSuperficie(pasar, o);
-  r.Estado.Pasadas = s.Pasadas;
+  estado.Pasadas = s.Pasadas;
   if (s.Estado != EstadoSuperficie::Convergido) {
-    r.Fallo = s.Estado == EstadoSuperficie::FalloMotor ? FalloFila::Motor : FalloFila::SinSolucion;
-    return r;
+    return s.Estado == EstadoSuperficie::FalloMotor ? FalloFila::Motor : FalloFila::SinSolucion;
   }
   if (memoria && s.Pasadas > 0) {
     memoria->Pasadas = pasadas;
@@ -258,8 +252,7 @@ Conductancia ConductanciaDe(CalculosEquipos& clc, const Vasija& v, double porcen
     clc.TemperaturaSE(T);
     const std::optional<double> h = HeVasija(clc, v, &area);
     if (!h) {
-      r.Fallo = FalloFila::Motor;
-      return r;
+      return FalloFila::Motor;
     }
     He = *h;
     clc.He = He;
@@ -285,8 +278,8 @@ Conductancia ConductanciaDe(CalculosEquipos& clc, const Vasija& v, double porcen
     }
     case Forma::Esfera: flujo = Dividir(dT, R); break;
   }
-  ConPorcentaje(v, dT, porcentajePerdidas, flujo, area, r.Estado);
-  r.Estado.TemperaturaSuperficie = T;
+  ConPorcentaje(v, dT, porcentajePerdidas, flujo, area, estado);
+  estado.TemperaturaSuperficie = T;
   if (memoria) {
     memoria->HayFlujo = true;
     memoria->Flujo = flujo;
@@ -297,17 +290,15 @@ Conductancia ConductanciaDe(CalculosEquipos& clc, const Vasija& v, double porcen
         s.DeUnaPasada && s.Temperatura <= kSuperficieMaximaVasija ? kSuperficieInicialVasija : T;
     memoria->MotorHe = He;
   }
-  return r;
+  return FalloFila::Ninguno;
 }
 
 }  // namespace
 
 ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
                                          double porcentajePerdidas, MemoriaB6* memoria) {
-  const Conductancia c = ConductanciaDe(clc, v, porcentajePerdidas, memoria);
   ResultadoConductancia r;
-  r.Fallo = c.Fallo;
-  r.Estado = c.Estado;
+  r.Fallo = ConductanciaDe(clc, v, porcentajePerdidas, memoria, r.Estado);
   return r;
 }
 
@@ -319,7 +310,9 @@ ResultadoCaida CalcularCaidaB6(CalculosEquipos& clc, const EntradaB6& e, int fil
     CargarMotorVasija(clc, e);
     // What the conductivity with the allowance reads: the product and the
     // temperatures it is taken between.
-    const std::array<double, 4> lectura{e.A, e.B, clc.TemperaturaSE(), clc.TemperaturaI()};
+    // Taken from the inputs the engine was just loaded with, not read back
+    // from it: a wide read of two fresh narrow stores stalls.
+    const std::array<double, 4> lectura{e.A, e.B, kSuperficieInicialVasija, e.TemperaturaI};
     const double* ley = memoria && fila == 1 ? memoria->Ley.Para(lectura) : nullptr;
     if (ley) {
       // Row 1's law at the same temperatures: its label, and the allowance
@@ -347,13 +340,12 @@ ResultadoCaida CalcularCaidaB6(CalculosEquipos& clc, const EntradaB6& e, int fil
     // A fluid not warmer than the air does not cool: nothing to iterate.
     if (!(dT > 0) || e.Tiempo == 0) return r;
 
-    const Conductancia c = ConductanciaDe(clc, e.vasija, porcentajePerdidas, memoria);
-    r.Estado = c.Estado;
-    if (c.Fallo != FalloFila::Ninguno) {
-      r.Fallo = c.Fallo;
+    const FalloFila fallo = ConductanciaDe(clc, e.vasija, porcentajePerdidas, memoria, r.Estado);
+    if (fallo != FalloFila::Ninguno) {
+      r.Fallo = fallo;
       return r;
     }
-    const double k = 3.6 * Dividir(c.Estado.UA, e.Densidad * e.vasija.Volumen() * e.Calor);
+    const double k = 3.6 * Dividir(r.Estado.UA, e.Densidad * e.vasija.Volumen() * e.Calor);
     // (1 - e^-kt) written so that a long time or a light fluid tends to the limit.
     const double caida = dT * -std::expm1(-k * e.Tiempo);
     r.Caida = std::clamp(Finito(caida), 0.0, dT);

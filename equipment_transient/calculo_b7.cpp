@@ -127,6 +127,28 @@ std::optional<double> FinDeBiseccion(double alto, double raiz) {
   return MitadDeCelda(raiz / ancho, ancho, alto / ancho, kDudaRaiz / ancho);
 }
 
+// Where the root lies within the margin of a grid point inside [0, alto]
+// (FinDeBiseccion then gives up), the bisection reaches that point as one of
+// its middles, and every other step lies clearly on one side of the root:
+// the point's own step, which the balance decides, is the only one left. The
+// point and half the grid's width; nothing where the point is an end of the
+// interval (never a middle) or the grid is not a whole one.
+struct PuntoDudoso {
+  double punto, mitadAncho;
+};
+std::optional<PuntoDudoso> PuntoDeDuda(double alto, double raiz) {
+  const bool primero = alto == kPrimerPunto;
+  const double ancho = primero ? kAnchoPrimero : AnchoFinal(alto);
+  if (ancho < alto && ancho * 2 <= kToleranciaEspesor * (1 + 1e-9)) return std::nullopt;
+  const double s = primero ? raiz * kInversaPrimero : raiz / ancho;
+  if (!(s >= 0) || !(s < 0x1p53)) return std::nullopt;
+  const double k = std::floor(s + 0.5);
+  // Twice the margin: whatever FinDeBiseccion's rounding of s let through.
+  if (!(std::fabs(s - k) <= 2 * kDudaRaiz / ancho) || !(k >= 1) || !(k + 1 <= alto / ancho))
+    return std::nullopt;
+  return PuntoDudoso{k * ancho, ancho / 2};
+}
+
 // EspesorParaConductancia for one row's vessel, conductance and conductivity
 // and any film resistance c: what does not depend on c is worked out once,
 // so that each pass of the surface search pays only for what does.
@@ -280,6 +302,8 @@ std::optional<double> EspesorVasija::operator()(double c) const {
       RaizConductancia(polinomio_, K_, KPorLambda_, c, lambda_, inversaA2_);
   if (raiz) {
     if (const std::optional<double> fin = FinDeBiseccion(alto, *raiz)) return *fin;
+    if (const std::optional<PuntoDudoso> d = PuntoDeDuda(alto, *raiz))
+      return Exceso(d->punto, c) > 0 ? d->punto + d->mitadAncho : d->punto - d->mitadAncho;
   }
   double bajo = 0;
   while (alto - bajo > kToleranciaEspesor) {
@@ -311,8 +335,11 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
     clc.Espesor(0);  // every search starts bare
     if (fila < 2) porcentajePerdidas = 0;
     // The allowance on the product's conductivity as the engine adds it.
+    // The key from the inputs the engine was just loaded with, not read back
+    // from it: a wide read of two fresh narrow stores stalls.
     clc.Lambda = TomarCompartido(
-        memoria ? &memoria->Landa : nullptr, {e.A, e.B, clc.TemperaturaI(), clc.TemperaturaSE()},
+        memoria ? &memoria->Landa : nullptr,
+        {e.A, e.B, e.TemperaturaI, kSuperficieInicialVasija},
         [&] {
           clc.CalcularLambda(e.A, e.B, false, nullptr, true);
           return clc.Lambda;

@@ -353,6 +353,39 @@ TEST(EspesorB7, ConductanciaJuntoASuMinimo) {
   }
 }
 
+// A root within a few hundredths of a cell of the bisection's grid point
+// leaves that point's step to the balance: the thickness is the very cell
+// the plain bisection of the balance ends on, on either side of the point.
+TEST(EspesorB7, RaizJuntoAUnPuntoDeLaRejilla) {
+  const double alto = kEspesorMaximoVasija - 0.6180339887498949 * kEspesorMaximoVasija;
+  double ancho = alto;
+  while (ancho > 1e-9) ancho /= 2;
+  const double lambda = 0.05;
+  for (const Vasija& v : {Prisma(1, 2, 3), Cilindro(2, 3), Esfera(2)}) {
+    for (const double celda : {2531234.0, 70001.0}) {
+      for (const double desvio : {-3e-11, -8e-12, -2e-12, 2e-12, 8e-12, 3e-11}) {
+        SCOPED_TRACE(QString("forma %1 celda %2 desvio %3")
+                         .arg(int(v.forma))
+                         .arg(celda)
+                         .arg(desvio)
+                         .toStdString());
+        // The conductance the vessel has at e with a film resistance of e/λ.
+        const double e = celda * ancho + desvio;
+        const double K = AreaVasija(v, e) * lambda / (2 * e);
+        const double c = e / lambda;
+        double bajo = 0, tope = alto;
+        while (tope - bajo > 1e-9) {
+          const double m = (bajo + tope) / 2;
+          (AreaVasija(v, m) / (c + m / lambda) - K > 0 ? bajo : tope) = m;
+        }
+        const std::optional<double> espesor = EspesorParaConductancia(v, K, c, lambda);
+        ASSERT_TRUE(espesor);
+        EXPECT_NEAR(*espesor, (bajo + tope) / 2, 1e-15);
+      }
+    }
+  }
+}
+
 struct LandaAnotada : EtiquetaLanda {
   QString texto;
   void EscribirLanda(const QString& t) override { texto = t; }
