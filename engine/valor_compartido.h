@@ -9,14 +9,20 @@
 
 // The very same values, to the bit: what a calculation reads is the same. One
 // value at a time, as a key was just written (wider loads would wait).
+// The differences are gathered and tested once: a jump per value costs more
+// than the values.
 inline bool MismosValores(const double* a, const double* b, std::size_t n) {
+  std::uint64_t diferencia = 0;
   for (std::size_t i = 0; i < n; ++i) {
     std::uint64_t x, y;
     std::memcpy(&x, a + i, sizeof x);
     std::memcpy(&y, b + i, sizeof y);
-    if (x != y) return false;
+#if defined(__GNUC__)
+    asm("" : "+r"(x));  // keeps the loads one value wide
+#endif
+    diferencia |= x ^ y;
   }
-  return true;
+  return diferencia == 0;
 }
 
 template <std::size_t N>

@@ -171,7 +171,8 @@ FalloFila ConductanciaDe(CalculosEquipos& clc, const Vasija& v, double porcentaj
   // The warmest pass that moved up and the coldest that moved down.
   CoeficienteConocido abajo{-std::numeric_limits<double>::infinity()};
   CoeficienteConocido arriba{std::numeric_limits<double>::infinity()};
-  const CoeficienteVasija coeficiente(v);
+  RaizCubicaCercana raices;
+  const CoeficienteVasija coeficiente(v, memoria ? &memoria->Raiz : &raices);
   auto pasar = [&](double T, const double* conocido) __attribute__((always_inline)) {
     clc.TemperaturaSE(T);
     // The prism's area is taken once the search has settled.

@@ -61,6 +61,8 @@ struct MemoriaB6 {
   // it read: the product and the temperatures it is taken between.
   ValorCompartido<4> Ley;
   ValorCompartido<4> Lambda;
+
+  RaizCubicaCercana Raiz;  // the convection's cube roots, from row to row
 };
 
 // The overall conductance of the vessel, W/K, at the surface temperature the

@@ -359,7 +359,8 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
     const double TA = e.TemperaturaA;
     const double factor = porcentajePerdidas != 0 ? 1 + porcentajePerdidas / 100 : 1;
     const EspesorVasija espesor(v, K, lambda);
-    const CoeficienteVasija coeficiente(v);
+    RaizCubicaCercana raices;
+    const CoeficienteVasija coeficiente(v, memoria ? &memoria->Raiz : &raices);
     const double interior = clc.Hi != 0 ? Dividir(1, clc.Hi) : 0;
     const double inversaLambda = 1 / lambda;  // lambda is checked by espesor() first
 

@@ -63,6 +63,7 @@ struct MemoriaB7 {
   MemoriaVasija Superficies;
   ValorCompartido<4> Landa;
   ValorCompartido<7> Conductancia;
+  RaizCubicaCercana Raiz;  // the convection's cube roots, from row to row
 };
 
 // One row: fila 0 the product's conductivity, 1 with the maker's allowance,

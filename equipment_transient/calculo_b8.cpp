@@ -50,7 +50,8 @@ ResultadoTiemposB8 CalcularTiemposB8(CalculosEquipos& clc, const EntradaB8& e, i
     // end of the cooling, which never sits at the air's temperature. Neither
     // time depends on it, so the search may take any path to it: the
     // accelerated one, which meets the same stop test in a few passes.
-    const CoeficienteVasija coeficiente(v);
+    RaizCubicaCercana raices;
+    const CoeficienteVasija coeficiente(v, &raices);
     auto pasar = [&](double T) {
       clc.TemperaturaSE(T);
       const std::optional<double> He = coeficiente(clc, nullptr);

@@ -18,8 +18,15 @@ const QString kCilindro = QStringLiteral("Cilindro");
 const QString kHorizontal = QStringLiteral("Horizontal");
 const QString kVertical = QStringLiteral("Vertical");
 
+// The cube root of a difference from the air: through the calculation's
+// near roots when it keeps them.
+double RaizDiferencia(double dT, RaizCubicaCercana* cercana) {
+  return cercana ? (*cercana)(std::fabs(dT)) : RaizCubica(std::fabs(dT));
+}
+
 // Forced convection outdoors, free convection indoors.
-double Conveccion(CalculosEquipos& clc, double L, double dT, ParConveccion par) {
+double Conveccion(CalculosEquipos& clc, double L, double dT, ParConveccion par,
+                  RaizCubicaCercana* cercana = nullptr) {
   if (clc.Situacion != 0) {
     if (clc.Velocidad < kVientoMinimo) clc.Velocidad = kVientoMinimo;
     const double v = clc.Velocidad;
@@ -28,7 +35,7 @@ double Conveccion(CalculosEquipos& clc, double L, double dT, ParConveccion par) 
   }
   // The signed difference: a surface colder than the air always takes the laminar form.
   const double x = Cubo(L) * dT;
-  if (x > 10) return par.kt * RaizCubica(std::fabs(dT));
+  if (x > 10) return par.kt * RaizDiferencia(dT, cercana);
   return par.kl * RaizCuarta(Dividir(std::fabs(dT), L));
 }
 
@@ -39,13 +46,14 @@ struct ConveccionCaras {
   double vertical, horizontal;
 };
 
-ConveccionCaras ConveccionDeCaras(CalculosEquipos& clc, double L, double dT) {
+ConveccionCaras ConveccionDeCaras(CalculosEquipos& clc, double L, double dT,
+                                  RaizCubicaCercana* cercana) {
   if (clc.Situacion != 0) {
     const double h = Conveccion(clc, L, dT, kParVertical);
     return {h, h};
   }
   if (Cubo(L) * dT > 10) {
-    const double p = RaizCubica(std::fabs(dT));
+    const double p = RaizDiferencia(dT, cercana);
     return {kParVertical.kt * p, kParHorizontal.kt * p};
   }
   const double r = RaizCuarta(Dividir(std::fabs(dT), L));
@@ -82,7 +90,8 @@ std::optional<double> HePrisma(CalculosEquipos& clc, const Vasija& v, double* ar
   return CoeficienteVasija(v)(clc, area);
 }
 
-CoeficienteVasija::CoeficienteVasija(const Vasija& v) : v_(v) {
+CoeficienteVasija::CoeficienteVasija(const Vasija& v, RaizCubicaCercana* cercana)
+    : v_(v), cercana_(cercana) {
   if (v.forma != Forma::Prisma) return;
   const double H = v.Altura;
   const double S = 2 * (H * v.Lado1 + H * v.Lado2);
@@ -98,13 +107,13 @@ CoeficienteVasija::CoeficienteVasija(const Vasija& v) : v_(v) {
 std::optional<double> CoeficienteVasija::operator()(CalculosEquipos& clc, double* area) const {
   switch (v_.forma) {
     case Forma::Prisma: break;
-    case Forma::Cilindro: return HeCilindro(clc, v_);
-    case Forma::Esfera: return HeEsfera(clc, v_);
+    case Forma::Cilindro: return HeCilindro(clc, v_, cercana_);
+    case Forma::Esfera: return HeEsfera(clc, v_, cercana_);
   }
   const std::optional<double> hr = RadiacionVasija(clc);
   if (!hr) return std::nullopt;
   // The horizontal faces take the height as their length too.
-  const ConveccionCaras h = ConveccionDeCaras(clc, v_.Altura, DiferenciaSuperficie(clc));
+  const ConveccionCaras h = ConveccionDeCaras(clc, v_.Altura, DiferenciaSuperficie(clc), cercana_);
   if (total_ == 0) throw ErrorEjecucion::DivisionPorCero();
   const double hc = h.vertical * Finito(vertical_) + h.horizontal * Finito(horizontal_);
   // AreaPrisma's sum, the faces' share already added.
@@ -155,18 +164,20 @@ double CoeficienteVasijaMinimo(const CalculosEquipos& clc, const Vasija& v, doub
   return std::isfinite(minimo) ? minimo : std::nan("");
 }
 
-std::optional<double> HeCilindro(CalculosEquipos& clc, const Vasija& v) {
+std::optional<double> HeCilindro(CalculosEquipos& clc, const Vasija& v,
+                                 RaizCubicaCercana* cercana) {
   const std::optional<double> hr = RadiacionVasija(clc);
   if (!hr) return std::nullopt;
-  return *hr + ConveccionVasija(clc, v.Altura, v.Vertical ? kParVertical : kParHorizontal);
+  return *hr + Conveccion(clc, v.Altura, DiferenciaSuperficie(clc),
+                          v.Vertical ? kParVertical : kParHorizontal, cercana);
 }
 
-std::optional<double> HeEsfera(CalculosEquipos& clc, const Vasija& v) {
+std::optional<double> HeEsfera(CalculosEquipos& clc, const Vasija& v, RaizCubicaCercana* cercana) {
   const std::optional<double> hr = RadiacionVasija(clc);
   if (!hr) return std::nullopt;
   if (clc.Situacion != 0) return *hr + ConveccionVasija(clc, v.Diametro, kParVertical);
   // Indoors a sphere has one form, whatever its size.
-  return *hr + 1.74 * RaizCubica(std::fabs(DiferenciaSuperficie(clc)));
+  return *hr + 1.74 * RaizDiferencia(DiferenciaSuperficie(clc), cercana);
 }
 
 double AreaPrisma(const Vasija& v, double e) {

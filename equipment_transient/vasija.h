@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "engine/calculos_equipos.h"
+#include "engine/motor_comun.h"
 #include "engine/temperatura_superficie.h"
 
 // The shape code is the item data of the shape list.
@@ -56,8 +57,11 @@ double ConveccionVasija(CalculosEquipos& clc, double L, ParConveccion par);
 // surface is at the ambient temperature ("Temperatura no válida"). The prism
 // also gives its exchange area (m²), which counts the engine's thickness.
 std::optional<double> HePrisma(CalculosEquipos& clc, const Vasija& v, double* area);
-std::optional<double> HeCilindro(CalculosEquipos& clc, const Vasija& v);
-std::optional<double> HeEsfera(CalculosEquipos& clc, const Vasija& v);
+// With `cercana`, the cube roots of the convection are taken through it.
+std::optional<double> HeCilindro(CalculosEquipos& clc, const Vasija& v,
+                                 RaizCubicaCercana* cercana = nullptr);
+std::optional<double> HeEsfera(CalculosEquipos& clc, const Vasija& v,
+                               RaizCubicaCercana* cercana = nullptr);
 
 // The exchange area of an insulated cylinder of outer diameter De (m): the
 // side and one end with its base on the floor (in either orientation), the
@@ -76,14 +80,17 @@ std::optional<double> HeVasija(CalculosEquipos& clc, const Vasija& v, double* ar
 // HeVasija for one vessel at many surface temperatures (the passes of a
 // search): the prism's share of vertical and horizontal faces, which no
 // temperature changes, is worked out once. The same values, faults and
-// writes into the engine as HeVasija. Holds the vessel by reference.
+// writes into the engine as HeVasija, to the last bits when it takes its cube
+// roots through `cercana` (the calculation's). Holds the vessel and `cercana`
+// by reference.
 class CoeficienteVasija {
  public:
-  explicit CoeficienteVasija(const Vasija& v);
+  explicit CoeficienteVasija(const Vasija& v, RaizCubicaCercana* cercana = nullptr);
   std::optional<double> operator()(CalculosEquipos& clc, double* area) const;
 
  private:
   const Vasija& v_;
+  RaizCubicaCercana* cercana_;
   double total_ = 0;       // prism: the faces' area
   double vertical_ = 0;    // prism: the vertical faces' share of it
   double horizontal_ = 0;  // prism: the horizontal faces' share

@@ -402,23 +402,36 @@ int ContarCaracter(const QString& Cadena, const QString& Caracter) {
   return static_cast<int>(Cadena.count(Caracter.at(0), Qt::CaseSensitive));
 }
 
-std::int32_t RedondearEspesor(double ValorEspesor, const Valor& Ajustar, const Valor& Minimo) {
-  // Beyond this the thickness is garbage from upstream, not a size to round.
+namespace {
+
+// Beyond this the thickness is garbage from upstream, not a size to round.
+void ComprobarEspesor(double ValorEspesor) {
   if (!std::isfinite(ValorEspesor) || std::fabs(ValorEspesor) >= 1e15) {
     throw ErrorEjecucion::Desbordamiento();
   }
+}
+
+}  // namespace
+
+std::int32_t RedondearEspesor(double ValorEspesor, const Valor& Ajustar, const Valor& Minimo) {
+  ComprobarEspesor(ValorEspesor);
+  const bool ajustar = EsVerdadero(Ajustar);
+  return RedondearEspesor(ValorEspesor, ajustar,
+                          ajustar && !Minimo.EsNulo() ? ComoNumero(Minimo) : std::nullopt);
+}
+
+std::int32_t RedondearEspesor(double ValorEspesor, bool Ajustar, std::optional<double> Minimo) {
+  ComprobarEspesor(ValorEspesor);
   const ParteEscrita p = ComoSeEscribe(ValorEspesor);
   std::int64_t resultado;
-  if (EsVerdadero(Ajustar)) {
+  if (Ajustar) {
     resultado = TechoDecena(p.Entero);
-    if (!Minimo.EsNulo()) {
-      if (auto minimo = ComoNumero(Minimo); minimo && resultado < *minimo) {
-        if (*minimo > std::numeric_limits<std::int32_t>::max()) {
-          throw ErrorEjecucion::Desbordamiento();
-        }
-        // Up, not to even: a fractional minimum must not give a thinner layer.
-        resultado = static_cast<std::int64_t>(std::ceil(*minimo));
+    if (Minimo && resultado < *Minimo) {
+      if (*Minimo > std::numeric_limits<std::int32_t>::max()) {
+        throw ErrorEjecucion::Desbordamiento();
       }
+      // Up, not to even: a fractional minimum must not give a thinner layer.
+      resultado = static_cast<std::int64_t>(std::ceil(*Minimo));
     }
   } else {
     resultado = p.ConDecimales && !p.Negativo ? TechoDecena(p.Entero + 1) : TechoDecena(p.Entero);

@@ -108,4 +108,31 @@ TEST(FormasRapidas, TheKeptRootFollowsTheDivisor) {
   }
 }
 
+// One calculation's cube roots, in the order a search asks for them: near
+// the last root worked out in full (up to a sixteenth away, either side) and
+// far from it, across the differences of temperature a surface meets, and
+// the values whose root raises or is not a number, which must come out as
+// RaizCubica's. The log/exp root itself is good to a few parts in 1e16 there.
+TEST(FormasRapidas, NearCubeRootsAgreeWithTheRootToTheLastBits) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double secuencia[] = {40,   40 * (1 + 1.0 / 16), 40 * (1 - 1.0 / 16), 39.99999, 40,
+                              30.7, 30.9,                30.895,              31,       1e-7,
+                              1.05e-7, 0,                0.001,               5e4,      5.1e4,
+                              2.2, 2.2 * (1 + 1.0 / 15), 2.2 * (1 - 1.0 / 15), 2.2};
+  RaizCubicaCercana cercana;
+  for (const double x : secuencia) {
+    const double r = cercana(x);
+    EXPECT_NEAR(r, std::cbrt(x), 1e-15 * std::cbrt(x)) << x;
+  }
+  for (const double x : {-8.0, nan, std::numeric_limits<double>::infinity(), 2.1}) {
+    double rapida = 0;
+    double llana = 0;
+    const int error = NumeroDeError([&] { return cercana(x); }, &rapida);
+    ASSERT_EQ(error, NumeroDeError([&] { return RaizCubica(x); }, &llana)) << x;
+    if (error == 0 && !std::isnan(llana)) {
+      EXPECT_NEAR(rapida, llana, 1e-15 * llana) << x;
+    }
+  }
+}
+
 }  // namespace
