@@ -90,10 +90,10 @@ double CalculosEquipos::CalcularHe() {
     const double d = tse - ta;
     const bool turbulento = Cubo(h) * d > 10;
     if (Orientacion == 1) {
-      hcv = turbulento ? 1.74 * RaizCubica(std::abs(d))
+      hcv = turbulento ? 1.74 * raices_(std::abs(d))
                        : 1.32 * RaizCuartaCociente(std::abs(d), std::abs(h));
     } else {
-      hcv = turbulento ? 1.21 * RaizCubica(std::abs(d))
+      hcv = turbulento ? 1.21 * raices_(std::abs(d))
                        : 1.25 * RaizCuartaCociente(std::abs(d), std::abs(h));
     }
   }
@@ -127,6 +127,7 @@ double CalculosEquipos::CalcularLanda2(double A, double B, double TempI, double 
 
 void CalculosEquipos::Limpiar(bool Perdidas) {
   LimpiarRegistrosVectoriales();  // a calculation starts here
+  raices_ = {};
   Altura = 0;
   B = 0;
   Ca = 0;

@@ -75,4 +75,5 @@ class CalculosEquipos {
   double epsilon_ = 0;
   double espesor_ = 0;
   double di_ = 0;
+  RaizCubicaCercana raices_;  // the still air's cube roots, for this calculation
 };

@@ -161,6 +161,28 @@ TEST(CalcularHeEquipo, WithRadiationAddsTheRadiantTerm) {
   EXPECT_DOUBLE_EQ(c.Cr, 5.103e-8);
 }
 
+// A calculation's coefficients depend on its own passes only: after
+// Limpiar, the same surfaces give, to the bit, what a fresh engine gives,
+// whatever an earlier calculation left.
+TEST(CalcularHeEquipo, LimpiarForgetsTheEarlierCalculationsRoots) {
+  auto cargar = [](CalculosEquipos& c, double tse) {
+    c.Situacion = 0;
+    c.Orientacion = 1;
+    c.Altura = 2;
+    c.Epsilon(0.9);
+    c.TemperaturaA(20);
+    c.TemperaturaSE(tse);
+    return c.CalcularHe();
+  };
+  CalculosEquipos usado;
+  cargar(usado, 60.5);
+  usado.Limpiar(false);
+  CalculosEquipos nuevo;
+  for (const double tse : {60.0, 60.1, 59.0}) {
+    EXPECT_EQ(cargar(usado, tse), cargar(nuevo, tse)) << tse;
+  }
+}
+
 TEST(CalcularHeEquipo, SurfaceAtAmbientMovesTowardsTheFluidSide) {
   struct Caso {
     double ti, tseDespues, taDespues;
