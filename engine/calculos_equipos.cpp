@@ -116,9 +116,9 @@ double CalculosEquipos::CalcularLanda2(double A, double B, double TempI, double 
   double lambda;
   if (tm < 0) {
     // Powers of the magnitude, given the sign of Tm.
-    lambda = -Conductividad::PotenciaLey(std::abs(tm)) * A - Cubo(std::abs(tm)) * B;
+    lambda = -leyes_(std::abs(tm)) * A - Cubo(std::abs(tm)) * B;
   } else {
-    lambda = A * Conductividad::PotenciaLey(tm) + B * Cubo(tm);
+    lambda = A * leyes_(tm) + B * Cubo(tm);
   }
   lambda = lambda / 1000;
   if (Real) lambda = Conductividad::ConAjuste(lambda, TempI);
@@ -128,6 +128,7 @@ double CalculosEquipos::CalcularLanda2(double A, double B, double TempI, double 
 void CalculosEquipos::Limpiar(bool Perdidas) {
   LimpiarRegistrosVectoriales();  // a calculation starts here
   raices_ = {};
+  leyes_ = {};
   Altura = 0;
   B = 0;
   Ca = 0;

@@ -97,51 +97,6 @@ inline double RaizCubica(double x) {
   return Comprobado::Potencia(x, 1.0 / 3);
 }
 
-// Cube roots of values that mostly lie close to one worked out before (the
-// passes of a search): within a sixteenth of that value, its root times the
-// binomial series of (1 + t)^(1/3), t the relative step, taken far enough
-// that it is exact to the last bits, with no logarithm or exponential to
-// wait for; elsewhere RaizCubica, whose value becomes the new reference. The
-// two forms differ in the last bits only. One object per calculation, so that
-// what it gives depends on that calculation's values alone.
-class RaizCubicaCercana {
- public:
-  double operator()(double x) {
-    const double t = (x - referencia_) * inversa_;
-    if (std::fabs(t) <= 1.0 / 16) return raiz_ * Serie(t);
-    const double r = RaizCubica(x);
-    if (x > 1e-300 && x < 1e300) {
-      referencia_ = x;
-      raiz_ = r;
-      inversa_ = 1 / x;
-    }
-    return r;
-  }
-
- private:
-  // (1 + t)^(1/3) for |t| <= 1/16: the first term left out is below 2e-18.
-  // Estrin's scheme: the powers of t and the pairs of terms go side by side.
-  static double Serie(double t) {
-    constexpr std::array<double, 13> a = [] {
-      std::array<double, 13> c{};
-      c[0] = 1;
-      for (std::size_t k = 1; k < c.size(); ++k)
-        c[k] = c[k - 1] * (1.0 / 3 - static_cast<double>(k - 1)) / static_cast<double>(k);
-      return c;
-    }();
-    const double t2 = t * t, t4 = t2 * t2, t8 = t4 * t4;
-    const double p01 = a[0] + a[1] * t, p23 = a[2] + a[3] * t, p45 = a[4] + a[5] * t,
-                 p67 = a[6] + a[7] * t, p89 = a[8] + a[9] * t, p1011 = a[10] + a[11] * t;
-    const double q0 = p01 + p23 * t2, q1 = p45 + p67 * t2, q2 = p89 + p1011 * t2;
-    const double s0 = q0 + q1 * t4, s1 = q2 + a[12] * t4;
-    return s0 + s1 * t8;
-  }
-
-  double referencia_ = 0;
-  double raiz_ = 0;
-  double inversa_ = std::numeric_limits<double>::quiet_NaN();  // none yet
-};
-
 namespace Conductividad {
 
 // Tm^0.81 as the products' law takes it: through log/exp where Tm is an
@@ -152,6 +107,71 @@ inline double PotenciaLey(double Tm) {
   if (Tm > 1e-300 && Tm < 1e300) return std::exp(0.81 * std::log(Tm));
   return Comprobado::Potencia(Tm, 0.81);
 }
+
+}  // namespace Conductividad
+
+// x^P for values that mostly lie close to one worked out before (the passes
+// of a search): within a sixteenth of such a value, its power times the
+// binomial series of (1 + t)^P, t the relative step, taken far enough that it
+// is exact to the last bits, with no logarithm or exponential to wait for;
+// elsewhere Completa(x), errors and all, whose value (when x is an ordinary
+// positive number) is kept in place of the oldest of the N kept. The two
+// forms differ in the last bits only. One object per calculation, so that
+// what it gives depends on that calculation's values alone.
+template <double P, double (*Completa)(double), std::size_t N = 1>
+class PotenciaCercana {
+ public:
+  double operator()(double x) {
+    for (std::size_t i = 0; i < N; ++i) {
+      const double t = (x - referencia_[i]) * inversa_[i];
+      if (std::fabs(t) <= 1.0 / 16) return potencia_[i] * Serie(t);
+    }
+    const double r = Completa(x);
+    if (x > 1e-300 && x < 1e300) {
+      referencia_[siguiente_] = x;
+      potencia_[siguiente_] = r;
+      inversa_[siguiente_] = 1 / x;
+      siguiente_ = (siguiente_ + 1) % N;
+    }
+    return r;
+  }
+
+ private:
+  // (1 + t)^P for |t| <= 1/16 and 0 < P < 1: the first term left out is
+  // below 2e-18. Estrin's scheme: the powers of t and the pairs of terms go
+  // side by side.
+  static double Serie(double t) {
+    constexpr std::array<double, 13> a = [] {
+      std::array<double, 13> c{};
+      c[0] = 1;
+      for (std::size_t k = 1; k < c.size(); ++k)
+        c[k] = c[k - 1] * (P - static_cast<double>(k - 1)) / static_cast<double>(k);
+      return c;
+    }();
+    const double t2 = t * t, t4 = t2 * t2, t8 = t4 * t4;
+    const double p01 = a[0] + a[1] * t, p23 = a[2] + a[3] * t, p45 = a[4] + a[5] * t,
+                 p67 = a[6] + a[7] * t, p89 = a[8] + a[9] * t, p1011 = a[10] + a[11] * t;
+    const double q0 = p01 + p23 * t2, q1 = p45 + p67 * t2, q2 = p89 + p1011 * t2;
+    const double s0 = q0 + q1 * t4, s1 = q2 + a[12] * t4;
+    return s0 + s1 * t8;
+  }
+
+  std::array<double, N> referencia_{};
+  std::array<double, N> potencia_{};
+  std::array<double, N> inversa_ = [] {  // none kept yet
+    std::array<double, N> v{};
+    v.fill(std::numeric_limits<double>::quiet_NaN());
+    return v;
+  }();
+  std::size_t siguiente_ = 0;
+};
+
+// The convection's cube roots.
+using RaizCubicaCercana = PotenciaCercana<1.0 / 3, RaizCubica>;
+// The law's Tm^0.81 for the layers of one wall, two at a time.
+using PotenciaLeyCercana = PotenciaCercana<0.81, Conductividad::PotenciaLey, 2>;
+
+namespace Conductividad {
 
 // The products' law: (A x Tm^0.81 + B x Tm³) / 1000 in W/(m·K), Tm in kelvin.
 // A negative Tm raises error 5.

@@ -135,4 +135,20 @@ TEST(FormasRapidas, NearCubeRootsAgreeWithTheRootToTheLastBits) {
   }
 }
 
+// The law's power for two layers asked for in turn: each keeps its own
+// reference, and a third far value takes the place of the older one.
+TEST(FormasRapidas, NearLawPowersKeepTwoLayersApart) {
+  PotenciaLeyCercana cercana;
+  const double secuencia[] = {450, 330, 451, 331.5, 449.2, 330.2, 600, 601, 330.4, 452};
+  for (const double tm : secuencia) {
+    const double llana = std::pow(tm, 0.81);
+    EXPECT_NEAR(cercana(tm), llana, 1e-15 * llana) << tm;
+  }
+  double rapida = 0;
+  double llana = 0;
+  const int error = NumeroDeError([&] { return cercana(-5); }, &rapida);
+  EXPECT_EQ(error, NumeroDeError([] { return Conductividad::PotenciaLey(-5); }, &llana));
+  EXPECT_NE(error, 0);
+}
+
 }  // namespace
