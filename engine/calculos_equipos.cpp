@@ -127,8 +127,8 @@ double CalculosEquipos::CalcularLanda2(double A, double B, double TempI, double 
 
 void CalculosEquipos::Limpiar(bool Perdidas) {
   LimpiarRegistrosVectoriales();  // a calculation starts here
-  raices_ = {};
-  leyes_ = {};
+  raices_.Olvidar();
+  leyes_.Olvidar();
   Altura = 0;
   B = 0;
   Ca = 0;

@@ -98,7 +98,7 @@ double CalculosTuberias::CalcularHe(bool Metros) {
         const double cociente = Metros ? Dividir(dt, De) : Dividir(dt * 1000, De);
         hcv = (Orientacion == 1 ? 1.32 : 1.25) * RaizCuarta(cociente);
       } else {
-        hcv = (Orientacion == 1 ? 1.74 : 1.21) * Potencia(dt, 1.0 / 3);
+        hcv = (Orientacion == 1 ? 1.74 : 1.21) * raices_(dt);
       }
     }
     return Finito(hr + hcv);
@@ -145,7 +145,7 @@ double CalculosTuberias::LeqVDI2055(bool Metros) const {
 void CalculosTuberias::CalcularLambda(double A, double B, bool Real, EtiquetaLanda* pForm,
                                       bool TempLambdaSE, bool PintarLambda) {
   const double tm = (temperaturaSE_ + temperaturaI_) / 2 + 273.15;
-  Lambda = Conductividad::Ley(A, B, tm);
+  Lambda = Conductividad::Ley(A, B, tm, leyes_);
   if (PintarLambda && pForm) {
     pForm->EscribirLanda(Conductividad::Texto(Lambda, temperaturaSE_, temperaturaI_, TempLambdaSE));
   }
@@ -173,6 +173,8 @@ double CalculosTuberias::CalcularSusp() const {
 
 void CalculosTuberias::Limpiar(bool LimpiarPerdidas) {
   LimpiarRegistrosVectoriales();  // a calculation starts here
+  raices_.Olvidar();
+  leyes_.Olvidar();
   if (LimpiarPerdidas) {
     B1W1 = B1W2 = B1W3 = 0;
     B2W1 = B2W2 = B2W3 = 0;

@@ -113,4 +113,7 @@ class CalculosTuberias {
   double epsilon_ = 0;
   double espesor_ = 0;
   double di_ = 0;
+  // For this calculation: the still air's cube roots and the law's powers.
+  RaizCubicaCercana raices_;
+  PotenciaLeyCercana leyes_;
 };

@@ -136,6 +136,13 @@ class PotenciaCercana {
     return r;
   }
 
+  // Keeps nothing: a new calculation starts. (In place: a fresh object
+  // copied in would be read back in wider pieces than it was written.)
+  void Olvidar() {
+    inversa_.fill(std::numeric_limits<double>::quiet_NaN());
+    siguiente_ = 0;
+  }
+
  private:
   // (1 + t)^P for |t| <= 1/16 and 0 < P < 1: the first term left out is
   // below 2e-18. Estrin's scheme: the powers of t and the pairs of terms go
@@ -176,6 +183,8 @@ namespace Conductividad {
 // The products' law: (A x Tm^0.81 + B x Tm³) / 1000 in W/(m·K), Tm in kelvin.
 // A negative Tm raises error 5.
 double Ley(double A, double B, double Tm);
+// The same with Tm^0.81 taken through a calculation's kept powers.
+double Ley(double A, double B, double Tm, PotenciaLeyCercana& potencias);
 
 // The maker's allowance for accessories and mounting.
 inline double ConAjuste(double lambda, double temperaturaI) {
