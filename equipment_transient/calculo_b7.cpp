@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/temperatura_superficie.h"
 #include "services/core/error_ejecucion.h"
@@ -186,6 +187,15 @@ class EspesorVasija {
   double DerivadaArea(double e) const { return 2 * polinomio_.a2 * e + polinomio_.a1; }
 
  private:
+  // A cylinder's or a sphere's root, where the last pass's lies close by: one
+  // step along the tangent there, with that pass's derivative, taken only
+  // when what is left of the equation shows it within kCuerda of the smaller
+  // root, where RaizConductancia would give it (with no square root or
+  // division to wait for); nothing otherwise. Either places the root on the
+  // bisection's grid alike: both lie far within kDudaRaiz of it.
+  std::optional<double> RaizCercana(double c) const;
+  static constexpr double kCuerda = 1e-13;  // m: a hundredth of kDudaRaiz
+
   // How far the conductance with e metres of insulation lies above the one asked for.
   double Exceso(double e, double c) const {
     return Dividir(AreaVasija(v_, e), c + Dividir(e, lambda_)) - K_;
@@ -213,7 +223,16 @@ class EspesorVasija {
   double KPorLambda_, areaCero_, areaPrimero_, primeroPorLambda_;
   double escalaPrisma_ = 0;  // 0: not a prism, or no root RaizConductancia would give
   double inversaA2_ = 0;     // 1 / (2·a2); 0: a prism's
+  // The last root of a cylinder or a sphere, and the equation's derivative there.
+  mutable double raizAnterior_ = 0;
+  mutable double inversaDerivada_ = std::numeric_limits<double>::quiet_NaN();
 };
+
+std::optional<double> EspesorVasija::RaizCercana(double c) const {
+  if (!(c > 0) || !(lambda_ > 0)) return std::nullopt;
+  return RaizMenorCercana(polinomio_.a2, polinomio_.a1 - KPorLambda_, polinomio_.a0 - K_ * c,
+                          raizAnterior_, inversaDerivada_, kCuerda);
+}
 
 bool EspesorVasija::SiempreEncima(double c) const {
   if (!(c > 0) || !(lambda_ > 0) || !(K_ > 0) || !std::isfinite(c) || !std::isfinite(lambda_) ||
@@ -298,8 +317,13 @@ std::optional<double> EspesorVasija::operator()(double c) const {
       if (fin) return *fin;
     }
   }
-  const std::optional<double> raiz =
-      RaizConductancia(polinomio_, K_, KPorLambda_, c, lambda_, inversaA2_);
+  std::optional<double> raiz = RaizCercana(c);
+  if (!raiz) raiz = RaizConductancia(polinomio_, K_, KPorLambda_, c, lambda_, inversaA2_);
+  if (raiz && polinomio_.a2 > 0) {
+    // For the next pass: off the path of this one.
+    raizAnterior_ = *raiz;
+    inversaDerivada_ = 1 / (2 * polinomio_.a2 * *raiz + polinomio_.a1 - KPorLambda_);
+  }
   if (raiz) {
     if (const std::optional<double> fin = FinDeBiseccion(alto, *raiz)) return *fin;
     if (const std::optional<PuntoDudoso> d = PuntoDeDuda(alto, *raiz))
@@ -319,6 +343,22 @@ std::optional<double> EspesorVasija::operator()(double c) const {
 }
 
 }  // namespace
+
+std::optional<double> RaizMenorCercana(double a2, double b, double c0, double cerca,
+                                       double inversaDerivada, double cota) {
+  const double disc = b * b - 4 * a2 * c0;
+  const double e = cerca - ((a2 * cerca + b) * cerca + c0) * inversaDerivada;
+  const double resto = (a2 * e + b) * e + c0;
+  const double derivada = 2 * a2 * e + b;
+  // e left of the vertex, as the smaller root is. Between the two the
+  // derivative is no smaller than at the right one of them: at e, or at the
+  // root, where it is √disc, at least |b| / 10. What is left over that bounds
+  // how far e lies from the root.
+  if (!(a2 > 0) || !(b < 0) || !(c0 >= 0) || !(disc >= 1e-2 * b * b) || !std::isfinite(disc) ||
+      !(derivada < 0) || !(std::fabs(resto) <= cota * std::min(-derivada, -b / 10)))
+    return std::nullopt;
+  return e;
+}
 
 std::optional<double> EspesorParaConductancia(const Vasija& v, double conductancia, double c,
                                               double lambda) {

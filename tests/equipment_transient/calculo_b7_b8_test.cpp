@@ -210,7 +210,7 @@ TEST(VasijasB7B8, CasosDeReferencia) {
 }
 
 // The thickness found gives the vessel exactly the conductance the drop asks
-// for, at the coefficient of the settled surface.
+// for, at the coefficient of the settled surface, on the very grid cell.
 TEST(EspesorB7, RejillaContraLaConductancia) {
   int resueltas = 0;
   for (Forma f : {Forma::Prisma, Forma::Cilindro, Forma::Esfera}) {
@@ -236,6 +236,10 @@ TEST(EspesorB7, RejillaContraLaConductancia) {
         ++resueltas;
         const double UA = AreaVasija(v, r.Espesor) / (1 / clc.He + r.Espesor / clc.Lambda);
         EXPECT_NEAR(UA, ConductanciaRequerida(e), 1e-6 * UA);
+        // The pass that settled, whose root came from the pass before it,
+        // places the thickness where a search of its own would.
+        EXPECT_EQ(r.Espesor,
+                  EspesorParaConductancia(v, ConductanciaRequerida(e), 1 / clc.He, clc.Lambda));
         EXPECT_EQ(r.EspesorEstandar, modFunciones::RedondearEspesor(r.Espesor * 1000, false, 30));
       }
     }
@@ -384,6 +388,41 @@ TEST(EspesorB7, RaizJuntoAUnPuntoDeLaRejilla) {
       }
     }
   }
+}
+
+// One tangent step from a pass's root to the next one's: taken only where
+// it lands within the bound of the smaller root, refused where the last root
+// lies too far for that, near the larger root, or where the two roots nearly
+// meet.
+TEST(EspesorB7, RaizMenorDesdeLaAnterior) {
+  struct Ecuacion {
+    double a2, b, c0;
+    double Menor() const { return 2 * c0 / (-b + std::sqrt(b * b - 4 * a2 * c0)); }
+    double Inversa(double e) const { return 1 / (2 * a2 * e + b); }
+  };
+  const double cota = 1e-13;
+  for (const Ecuacion& q : {Ecuacion{4 * 3.1415926, -5000, 249.97}, Ecuacion{2 * 3.1415926, -800, 3},
+                            Ecuacion{3.1415926, -40, 30}}) {
+    const double raiz = q.Menor();
+    SCOPED_TRACE(raiz);
+    for (const double relativo : {1e-10, -1e-8, 1e-7, 1e-5, -1e-4, 1e-3, 0.5}) {
+      const double cerca = raiz * (1 + relativo);
+      const std::optional<double> e = RaizMenorCercana(q.a2, q.b, q.c0, cerca, q.Inversa(cerca), cota);
+      // Close by it must be taken; wherever it is, it must be right.
+      if (std::fabs(relativo) <= 1e-7) {
+        EXPECT_TRUE(e) << relativo;
+      }
+      if (e) {
+        EXPECT_NEAR(*e, raiz, cota) << relativo;
+      }
+    }
+    const double mayor = q.c0 / (q.a2 * raiz);
+    EXPECT_FALSE(RaizMenorCercana(q.a2, q.b, q.c0, mayor, q.Inversa(mayor), cota));
+  }
+  // The roots nearly meet: the step is not trusted however close it starts.
+  const Ecuacion doble{1, -2, 0.99999};
+  const double cerca = doble.Menor() * (1 + 1e-12);
+  EXPECT_FALSE(RaizMenorCercana(doble.a2, doble.b, doble.c0, cerca, doble.Inversa(cerca), cota));
 }
 
 struct LandaAnotada : EtiquetaLanda {
