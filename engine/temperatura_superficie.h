@@ -24,10 +24,10 @@
 // substitution accepts it; where none can be (the balance jumps across the
 // answer) a bracket narrower than the tolerance gives its middle; a caller
 // that knows where the balance may jump (OpcionesSuperficie::Salto) has the
-// bracket narrowed about that point first. Before a bracket, a pass that
-// reports its own slope (PasoSuperficie::pendiente) of at most -1 has Newton's
-// step taken from it instead, which then lands between the pass and its next
-// value.
+// bracket narrowed about that point first. A pass that reports its own slope
+// (PasoSuperficie::pendiente) of at most -1 has Newton's step taken from it
+// instead: before a bracket, where it then lands between the pass and its
+// next value; inside one, where it lands strictly inside.
 //
 // Every pass is checked for a finite value and every loop is bounded, so no
 // input makes a window wait.
@@ -354,6 +354,16 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
         if (2 * pp < 3 * mitad * qq - std::fabs(margen * qq) && pp < std::fabs(e * qq / 2)) {
           e = d;
           d = pp / qq;
+          interpolada = true;
+        }
+      }
+      // A pass that gave its own slope has Newton's step taken from it
+      // instead, where that lands strictly inside the bracket.
+      if (pendienteUltima <= -1) {
+        const double newton = r.UltimaEvaluada - gUltima / pendienteUltima;
+        if (newton > std::min(b, c) && newton < std::max(b, c)) {
+          d = newton - b;
+          e = d;
           interpolada = true;
         }
       }

@@ -121,12 +121,25 @@ std::optional<Partida> PartidaDesdePasadas(const MemoriaB6& m, double TA, double
   // and Newton's step one division.
   double T = p[0].Temperatura;
   double u = 1, v = 1;
-  for (int i = 0; i < 2; ++i) {
-    const double x0 = T - p[0].Temperatura;
-    const double x1 = T - p[1].Temperatura;
-    u = 1 + k * (p[0].Coeficiente + x0 * (d1 + d2 * x1));
-    v = dT * k * (d1 + d2 * (x0 + x1)) + u * u;
-    T += ((TA - T) * u + dT) * u / v;
+  const DerivadasCoeficiente& D = m.Derivadas;
+  if (std::isfinite(D.primera)) {
+    // The latest pass's own derivatives: its coefficient's Taylor polynomial,
+    // far closer than any parabola through passes already apart.
+    const double a2 = D.segunda / 2, a3 = D.tercera / 6, a4 = D.cuarta / 24;
+    for (int i = 0; i < 3; ++i) {
+      const double x = T - p[0].Temperatura;
+      u = 1 + k * (p[0].Coeficiente + x * (D.primera + x * (a2 + x * (a3 + x * a4))));
+      v = dT * k * (D.primera + x * (2 * a2 + x * (3 * a3 + x * 4 * a4))) + u * u;
+      T += ((TA - T) * u + dT) * u / v;
+    }
+  } else {
+    for (int i = 0; i < 2; ++i) {
+      const double x0 = T - p[0].Temperatura;
+      const double x1 = T - p[1].Temperatura;
+      u = 1 + k * (p[0].Coeficiente + x0 * (d1 + d2 * x1));
+      v = dT * k * (d1 + d2 * (x0 + x1)) + u * u;
+      T += ((TA - T) * u + dT) * u / v;
+    }
   }
   const double pendiente = -v / (u * u);
   if (!(T > std::min(TA, TI) && T < std::max(TA, TI)) || !PendienteUtil(pendiente))
@@ -173,6 +186,17 @@ FalloFila ConductanciaDe(CalculosEquipos& clc, const Vasija& v, double porcentaj
   CoeficienteConocido arriba{std::numeric_limits<double>::infinity()};
   RaizCubicaCercana raices;
   const CoeficienteVasija coeficiente(v, memoria ? &memoria->Raiz : &raices);
+  // The film's conductance per unit of coefficient (the sphere's counts the
+  // thickness, which no pass changes); where there is none, the passes say
+  // so in their order, and no slope is given.
+  const double porUnidad = [&] {
+    try {
+      return ConductanciaPelicula(clc, v, 1);
+    } catch (const ErrorEjecucion&) {
+      return std::nan("");
+    }
+  }();
+  const double inversaDT = 1 / dT;
   auto pasar = [&](double T, const double* conocido) __attribute__((always_inline)) {
     clc.TemperaturaSE(T);
     // The prism's area is taken once the search has settled.
@@ -188,7 +212,22 @@ FalloFila ConductanciaDe(CalculosEquipos& clc, const Vasija& v, double porcentaj
     // The balance falls as the surface warms: a pass moving up lies below the answer.
     if (siguiente > T && !(abajo.Temperatura > T)) abajo = {T, *He};
     if (siguiente < T && !(arriba.Temperatura < T)) arriba = {T, *He};
-    return PasoSuperficie::De(siguiente, *He, *He);
+    PasoSuperficie paso = PasoSuperficie::De(siguiente, *He, *He);
+    if (!conocido) {
+      // The balance g = TA + dT/u - T, u = 1 + f·porUnidad·He, has the slope
+      // g' = -q²·fm·He'/dT - 1 and g'' = -q²·fm·(He'' - 2·fm·He'²/u)/dT, with
+      // q = dT/u and fm = f·porUnidad. The slope given, g' - g·g''/(2·g'),
+      // makes the solver's Newton step Halley's: near the answer the two
+      // agree, and from afar it lands far closer.
+      const DerivadasCoeficiente d = DerivadasCoeficienteVasija(clc, v, *He, T);
+      const double q = siguiente - TA;
+      const double fm = f * porUnidad;
+      const double qq = q * q * fm * inversaDT;
+      const double g1 = -qq * d.primera - 1;
+      const double g2 = -qq * (d.segunda - 2 * fm * d.primera * d.primera * q * inversaDT);
+      paso.pendiente = g1 - (siguiente - T) * g2 / (2 * g1);
+    }
+    return paso;
   };
   OpcionesSuperficie o = OpcionesSuperficie::Acelerada(
       kSuperficieInicialVasija, v.forma == Forma::Prisma ? kToleranciaPrisma : kToleranciaOtras, TA,
@@ -236,6 +275,8 @@ FalloFila ConductanciaDe(CalculosEquipos& clc, const Vasija& v, double porcentaj
   if (memoria && s.Pasadas > 0) {
     memoria->Pasadas = pasadas;
     memoria->NumeroPasadas = numeroPasadas;
+    const MemoriaB6::Pasada& ultima = pasadas[static_cast<std::size_t>(numeroPasadas - 1)];
+    memoria->Derivadas = DerivadasCoeficienteVasija(clc, v, ultima.Coeficiente, ultima.Temperatura);
     memoria->Clave = clave;
     memoria->HayFlujo = false;
     memoria->HayTramo = !s.DeUnaPasada && arriba.Temperatura - abajo.Temperatura <= o.Tolerancia;

@@ -5,6 +5,7 @@
 // the exponential cooling law.
 #include <QString>
 #include <array>
+#include <cmath>
 
 #include "engine/calculos_equipos.h"
 #include "engine/motor_comun.h"
@@ -41,6 +42,8 @@ struct MemoriaB6 {
   MemoriaVasija::Clave Clave{};
   std::array<Pasada, 3> Pasadas{};
   int NumeroPasadas = 0;
+  // The coefficient's derivatives at the latest of them.
+  DerivadasCoeficiente Derivadas{std::nan(""), std::nan(""), std::nan(""), std::nan("")};
   // Where that search settled between two passes narrower than its
   // tolerance (the balance jumps there rather than crosses zero): the pass
   // below, whose next value was warmer, and the pass above.

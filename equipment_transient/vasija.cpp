@@ -151,6 +151,28 @@ double PendienteCoeficienteVasija(const CalculosEquipos& clc, const Vasija& v, d
   return dT != 0 && std::isfinite(pendiente) ? pendiente : std::nan("");
 }
 
+DerivadasCoeficiente DerivadasCoeficienteVasija(const CalculosEquipos& clc, const Vasija& v,
+                                                double He, double T) {
+  const double ta = clc.TemperaturaAKelvin;
+  const double ts = ta + (T - clc.TemperaturaA());
+  const double dT = ts - ta;
+  const double Cr = clc.Epsilon() * kStefanBoltzmann;
+  double potencia = 0;
+  if (clc.Situacion == 0) potencia = Turbulenta(v, dT) ? 1.0 / 3 : 0.25;
+  // The convection over the difference, as each derivative of a power takes it.
+  const double inversa = 1 / dT;
+  const double c1 = potencia * (He - RadiacionEn(Cr, ts, ta)) * inversa;
+  const double c2 = c1 * (potencia - 1) * inversa;
+  const double c3 = c2 * (potencia - 2) * inversa;
+  const double c4 = c3 * (potencia - 3) * inversa;
+  DerivadasCoeficiente d{Cr * (3 * ts * ts + 2 * ts * ta + ta * ta) + c1,
+                         Cr * (6 * ts + 2 * ta) + c2, 6 * Cr + c3, c4};
+  if (dT == 0 || !std::isfinite(d.primera) || !std::isfinite(d.segunda) ||
+      !std::isfinite(d.tercera) || !std::isfinite(d.cuarta))
+    d = {std::nan(""), std::nan(""), std::nan(""), std::nan("")};
+  return d;
+}
+
 double CoeficienteVasijaMinimo(const CalculosEquipos& clc, const Vasija& v, double He, double T) {
   const double ts = clc.TemperaturaSEKelvin;
   const double ta = clc.TemperaturaAKelvin;

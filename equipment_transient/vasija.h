@@ -103,6 +103,17 @@ class CoeficienteVasija {
 // values out of range).
 double PendienteCoeficienteVasija(const CalculosEquipos& clc, const Vasija& v, double He);
 
+// dHe/dT and the next three derivatives at a surface T (ºC) where the shape's
+// routine gave the coefficient He, the engine holding the rest as it did:
+// the radiation's, a cubic in the surface's kelvins, and the convection's, in
+// each of its forms a fixed power of the difference from the air. Never
+// raises; NaN where it cannot say (the surface at the air, values out of range).
+struct DerivadasCoeficiente {
+  double primera, segunda, tercera, cuarta;
+};
+DerivadasCoeficiente DerivadasCoeficienteVasija(const CalculosEquipos& clc, const Vasija& v,
+                                                double He, double T);
+
 // A lower bound of the coefficient at a surface T (ºC) strictly between the
 // air and the engine's surface, given He there, without working it out: the
 // radiation at T, and the convection scaled by the square root of the ratio

@@ -178,10 +178,16 @@ TEST(ResolverTemperaturaSuperficie, PendienteDeLaPasada) {
   ASSERT_EQ(rn.Estado, EstadoSuperficie::Convergido);
   EXPECT_NEAR(rn.Temperatura, 15 + std::sqrt(325.0), 1e-5);
   EXPECT_NEAR(rp.Temperatura, 15 + std::sqrt(325.0), 1e-5);
-  // From 60: next 26, slope -1.12.
-  ASSERT_GE(newton.vistas.size(), 2u);
+  // From 60: next 26, slope -1.12. The next pass lies below the answer, so
+  // the two bracket it, and inside the bracket too each step is Newton's.
+  ASSERT_GE(newton.vistas.size(), 3u);
   EXPECT_DOUBLE_EQ(newton.vistas[1], 60 - (26 - 60) / (-300.0 / 2500 - 1));
-  EXPECT_LE(newton.vistas.size(), plana.vistas.size());
+  for (std::size_t i = 2; i < newton.vistas.size(); ++i) {
+    const double x = newton.vistas[i - 1];
+    const double g = 20 + 300 / (x - 10) - x;
+    EXPECT_DOUBLE_EQ(newton.vistas[i], x - g / (-300 / ((x - 10) * (x - 10)) - 1)) << i;
+  }
+  EXPECT_LT(newton.vistas.size(), plana.vistas.size());
   EXPECT_EQ(suave.vistas, plana.vistas);
 }
 

@@ -297,6 +297,12 @@ TEST(CaidaB6, FilasDeUnCalculo) {
     EXPECT_NEAR(r2.Estado.TemperaturaSuperficie, sola2.Estado.TemperaturaSuperficie, 2e-5);
     EXPECT_NEAR(r2.Caida, sola2.Caida, 1e-3);
     EXPECT_LE(r2.Estado.Pasadas, 2);
+    if (std::string(nombre) == "forma") {
+      // Halley's steps settle the first row in three passes, and its last
+      // pass's derivatives put the second row's answer within its tolerance.
+      EXPECT_LE(r1.Estado.Pasadas, 3);
+      EXPECT_EQ(r2.Estado.Pasadas, 1);
+    }
     EXPECT_EQ(r3.Estado.Pasadas, 0);
     EXPECT_EQ(r3.Estado.TemperaturaSuperficie, r2.Estado.TemperaturaSuperficie);
     EXPECT_DOUBLE_EQ(r3.Estado.FlujoCalor, r2.Estado.FlujoCalor * 1.25);

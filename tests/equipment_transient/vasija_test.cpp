@@ -97,6 +97,21 @@ TEST(HeVasija, PendienteYCotaInferior) {
     const double h = 1e-3;
     const double cociente = (He(c, c.TSE + h) - He(c, c.TSE - h)) / (2 * h);
     EXPECT_NEAR(PendienteCoeficienteVasija(clc, c.v, he), cociente, 1e-6 * std::fabs(cociente));
+    // The coefficient's Taylor polynomial through its fourth derivative
+    // gives it a tenth of a degree away to within the fifth one's term, also
+    // 5 degrees above the air, where the convection's powers bend most.
+    for (const double TSE : {c.TSE, 25.0}) {
+      CalculosEquipos en = Motor(TSE, 20, c.exterior, 3);
+      en.Epsilon(0.9);
+      const double h0 = HeVasija(en, c.v, nullptr).value();
+      const DerivadasCoeficiente d = DerivadasCoeficienteVasija(en, c.v, h0, TSE);
+      EXPECT_NEAR(d.primera, PendienteCoeficienteVasija(en, c.v, h0), 1e-12 * std::fabs(d.primera));
+      for (const double x : {-0.1, -0.05, 0.05, 0.1}) {
+        const double taylor =
+            h0 + x * (d.primera + x * (d.segunda / 2 + x * (d.tercera / 6 + x * d.cuarta / 24)));
+        EXPECT_NEAR(taylor, He(c, TSE + x), 1e-10 * h0) << TSE << " " << x;
+      }
+    }
     for (const double T : {25.0, 30.0, 45.0, c.TSE - 0.01}) {
       const double minimo = CoeficienteVasijaMinimo(clc, c.v, he, T);
       ASSERT_TRUE(std::isfinite(minimo)) << T;
