@@ -126,7 +126,7 @@ std::optional<Partida> PartidaDesdePasadas(const MemoriaB6& m, double TA, double
     // The latest pass's own derivatives: its coefficient's Taylor polynomial,
     // far closer than any parabola through passes already apart.
     const double a2 = D.segunda / 2, a3 = D.tercera / 6, a4 = D.cuarta / 24;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
       const double x = T - p[0].Temperatura;
       u = 1 + k * (p[0].Coeficiente + x * (D.primera + x * (a2 + x * (a3 + x * a4))));
       v = dT * k * (D.primera + x * (2 * a2 + x * (3 * a3 + x * 4 * a4))) + u * u;
@@ -216,16 +216,19 @@ FalloFila ConductanciaDe(CalculosEquipos& clc, const Vasija& v, double porcentaj
     if (!conocido) {
       // The balance g = TA + dT/u - T, u = 1 + f·porUnidad·He, has the slope
       // g' = -q²·fm·He'/dT - 1 and g'' = -q²·fm·(He'' - 2·fm·He'²/u)/dT, with
-      // q = dT/u and fm = f·porUnidad. The slope given, g' - g·g''/(2·g'),
-      // makes the solver's Newton step Halley's: near the answer the two
-      // agree, and from afar it lands far closer.
+      // q = dT/u and fm = f·porUnidad. The first pass of a search, the one
+      // furthest from the answer, gives g' - g·g''/(2·g'), which makes the
+      // solver's Newton step Halley's; the later ones, close by, g' itself.
       const DerivadasCoeficiente d = DerivadasCoeficienteVasija(clc, v, *He, T);
       const double q = siguiente - TA;
       const double fm = f * porUnidad;
       const double qq = q * q * fm * inversaDT;
       const double g1 = -qq * d.primera - 1;
-      const double g2 = -qq * (d.segunda - 2 * fm * d.primera * d.primera * q * inversaDT);
-      paso.pendiente = g1 - (siguiente - T) * g2 / (2 * g1);
+      paso.pendiente = g1;
+      if (numeroPasadas == 1) {
+        const double g2 = -qq * (d.segunda - 2 * fm * d.primera * d.primera * q * inversaDT);
+        paso.pendiente = g1 - (siguiente - T) * g2 / (2 * g1);
+      }
     }
     return paso;
   };

@@ -10,7 +10,6 @@ using namespace Comprobado;
 
 namespace {
 
-constexpr double kStefanBoltzmann = 5.67e-8;
 constexpr double kVientoMinimo = 2;         // m/s, outdoors
 constexpr double kVientoMinimoCarga = 2.5;  // m/s, as the windows load the engine
 
@@ -76,7 +75,7 @@ double Vasija::Volumen() const {
 }
 
 std::optional<double> RadiacionVasija(CalculosEquipos& clc) {
-  clc.Cr = clc.Epsilon() * kStefanBoltzmann;
+  clc.Cr = clc.Epsilon() * kStefanBoltzmannVasija;
   const double dT = DiferenciaSuperficie(clc);
   if (dT == 0) return std::nullopt;
   return CoeficienteRadiacion(clc.Cr, clc.TemperaturaSEKelvin, clc.TemperaturaAKelvin);
@@ -121,56 +120,19 @@ std::optional<double> CoeficienteVasija::operator()(CalculosEquipos& clc, double
   return *hr + hc;
 }
 
-namespace {
-
-// Radiation's coefficient at ts (K): CoeficienteRadiacion's product without
-// its checks, as the estimates below must never raise.
-double RadiacionEn(double Cr, double ts, double ta) {
-  return Cr * ((ts + ta) * (ts * ts + ta * ta));
-}
-
-// Indoors, whether the convection takes its turbulent form at a difference dT.
-bool Turbulenta(const Vasija& v, double dT) {
-  return v.forma == Forma::Esfera || v.Altura * v.Altura * v.Altura * dT > 10;
-}
-
-}  // namespace
-
 double PendienteCoeficienteVasija(const CalculosEquipos& clc, const Vasija& v, double He) {
   const double ts = clc.TemperaturaSEKelvin;
   const double ta = clc.TemperaturaAKelvin;
   const double dT = ts - ta;
-  const double Cr = clc.Epsilon() * kStefanBoltzmann;
+  const double Cr = clc.Epsilon() * kStefanBoltzmannVasija;
   const double dhr = Cr * (3 * ts * ts + 2 * ts * ta + ta * ta);
   // Outdoors the convection does not depend on the surface; indoors it goes
   // as the cube root of the difference (turbulent, and always on a sphere)
   // or its fourth root (laminar), as Conveccion chooses.
   double potencia = 0;
-  if (clc.Situacion == 0) potencia = Turbulenta(v, dT) ? 1.0 / 3 : 0.25;
-  const double pendiente = dhr + potencia * (He - RadiacionEn(Cr, ts, ta)) / dT;
+  if (clc.Situacion == 0) potencia = detalle_vasija::Turbulenta(v, dT) ? 1.0 / 3 : 0.25;
+  const double pendiente = dhr + potencia * (He - detalle_vasija::RadiacionEn(Cr, ts, ta)) / dT;
   return dT != 0 && std::isfinite(pendiente) ? pendiente : std::nan("");
-}
-
-DerivadasCoeficiente DerivadasCoeficienteVasija(const CalculosEquipos& clc, const Vasija& v,
-                                                double He, double T) {
-  const double ta = clc.TemperaturaAKelvin;
-  const double ts = ta + (T - clc.TemperaturaA());
-  const double dT = ts - ta;
-  const double Cr = clc.Epsilon() * kStefanBoltzmann;
-  double potencia = 0;
-  if (clc.Situacion == 0) potencia = Turbulenta(v, dT) ? 1.0 / 3 : 0.25;
-  // The convection over the difference, as each derivative of a power takes it.
-  const double inversa = 1 / dT;
-  const double c1 = potencia * (He - RadiacionEn(Cr, ts, ta)) * inversa;
-  const double c2 = c1 * (potencia - 1) * inversa;
-  const double c3 = c2 * (potencia - 2) * inversa;
-  const double c4 = c3 * (potencia - 3) * inversa;
-  DerivadasCoeficiente d{Cr * (3 * ts * ts + 2 * ts * ta + ta * ta) + c1,
-                         Cr * (6 * ts + 2 * ta) + c2, 6 * Cr + c3, c4};
-  if (dT == 0 || !std::isfinite(d.primera) || !std::isfinite(d.segunda) ||
-      !std::isfinite(d.tercera) || !std::isfinite(d.cuarta))
-    d = {std::nan(""), std::nan(""), std::nan(""), std::nan("")};
-  return d;
 }
 
 double CoeficienteVasijaMinimo(const CalculosEquipos& clc, const Vasija& v, double He, double T) {
@@ -179,10 +141,10 @@ double CoeficienteVasijaMinimo(const CalculosEquipos& clc, const Vasija& v, doub
   const double t = ta + (T - clc.TemperaturaA());
   const double dT = ts - ta, dt = t - ta;
   if (!(dt > 0) || !(dt < dT) || !std::isfinite(He) || !std::isfinite(dT)) return std::nan("");
-  if (clc.Situacion == 0 && Turbulenta(v, dT) != Turbulenta(v, dt)) return std::nan("");
-  const double Cr = clc.Epsilon() * kStefanBoltzmann;
-  const double conveccion = std::max(0.0, He - RadiacionEn(Cr, ts, ta));
-  const double minimo = RadiacionEn(Cr, t, ta) + conveccion * std::sqrt(dt / dT);
+  if (clc.Situacion == 0 && detalle_vasija::Turbulenta(v, dT) != detalle_vasija::Turbulenta(v, dt)) return std::nan("");
+  const double Cr = clc.Epsilon() * kStefanBoltzmannVasija;
+  const double conveccion = std::max(0.0, He - detalle_vasija::RadiacionEn(Cr, ts, ta));
+  const double minimo = detalle_vasija::RadiacionEn(Cr, t, ta) + conveccion * std::sqrt(dt / dT);
   return std::isfinite(minimo) ? minimo : std::nan("");
 }
 

@@ -8,6 +8,7 @@
 // and ambient temperatures, emissivity, situation, wind, sizes) and write
 // Cr into it; outdoors they raise the engine's wind below 2 m/s to 2.
 #include <QString>
+#include <cmath>
 #include <optional>
 
 #include "engine/calculos_equipos.h"
@@ -103,16 +104,53 @@ class CoeficienteVasija {
 // values out of range).
 double PendienteCoeficienteVasija(const CalculosEquipos& clc, const Vasija& v, double He);
 
+inline constexpr double kStefanBoltzmannVasija = 5.67e-8;
+
+namespace detalle_vasija {
+
+// Radiation's coefficient at ts (K): CoeficienteRadiacion's product without
+// its checks, as the estimates must never raise.
+inline double RadiacionEn(double Cr, double ts, double ta) {
+  return Cr * ((ts + ta) * (ts * ts + ta * ta));
+}
+
+// Indoors, whether the convection takes its turbulent form at a difference dT.
+inline bool Turbulenta(const Vasija& v, double dT) {
+  return v.forma == Forma::Esfera || v.Altura * v.Altura * v.Altura * dT > 10;
+}
+
+}  // namespace detalle_vasija
+
 // dHe/dT and the next three derivatives at a surface T (ºC) where the shape's
 // routine gave the coefficient He, the engine holding the rest as it did:
 // the radiation's, a cubic in the surface's kelvins, and the convection's, in
 // each of its forms a fixed power of the difference from the air. Never
-// raises; NaN where it cannot say (the surface at the air, values out of range).
+// raises; NaN where it cannot say (the surface at the air, values out of
+// range). Inline: a search's passes ask for it.
 struct DerivadasCoeficiente {
   double primera, segunda, tercera, cuarta;
 };
-DerivadasCoeficiente DerivadasCoeficienteVasija(const CalculosEquipos& clc, const Vasija& v,
-                                                double He, double T);
+inline DerivadasCoeficiente DerivadasCoeficienteVasija(const CalculosEquipos& clc, const Vasija& v,
+                                                       double He, double T) {
+  const double ta = clc.TemperaturaAKelvin;
+  const double ts = ta + (T - clc.TemperaturaA());
+  const double dT = ts - ta;
+  const double Cr = clc.Epsilon() * kStefanBoltzmannVasija;
+  double potencia = 0;
+  if (clc.Situacion == 0) potencia = detalle_vasija::Turbulenta(v, dT) ? 1.0 / 3 : 0.25;
+  // The convection over the difference, as each derivative of a power takes it.
+  const double inversa = 1 / dT;
+  const double c1 = potencia * (He - detalle_vasija::RadiacionEn(Cr, ts, ta)) * inversa;
+  const double c2 = c1 * (potencia - 1) * inversa;
+  const double c3 = c2 * (potencia - 2) * inversa;
+  const double c4 = c3 * (potencia - 3) * inversa;
+  DerivadasCoeficiente d{Cr * (3 * ts * ts + 2 * ts * ta + ta * ta) + c1,
+                         Cr * (6 * ts + 2 * ta) + c2, 6 * Cr + c3, c4};
+  if (dT == 0 || !std::isfinite(d.primera) || !std::isfinite(d.segunda) ||
+      !std::isfinite(d.tercera) || !std::isfinite(d.cuarta))
+    d = {std::nan(""), std::nan(""), std::nan(""), std::nan("")};
+  return d;
+}
 
 // A lower bound of the coefficient at a surface T (ºC) strictly between the
 // air and the engine's surface, given He there, without working it out: the
