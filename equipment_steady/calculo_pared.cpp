@@ -68,7 +68,7 @@ ResultadoFila ResultadoDeSuperficie(EstadoSuperficie estado) {
 EspesorEquipo RedondearEspesorEquipo(double exactoMm) {
   // Rounding noise around an exact 0 is no call for a warning.
   if (exactoMm < -1e-9) return {0, true};
-  return {modFunciones::RedondearEspesor(exactoMm > 0 ? exactoMm : 0, false, 30), false};
+  return {modFunciones::RedondearEspesorLlano(exactoMm > 0 ? exactoMm : 0, false, 30), false};
 }
 
 QString TextoEspesorEquipo(int mm) {

@@ -514,7 +514,7 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
     }
     clc.Espesor(*grosor);
     r.Espesor = *grosor;
-    r.EspesorEstandar = modFunciones::RedondearEspesor(*grosor * 1000, false, 30);
+    r.EspesorEstandar = modFunciones::RedondearEspesorLlano(*grosor * 1000, false, 30);
     r.Estado.Espesor = *grosor;
     r.Estado.TemperaturaSuperficie = T;
     r.Estado.AreaIntercambio = AreaVasija(v, *grosor);

@@ -82,7 +82,7 @@ ResultadoEspesor CalcularEspesorA1(CalculosTuberias& clc, const EntradaA1& e, bo
     if (FalloDeBusqueda(b, r)) return r;
     clc.De = b.De;
     const double exacto = (b.De - Di) / 2;
-    const int estandar = modFunciones::RedondearEspesor(exacto, true, e.EspesorMinimo);
+    const int estandar = modFunciones::RedondearEspesorLlano(exacto, true, e.EspesorMinimo);
     r.Exacto = exacto;
     r.Estandar = estandar;
   } catch (const ErrorEjecucion& error) {

@@ -90,7 +90,7 @@ ResultadoEspesor CalcularEspesorA2(CalculosTuberias& clc, const EntradaA2& e, bo
     double exacto = (b.De - Di) / 2;
     if (exacto < kEspesorMinimoExacto) exacto = kEspesorMinimoExacto;
     clc.Espesor(exacto);
-    const int estandar = modFunciones::RedondearEspesor(exacto, true, e.EspesorMinimo);
+    const int estandar = modFunciones::RedondearEspesorLlano(exacto, true, e.EspesorMinimo);
     clc.Espesor(estandar);
     r.Exacto = exacto;
     r.Estandar = estandar;

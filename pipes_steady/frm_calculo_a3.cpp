@@ -46,7 +46,7 @@ void frmCalculoA3::RedondearEspesorCaja() {
       // A product the catalogue does not hold imposes no minimum.
     }
   }
-  caja->setText(QString::number(modFunciones::RedondearEspesor(v, true, minimo)));
+  caja->setText(QString::number(modFunciones::RedondearEspesorLlano(v, true, minimo)));
 }
 
 bool frmCalculoA3::CalcularFila(int fila) {

@@ -172,7 +172,7 @@ ResultadoA12 CalcularEspesorA12(CalculosTuberias& clc, const EntradaA12& e, int 
     auto hallado = [&](double mm) {
       clc.Espesor(mm / 1000);
       r.Exacto = mm;
-      r.Estandar = modFunciones::RedondearEspesor(mm, true, kEstandarMinimoA12);
+      r.Estandar = modFunciones::RedondearEspesorLlano(mm, true, kEstandarMinimoA12);
       return r;
     };
 

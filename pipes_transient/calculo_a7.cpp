@@ -76,7 +76,7 @@ ResultadoEspesorTransitorio CalcularEspesorA7(CalculosTuberias& clc, const Entra
     clc.De = De;
     r.De = De;
     r.Exacto = Finito((De - Di) / 2 * 1000);
-    r.Estandar = modFunciones::RedondearEspesor(r.Exacto, true, kEspesorMinimoTransitorio);
+    r.Estandar = modFunciones::RedondearEspesorLlano(r.Exacto, true, kEspesorMinimoTransitorio);
   } catch (const ErrorEjecucion& error) {
     static_cast<ResultadoFila&>(r) = FalloEspesorTransitorio(error, enEspesor);
   }

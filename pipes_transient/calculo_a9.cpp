@@ -60,7 +60,7 @@ ResultadoEspesorTransitorio CalcularEspesorA9(CalculosTuberias& clc, const Entra
     // drop within what is asked: no insulation beyond the standard minimum.
     r.Exacto = std::max(0.0, Finito((De - Dp) / 2 * 1000));
     clc.Espesor(r.Exacto / 1000);
-    r.Estandar = modFunciones::RedondearEspesor(r.Exacto, true, kEspesorMinimoTransitorio);
+    r.Estandar = modFunciones::RedondearEspesorLlano(r.Exacto, true, kEspesorMinimoTransitorio);
   } catch (const ErrorEjecucion& error) {
     static_cast<ResultadoFila&>(r) = FalloEspesorTransitorio(error, enEspesor);
   }

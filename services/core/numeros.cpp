@@ -416,11 +416,12 @@ void ComprobarEspesor(double ValorEspesor) {
 std::int32_t RedondearEspesor(double ValorEspesor, const Valor& Ajustar, const Valor& Minimo) {
   ComprobarEspesor(ValorEspesor);
   const bool ajustar = EsVerdadero(Ajustar);
-  return RedondearEspesor(ValorEspesor, ajustar,
-                          ajustar && !Minimo.EsNulo() ? ComoNumero(Minimo) : std::nullopt);
+  return RedondearEspesorLlano(ValorEspesor, ajustar,
+                               ajustar && !Minimo.EsNulo() ? ComoNumero(Minimo) : std::nullopt);
 }
 
-std::int32_t RedondearEspesor(double ValorEspesor, bool Ajustar, std::optional<double> Minimo) {
+std::int32_t RedondearEspesorLlano(double ValorEspesor, bool Ajustar,
+                                   std::optional<double> Minimo) {
   ComprobarEspesor(ValorEspesor);
   const ParteEscrita p = ComoSeEscribe(ValorEspesor);
   std::int64_t resultado;

@@ -84,8 +84,10 @@ QString PuntoAComa(const QString& Cadena);
 void AjustarSeparadorDecimal(QString& Cadena);
 int ContarCaracter(const QString& Cadena, const QString& Caracter);
 std::int32_t RedondearEspesor(double ValorEspesor, const Valor& Ajustar, const Valor& Minimo);
-// The same for plain values, without a Valor to build and test: Minimo
-// nothing for none.
-std::int32_t RedondearEspesor(double ValorEspesor, bool Ajustar, std::optional<double> Minimo);
+// The same for plain values, without a Valor to build and test (a number
+// given for Ajustar is a Valor's, whose truth is not C++'s): Minimo nothing
+// for none.
+std::int32_t RedondearEspesorLlano(double ValorEspesor, bool Ajustar,
+                                   std::optional<double> Minimo);
 void DetectarSeparadorDecimal();
 }  // namespace modFunciones

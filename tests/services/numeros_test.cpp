@@ -300,6 +300,11 @@ TEST(RedondearEspesorTest, Tabla) {
       EXPECT_EQ(RedondearEspesor(f.espesor, true, 0), f.ajustado) << f.espesor;
       EXPECT_EQ(RedondearEspesor(f.espesor, true, 30), f.ajustado30) << f.espesor;
       EXPECT_EQ(RedondearEspesor(f.espesor, false, 30), f.sinAjustar) << f.espesor;
+      // The plain form, which the calculations call, is the same rounding.
+      EXPECT_EQ(RedondearEspesorLlano(f.espesor, true, 0), f.ajustado) << f.espesor;
+      EXPECT_EQ(RedondearEspesorLlano(f.espesor, true, 30), f.ajustado30) << f.espesor;
+      EXPECT_EQ(RedondearEspesorLlano(f.espesor, false, 30), f.sinAjustar) << f.espesor;
+      EXPECT_EQ(RedondearEspesorLlano(f.espesor, true, std::nullopt), f.ajustado) << f.espesor;
     }
   }
 }
