@@ -138,6 +138,12 @@ struct OpcionesSuperficie {
   }
 };
 
+// The slope a pass reports for the solver's Newton step from it to be
+// Halley's, given g = next - T and its first two derivatives.
+inline double PendienteDeHalley(double g, double g1, double g2) {
+  return g1 - g * g2 / (2 * g1);
+}
+
 // A slope the first step may trust: the balance falls as the surface warms,
 // by less than it would were the substitution to overshoot wildly.
 inline bool PendienteUtil(double p) {

@@ -227,7 +227,7 @@ FalloFila ConductanciaDe(CalculosEquipos& clc, const Vasija& v, double porcentaj
       paso.pendiente = g1;
       if (numeroPasadas == 1) {
         const double g2 = -qq * (d.segunda - 2 * fm * d.primera * d.primera * q * inversaDT);
-        paso.pendiente = g1 - (siguiente - T) * g2 / (2 * g1);
+        paso.pendiente = PendienteDeHalley(siguiente - T, g1, g2);
       }
     }
     return paso;

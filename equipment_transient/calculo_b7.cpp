@@ -183,8 +183,9 @@ class EspesorVasija {
            BajoLaConductancia(areaPrimero_, c + primeroPorLambda_);
   }
 
-  // A'(e).
+  // A'(e) and A''.
   double DerivadaArea(double e) const { return 2 * polinomio_.a2 * e + polinomio_.a1; }
+  double SegundaDerivadaArea() const { return 2 * polinomio_.a2; }
 
  private:
   // A cylinder's or a sphere's root, where the last pass's lies close by: one
@@ -408,21 +409,25 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
     constexpr double kNinguno = -1;
     bool detenida = false;
 
-    // A fresh search's first step is Newton's, with the slope its first pass
-    // works out, where that provably meets nothing the plain search would
-    // not. A fluid warmer than the air keeps the surface above it, where He
-    // grows with the surface (each convection form grows, and the laminar one
-    // gives way to a larger turbulent one), so the film resistance falls, the
-    // thickness grows and the next surface falls. The plain search goes from
-    // 60 ºC to that next surface; when it lies below, and a lower bound of He
-    // there shows the bare vessel clearly not enough while the thickness at
-    // 60 ºC took the usual course, every surface between the two gives a
-    // thickness of that same kind. Newton's step, no longer than the plain
-    // one, lands between them, and so does every later pass of either search
-    // (the secants before a bracket, whose slopes are at most -1, and every
-    // step inside one).
+    // A fresh search's steps are Newton's (Halley's first), with the slopes
+    // its passes work out, where that provably meets nothing the plain
+    // search would not. A fluid warmer than the air keeps the surface above
+    // it, where He grows with the surface (each convection form grows, and
+    // the laminar one gives way to a larger turbulent one), so the film
+    // resistance falls, the thickness grows and the next surface falls. The
+    // plain search goes from 60 ºC to that next surface; when it lies below,
+    // and a lower bound of He there shows the bare vessel clearly not enough
+    // while the thickness at 60 ºC took the usual course, every surface
+    // between the two gives a thickness of that same kind. A step with a
+    // slope of at most -1, no longer than the plain one, lands between its
+    // pass and that pass's next value, which for a pass below 60 ºC lies
+    // above the first one's: so every pass of either search stays between
+    // the two (so do the secants before a bracket, and every step inside one).
     const bool conNewton = TI > TA && factor > 0 && (!memoria || memoria->Superficies.Vacia());
     bool primera = true;
+    // The first pass met that guard: every later pass, which lies between
+    // the same two surfaces, may give its slope too.
+    bool guardada = false;
     auto pasar = [&](double T, const double* conocido) {
       if (alPasar && !alPasar()) {
         detenida = true;
@@ -450,17 +455,38 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
       const double resistencia = c + e * inversaLambda;
       const double siguiente = TA + Dividir((TI - TA) * factor, resistencia * *He);
       PasoSuperficie paso = PasoSuperficie::De(siguiente, grosor ? *grosor : kNinguno, *He);
-      if (!conNewton || !primeraPasada || !grosor || paso.estado != PasoSuperficie::Bien ||
-          !(siguiente < T - kTolerancia))
-        return paso;
-      const double minimo = CoeficienteVasijaMinimo(clc, v, *He, siguiente);
-      if (!(minimo > 0) || !espesor.HayEspesor(c, 1 / minimo + interior)) return paso;
-      // next = TA + flux / D, D = (c + e/λ)·He, with c = 1/He + 1/Hi and e(c):
-      // dD = dHe·(c + e/λ - λA'/(He·(λA' - K))).
-      const double dHe = PendienteCoeficienteVasija(clc, v, *He);
-      const double lA = lambda * espesor.DerivadaArea(e);
-      const double dD = dHe * (resistencia - lA / (*He * (lA - K)));
-      paso.pendiente = -(siguiente - TA) * dD / (resistencia * *He) - 1;
+      if (!grosor || paso.estado != PasoSuperficie::Bien) return paso;
+      if (!guardada) {
+        if (!conNewton || !primeraPasada || !(siguiente < T - kTolerancia)) return paso;
+        const double minimo = CoeficienteVasijaMinimo(clc, v, *He, siguiente);
+        if (!(minimo > 0) || !espesor.HayEspesor(c, 1 / minimo + interior)) return paso;
+        guardada = true;
+      }
+      // next = TA + flux / D, D = R·He, R = c + e/λ, c = 1/He + 1/Hi and e(c)
+      // the root of A(e) = K·R: dR/dc = λA'/w, d²R/dc² = -(λK)²A''/w³ with
+      // w = λA' - K. The first pass, the furthest from the answer, gives
+      // g' - g·g''/(2·g') for g = next - T, which makes the solver's Newton
+      // step Halley's; the later ones g' itself. Any slope of at most -1
+      // keeps the step between the pass and its next value.
+      const DerivadasCoeficiente d = DerivadasCoeficienteVasija(clc, v, *He, T);
+      const double inversaHe = c - interior;
+      const double c1 = -d.primera * inversaHe * inversaHe;
+      const double w = lambda * espesor.DerivadaArea(e) - K;
+      const double Rc = lambda * espesor.DerivadaArea(e) / w;
+      const double R1 = c1 * Rc;
+      const double inversaD = 1 / (resistencia * *He);
+      const double D1 = R1 * *He + resistencia * d.primera;
+      const double q = siguiente - TA;
+      const double g1 = -q * D1 * inversaD - 1;
+      paso.pendiente = g1;
+      if (primeraPasada) {
+        const double c2 = (2 * d.primera * d.primera * inversaHe - d.segunda) * inversaHe * inversaHe;
+        const double lK = lambda * K;
+        const double R2 = c2 * Rc - c1 * c1 * lK * lK * espesor.SegundaDerivadaArea() / (w * w * w);
+        const double D2 = R2 * *He + 2 * R1 * d.primera + resistencia * d.segunda;
+        const double g2 = -q * (D2 - 2 * D1 * D1 * inversaD) * inversaD;
+        paso.pendiente = PendienteDeHalley(siguiente - T, g1, g2);
+      }
       return paso;
     };
     const OpcionesSuperficie o =

@@ -484,19 +484,20 @@ double SuperficieDeB7(const EntradaB7& e, double lambda) {
   return (bajo + alto) / 2;
 }
 
-// A warm vessel's first row takes Newton's step first and settles in fewer
-// passes on the same surface. Where the plain search's second surface
-// already lets the bare vessel keep within the drop (rows a sweep met), that
-// row still ends there with 0 mm, as the plain search always has.
+// A warm vessel's first row takes Halley's step first, then Newton's, and
+// settles in fewer passes on the same surface. Where the plain search's
+// second surface already lets the bare vessel keep within the drop (rows a
+// sweep met), that row still ends there with 0 mm, as the plain search
+// always has.
 TEST(EspesorB7, PrimerPasoDeNewton) {
   struct Caso {
     const char* nombre;
     Vasija v;
     int pasadas;  // the plain search's were 5, 4 and 5
   } casos[] = {
-      {"prism", Prisma(1, 2, 3), 4},
+      {"prism", Prisma(1, 2, 3), 3},
       {"cylinder", Cilindro(2, 3), 3},
-      {"sphere", Esfera(2), 4},
+      {"sphere", Esfera(2), 3},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
