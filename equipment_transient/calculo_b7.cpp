@@ -425,9 +425,11 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
     // the two (so do the secants before a bracket, and every step inside one).
     const bool conNewton = TI > TA && factor > 0 && (!memoria || memoria->Superficies.Vacia());
     bool primera = true;
-    // The first pass met that guard: every later pass, which lies between
-    // the same two surfaces, may give its slope too.
+    // The first pass met that guard: a later pass, which lies between the
+    // same two surfaces, may give its slope too. Only the second does: by the
+    // third the answer is mostly settled, and the slope would go unused.
     bool guardada = false;
+    int conPendiente = 0;
     auto pasar = [&](double T, const double* conocido) {
       if (alPasar && !alPasar()) {
         detenida = true;
@@ -461,12 +463,14 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
         const double minimo = CoeficienteVasijaMinimo(clc, v, *He, siguiente);
         if (!(minimo > 0) || !espesor.HayEspesor(c, 1 / minimo + interior)) return paso;
         guardada = true;
+      } else if (++conPendiente > 1) {
+        return paso;
       }
       // next = TA + flux / D, D = R·He, R = c + e/λ, c = 1/He + 1/Hi and e(c)
       // the root of A(e) = K·R: dR/dc = λA'/w, d²R/dc² = -(λK)²A''/w³ with
       // w = λA' - K. The first pass, the furthest from the answer, gives
       // g' - g·g''/(2·g') for g = next - T, which makes the solver's Newton
-      // step Halley's; the later ones g' itself. Any slope of at most -1
+      // step Halley's; the second g' itself. Any slope of at most -1
       // keeps the step between the pass and its next value.
       const DerivadasCoeficiente d = DerivadasCoeficienteVasija(clc, v, *He, T);
       const double inversaHe = c - interior;
