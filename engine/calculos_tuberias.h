@@ -114,6 +114,6 @@ class CalculosTuberias {
   double espesor_ = 0;
   double di_ = 0;
   // For this calculation: the still air's cube roots and the law's powers.
-  RaizCubicaCercana raices_;
+  RaizCubicaCercanaPorPotencia raices_;
   PotenciaLeyCercana leyes_;
 };

@@ -175,6 +175,13 @@ class PotenciaCercana {
 
 // The convection's cube roots.
 using RaizCubicaCercana = PotenciaCercana<1.0 / 3, RaizCubica>;
+// The same, worked out in full through the general power, as the pipe engine
+// always has: where a calculation meets only one surface (A8), that is the
+// quicker of the two.
+inline double RaizCubicaPorPotencia(double x) {
+  return Comprobado::Potencia(x, 1.0 / 3);
+}
+using RaizCubicaCercanaPorPotencia = PotenciaCercana<1.0 / 3, RaizCubicaPorPotencia>;
 // The law's Tm^0.81 for the layers of one wall, two at a time.
 using PotenciaLeyCercana = PotenciaCercana<0.81, Conductividad::PotenciaLey, 2>;
 
