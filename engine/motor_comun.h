@@ -182,7 +182,7 @@ inline double RaizCubicaPorPotencia(double x) {
   return Comprobado::Potencia(x, 1.0 / 3);
 }
 using RaizCubicaCercanaPorPotencia = PotenciaCercana<1.0 / 3, RaizCubicaPorPotencia>;
-// The law's Tm^0.81 for the layers of one wall, two at a time.
+// The law's Tm^0.81, for up to two layers taken in turn (a wall's two).
 using PotenciaLeyCercana = PotenciaCercana<0.81, Conductividad::PotenciaLey, 2>;
 
 namespace Conductividad {
