@@ -121,18 +121,7 @@ std::optional<double> CoeficienteVasija::operator()(CalculosEquipos& clc, double
 }
 
 double PendienteCoeficienteVasija(const CalculosEquipos& clc, const Vasija& v, double He) {
-  const double ts = clc.TemperaturaSEKelvin;
-  const double ta = clc.TemperaturaAKelvin;
-  const double dT = ts - ta;
-  const double Cr = clc.Epsilon() * kStefanBoltzmannVasija;
-  const double dhr = Cr * (3 * ts * ts + 2 * ts * ta + ta * ta);
-  // Outdoors the convection does not depend on the surface; indoors it goes
-  // as the cube root of the difference (turbulent, and always on a sphere)
-  // or its fourth root (laminar), as Conveccion chooses.
-  double potencia = 0;
-  if (clc.Situacion == 0) potencia = detalle_vasija::Turbulenta(v, dT) ? 1.0 / 3 : 0.25;
-  const double pendiente = dhr + potencia * (He - detalle_vasija::RadiacionEn(Cr, ts, ta)) / dT;
-  return dT != 0 && std::isfinite(pendiente) ? pendiente : std::nan("");
+  return DerivadasCoeficienteVasija(clc, v, He, clc.TemperaturaSE()).primera;
 }
 
 double CoeficienteVasijaMinimo(const CalculosEquipos& clc, const Vasija& v, double He, double T) {

@@ -97,12 +97,6 @@ class CoeficienteVasija {
   double horizontal_ = 0;  // prism: the horizontal faces' share
 };
 
-// dHe/dT at the engine's surface, for the coefficient He that the shape's
-// routine has just given there: the radiation's derivative and the
-// convection's, which in each of its forms is a fixed power of the difference
-// from the air. Never raises; NaN where it cannot say (the surface at the air,
-// values out of range).
-double PendienteCoeficienteVasija(const CalculosEquipos& clc, const Vasija& v, double He);
 
 inline constexpr double kStefanBoltzmannVasija = 5.67e-8;
 
@@ -151,6 +145,10 @@ inline DerivadasCoeficiente DerivadasCoeficienteVasija(const CalculosEquipos& cl
     d = {std::nan(""), std::nan(""), std::nan(""), std::nan("")};
   return d;
 }
+
+// dHe/dT at the engine's surface, for the coefficient He that the shape's
+// routine has just given there: DerivadasCoeficienteVasija's first.
+double PendienteCoeficienteVasija(const CalculosEquipos& clc, const Vasija& v, double He);
 
 // A lower bound of the coefficient at a surface T (ºC) strictly between the
 // air and the engine's surface, given He there, without working it out: the
