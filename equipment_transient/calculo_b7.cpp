@@ -374,6 +374,12 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
   try {
     CargarMotorVasija(clc, e);
     clc.Espesor(0);  // every search starts bare
+    RaizCubicaCercana raices;
+    const CoeficienteVasija coeficiente(e.vasija, memoria ? &memoria->Raiz : &raices);
+    // A fresh search's first pass is at the engine's surface: its cube root
+    // goes alongside the conductivity's power and the conductance's logarithm
+    // rather than after them.
+    if (!memoria || memoria->Superficies.Vacia()) coeficiente.Anticipar(clc);
     if (fila < 2) porcentajePerdidas = 0;
     // The allowance on the product's conductivity as the engine adds it.
     // The key from the inputs the engine was just loaded with, not read back
@@ -400,8 +406,6 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
     const double TA = e.TemperaturaA;
     const double factor = porcentajePerdidas != 0 ? 1 + porcentajePerdidas / 100 : 1;
     const EspesorVasija espesor(v, K, lambda);
-    RaizCubicaCercana raices;
-    const CoeficienteVasija coeficiente(v, memoria ? &memoria->Raiz : &raices);
     const double interior = clc.Hi != 0 ? Dividir(1, clc.Hi) : 0;
     const double inversaLambda = 1 / lambda;  // lambda is checked by espesor() first
 

@@ -120,6 +120,15 @@ std::optional<double> CoeficienteVasija::operator()(CalculosEquipos& clc, double
   return *hr + hc;
 }
 
+void CoeficienteVasija::Anticipar(const CalculosEquipos& clc) const {
+  if (!cercana_ || clc.Situacion != 0) return;
+  const double dT = DiferenciaSuperficie(clc);
+  const double h = v_.Altura;
+  // The turbulent form, as Conveccion and ConveccionDeCaras decide it.
+  const bool raiz = v_.forma == Forma::Esfera || h * h * h * dT > 10;
+  if (raiz && dT > 1e-300 && dT < 1e300) (*cercana_)(dT);
+}
+
 double PendienteCoeficienteVasija(const CalculosEquipos& clc, const Vasija& v, double He) {
   return DerivadasCoeficienteVasija(clc, v, He, clc.TemperaturaSE()).primera;
 }

@@ -89,6 +89,13 @@ class CoeficienteVasija {
   explicit CoeficienteVasija(const Vasija& v, RaizCubicaCercana* cercana = nullptr);
   std::optional<double> operator()(CalculosEquipos& clc, double* area) const;
 
+  // Works out now the cube root the coefficient will take at the engine's
+  // surface, where it takes one there and keeps its roots, so that a first
+  // pass at that surface finds it kept (the same bits): started before the
+  // row's other slow values, the two are worked out side by side. Never
+  // raises; does nothing where the root would be no ordinary number.
+  void Anticipar(const CalculosEquipos& clc) const;
+
  private:
   const Vasija& v_;
   RaizCubicaCercana* cercana_;

@@ -272,6 +272,50 @@ TEST(ResolverTemperaturaSuperficie, AceleradaConSaltoConocido) {
   EXPECT_NEAR(dentro.back(), base.back(), tol);
 }
 
+// A Newton step across the jump tries the jump's far side first: an answer on
+// the jump is bracketed by that very pass, one beyond it is reached from it.
+// Either way every pass lies between the one before and its next value, and
+// the answer meets the same test; a search not told of the jump spends more
+// on the first and no fewer on the second.
+TEST(ResolverTemperaturaSuperficie, PasoQueCruzaElSalto) {
+  const double tol = 1e-7, s = 30;
+  struct Caso {
+    double inicial, raizBajo, raizAlto, respuesta;
+    int pasadas;
+  };
+  for (const Caso c : {Caso{10, 40, 20, s, 3}, Caso{10, 40, 35, 35, 3}, Caso{50, 40, 20, s, 3},
+                       Caso{50, 25, 20, 25, 3}}) {
+    SCOPED_TRACE(c.inicial * 1000 + c.raizBajo * 10 + c.raizAlto);
+    std::vector<std::pair<double, double>> pasos;  // each pass and its next value
+    auto pasar = [&](double T) {
+      const double g = 1.2 * ((T < s ? c.raizBajo : c.raizAlto) - T);
+      PasoSuperficie p = PasoSuperficie::De(T + g);
+      p.pendiente = -1.2;
+      pasos.emplace_back(T, p.siguiente);
+      return p;
+    };
+    OpcionesSuperficie o = Acelerada(0, 100, tol);
+    o.Inicial = c.inicial;
+    const ResultadoSuperficie sinSalto = ResolverTemperaturaSuperficie(pasar, o);
+    pasos.clear();
+    o.Salto = s;
+    const ResultadoSuperficie r = ResolverTemperaturaSuperficie(pasar, o);
+    ASSERT_EQ(r.Estado, EstadoSuperficie::Convergido);
+    EXPECT_NEAR(r.Temperatura, c.respuesta, tol / 2);
+    EXPECT_EQ(r.Pasadas, c.pasadas);
+    if (c.respuesta == s) {
+      EXPECT_GT(sinSalto.Pasadas, r.Pasadas);
+    } else {
+      EXPECT_GE(sinSalto.Pasadas, r.Pasadas);
+    }
+    for (std::size_t i = 1; i < pasos.size(); ++i) {
+      const auto [T, siguiente] = pasos[i - 1];
+      EXPECT_GE(pasos[i].first, std::min(T, siguiente)) << i;
+      EXPECT_LE(pasos[i].first, std::max(T, siguiente)) << i;
+    }
+  }
+}
+
 // A pass that carries a second face along, one step a pass (an interface
 // halving its distance to 100 ºC): the surface's balance settles in a few
 // passes, the face only after a dozen. No pass settles the search while the

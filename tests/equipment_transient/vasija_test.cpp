@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
+#include "services/core/error_ejecucion.h"
 #include "tests/equipment_transient/support_vasija.h"
 
 namespace {
@@ -194,6 +197,57 @@ TEST(Vasija, VolumenYBase) {
   const Vasija esfera{Forma::Esfera, 0, 0, 0, 2, false, true};
   EXPECT_NEAR(esfera.Volumen(), kPiVasija * 8 / 6, 1e-12);
   EXPECT_FALSE(esfera.BaseApoyada());
+}
+
+}  // namespace
+
+namespace {
+
+// Working out ahead the cube root of the engine's surface leaves every
+// coefficient as it was, to the bit, in each form and shape; and where there
+// is no root to take (laminar, outdoors, the surface at the air, absurd
+// sizes) it does nothing and raises nothing.
+TEST(CoeficienteVasija, AnticiparNoCambiaNada) {
+  struct Caso {
+    const char* nombre;
+    Vasija v;
+    double TSE, TA;
+    bool exterior;
+  } casos[] = {
+      {"prism, turbulent", Prisma(1, 2, 3), 60, 20, false},
+      {"cylinder, turbulent", Vasija{Forma::Cilindro, 3, 0, 0, 2, true, false}, 60, 20, false},
+      {"sphere", Vasija{Forma::Esfera, 0, 0, 0, 2, false, false}, 60, -5, false},
+      {"prism, laminar", Prisma(1, 1, 0.5), 25, 20, false},
+      {"outdoors", Vasija{Forma::Cilindro, 3, 0, 0, 2, true, false}, 60, 20, true},
+      {"surface at the air", Prisma(1, 2, 3), 20, 20, false},
+      {"absurd height", Vasija{Forma::Cilindro, 1e200, 0, 0, 2, true, false}, 60, 20, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    auto coeficiente = [&](bool anticipar, double T) {
+      CalculosEquipos clc = Motor(c.TSE, c.TA, c.exterior, 3);
+      clc.Epsilon(0.9);
+      RaizCubicaCercana raices;
+      const CoeficienteVasija co(c.v, &raices);
+      if (anticipar) EXPECT_NO_THROW(co.Anticipar(clc));
+      clc.TemperaturaSE(T);
+      try {
+        return co(clc, nullptr);
+      } catch (const ErrorEjecucion&) {
+        return std::optional<double>(-1.0);  // the coefficient's own fault, alike either way
+      }
+    };
+    for (const double T : {c.TSE, c.TSE - 0.7}) {
+      const std::optional<double> sin = coeficiente(false, T);
+      const std::optional<double> con = coeficiente(true, T);
+      ASSERT_EQ(sin.has_value(), con.has_value()) << T;
+      if (sin && T == c.TSE) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*sin), std::bit_cast<std::uint64_t>(*con)) << T;
+      } else if (sin) {
+        EXPECT_NEAR(*con, *sin, 1e-14 * std::fabs(*sin)) << T;
+      }
+    }
+  }
 }
 
 }  // namespace
