@@ -270,11 +270,9 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
       if (extrapolada > bajo && extrapolada < alto) siguiente = extrapolada;
       // A step across the jump tries its far side first: an answer at the
       // jump is then bracketed at once, one beyond it is as near as before.
-      if (std::isfinite(o.Salto)) {
+      if (std::min(T, siguiente) < o.Salto && o.Salto < std::max(T, siguiente)) [[unlikely]] {
         const double lejos = o.Salto + (siguiente > T ? tol / 4 : -tol / 4);
-        if (std::min(T, siguiente) < lejos && lejos < std::max(T, siguiente) &&
-            std::min(T, siguiente) < o.Salto && o.Salto < std::max(T, siguiente))
-          siguiente = lejos;
+        if (std::min(T, siguiente) < lejos && lejos < std::max(T, siguiente)) siguiente = lejos;
       }
     }
     anteriorT = T;
