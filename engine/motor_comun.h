@@ -110,6 +110,32 @@ inline double PotenciaLey(double Tm) {
 
 }  // namespace Conductividad
 
+// a[0] + a[1]·t + ... + a[12]·t¹² by Estrin's scheme: the powers of t and the
+// pairs of terms go side by side, rather than one long chain.
+inline double PolinomioEstrin(const std::array<double, 13>& a, double t) {
+  const double t2 = t * t, t4 = t2 * t2, t8 = t4 * t4;
+  const double p01 = a[0] + a[1] * t, p23 = a[2] + a[3] * t, p45 = a[4] + a[5] * t,
+               p67 = a[6] + a[7] * t, p89 = a[8] + a[9] * t, p1011 = a[10] + a[11] * t;
+  const double q0 = p01 + p23 * t2, q1 = p45 + p67 * t2, q2 = p89 + p1011 * t2;
+  const double s0 = q0 + q1 * t4, s1 = q2 + a[12] * t4;
+  return s0 + s1 * t8;
+}
+
+// e^x - 1, as std::expm1 gives it: for |x| <= 1/4 through its Taylor
+// polynomial, the first term left out below 2e-19 of it, in about half the
+// time; the two differ in the last bits only.
+inline double ExpM1(double x) {
+  if (!(std::fabs(x) <= 0.25)) return std::expm1(x);
+  // (e^x - 1) / x = sum of x^k / (k + 1)!
+  static constexpr std::array<double, 13> a = [] {
+    std::array<double, 13> c{};
+    c[0] = 1;
+    for (std::size_t k = 1; k < c.size(); ++k) c[k] = c[k - 1] / static_cast<double>(k + 1);
+    return c;
+  }();
+  return x * PolinomioEstrin(a, x);
+}
+
 // x^P for values that mostly lie close to one worked out before (the passes
 // of a search): within a sixteenth of such a value, its power times the
 // binomial series of (1 + t)^P, t the relative step, taken far enough that it
@@ -145,22 +171,16 @@ class PotenciaCercana {
 
  private:
   // (1 + t)^P for |t| <= 1/16 and 0 < P < 1: the first term left out is
-  // below 2e-18. Estrin's scheme: the powers of t and the pairs of terms go
-  // side by side.
+  // below 2e-18.
   static double Serie(double t) {
-    constexpr std::array<double, 13> a = [] {
+    static constexpr std::array<double, 13> a = [] {
       std::array<double, 13> c{};
       c[0] = 1;
       for (std::size_t k = 1; k < c.size(); ++k)
         c[k] = c[k - 1] * (P - static_cast<double>(k - 1)) / static_cast<double>(k);
       return c;
     }();
-    const double t2 = t * t, t4 = t2 * t2, t8 = t4 * t4;
-    const double p01 = a[0] + a[1] * t, p23 = a[2] + a[3] * t, p45 = a[4] + a[5] * t,
-                 p67 = a[6] + a[7] * t, p89 = a[8] + a[9] * t, p1011 = a[10] + a[11] * t;
-    const double q0 = p01 + p23 * t2, q1 = p45 + p67 * t2, q2 = p89 + p1011 * t2;
-    const double s0 = q0 + q1 * t4, s1 = q2 + a[12] * t4;
-    return s0 + s1 * t8;
+    return PolinomioEstrin(a, t);
   }
 
   std::array<double, N> referencia_{};

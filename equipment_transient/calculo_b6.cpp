@@ -392,7 +392,7 @@ ResultadoCaida CalcularCaidaB6(CalculosEquipos& clc, const EntradaB6& e, int fil
     }
     const double k = 3.6 * Dividir(r.Estado.UA, e.Densidad * e.vasija.Volumen() * e.Calor);
     // (1 - e^-kt) written so that a long time or a light fluid tends to the limit.
-    const double caida = dT * -std::expm1(-k * e.Tiempo);
+    const double caida = dT * -ExpM1(-k * e.Tiempo);
     r.Caida = std::clamp(Finito(caida), 0.0, dT);
   } catch (const ErrorEjecucion& error) {
     static_cast<ResultadoFila&>(r) = ResultadoFila::DeError(error);

@@ -151,4 +151,28 @@ TEST(FormasRapidas, NearLawPowersKeepTwoLayersApart) {
   EXPECT_NE(error, 0);
 }
 
+// ExpM1 against the library's e^x - 1: within a few units in the last place
+// inside its polynomial's span, on both sides of 0 and at its edges, the same
+// outside it, NaN and the infinities included.
+TEST(FormasRapidas, ExpM1AgreesWithTheLibrary) {
+  for (const double x : {1e-300, -1e-300, 1e-17, -3e-9, 1e-4, -0.0123, 0.1, -0.1, 0.2499999,
+                         0.25, -0.25}) {
+    SCOPED_TRACE(x);
+    const double esperado = std::expm1(x);
+    EXPECT_NEAR(ExpM1(x), esperado, 6e-16 * std::fabs(esperado));
+  }
+  for (int i = -1000; i <= 1000; ++i) {
+    const double x = i / 4000.0 + 1e-7;
+    EXPECT_NEAR(ExpM1(x), std::expm1(x), 6e-16 * std::fabs(std::expm1(x))) << x;
+  }
+  for (const double x : {0.2500001, -0.26, 3.0, -40.0, 800.0}) {
+    EXPECT_EQ(ExpM1(x), std::expm1(x)) << x;
+  }
+  EXPECT_EQ(ExpM1(0.0), 0.0);
+  EXPECT_TRUE(std::isnan(ExpM1(std::nan(""))));
+  EXPECT_EQ(ExpM1(-std::numeric_limits<double>::infinity()), -1.0);
+  EXPECT_EQ(ExpM1(std::numeric_limits<double>::infinity()),
+            std::numeric_limits<double>::infinity());
+}
+
 }  // namespace
