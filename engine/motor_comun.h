@@ -3,8 +3,10 @@
 // hook and the conductivity law of the insulation products.
 #include <QString>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
 
@@ -139,11 +141,14 @@ inline double ExpM1(double x) {
 // x^P for values that mostly lie close to one worked out before (the passes
 // of a search): within a sixteenth of such a value, its power times the
 // binomial series of (1 + t)^P, t the relative step, taken far enough that it
-// is exact to the last bits, with no logarithm or exponential to wait for;
-// elsewhere Completa(x), errors and all, whose value (when x is an ordinary
-// positive number) is kept in place of the oldest of the N kept. The two
-// forms differ in the last bits only. One object per calculation, so that
-// what it gives depends on that calculation's values alone.
+// is exact to the last bits, with no logarithm or exponential to wait for.
+// Elsewhere the same series about the nearest of a fixed set of values (the
+// middle of each eighth of every binade from 2^-8 to 2^12, powers worked out
+// once per program), or outside that span Completa(x), errors and all; the
+// value (when x is an ordinary positive number) is kept in place of the
+// oldest of the N kept. The forms differ in the last bits only. One object
+// per calculation, so that what it gives depends on that calculation's values
+// alone.
 template <double P, double (*Completa)(double), std::size_t N = 1>
 class PotenciaCercana {
  public:
@@ -152,7 +157,18 @@ class PotenciaCercana {
       const double t = (x - referencia_[i]) * inversa_[i];
       if (std::fabs(t) <= 1.0 / 16) return potencia_[i] * Serie(t);
     }
-    const double r = Completa(x);
+    // A positive x's exponent and the first three bits of its fraction: its
+    // eighth of a binade. Anything outside the span (zero, negatives, NaN and
+    // the infinities included) falls beyond the table as an unsigned index.
+    const std::uint64_t octavo = (std::bit_cast<std::uint64_t>(x) >> 49) -
+                                 (static_cast<std::uint64_t>(1023 + kExponenteMinimo) << 3);
+    double r;
+    if (octavo < kFijas) {
+      const Fijas& f = TablaFija();
+      r = f.potencia[octavo] * Serie((x - f.referencia[octavo]) * f.inversa[octavo]);
+    } else {
+      r = Completa(x);
+    }
     if (x > 1e-300 && x < 1e300) {
       referencia_[siguiente_] = x;
       potencia_[siguiente_] = r;
@@ -183,6 +199,27 @@ class PotenciaCercana {
     return PolinomioEstrin(a, t);
   }
 
+  static constexpr int kExponenteMinimo = -8;
+  static constexpr std::size_t kFijas = 20 * 8;  // binades 2^-8 .. 2^11, eight parts each
+  struct Fijas {
+    std::array<double, kFijas> referencia, potencia, inversa;
+  };
+  // Each eighth's middle lies within a sixteenth of every value of that eighth.
+  static const Fijas& TablaFija() {
+    static const Fijas f = [] {
+      Fijas t{};
+      for (std::size_t k = 0; k < kFijas; ++k) {
+        const double x = std::ldexp(1 + static_cast<double>(2 * (k % 8) + 1) / 16,
+                                    kExponenteMinimo + static_cast<int>(k / 8));
+        t.referencia[k] = x;
+        t.potencia[k] = std::pow(x, P);
+        t.inversa[k] = 1 / x;
+      }
+      return t;
+    }();
+    return f;
+  }
+
   std::array<double, N> referencia_{};
   std::array<double, N> potencia_{};
   std::array<double, N> inversa_ = [] {  // none kept yet
@@ -195,9 +232,8 @@ class PotenciaCercana {
 
 // The convection's cube roots.
 using RaizCubicaCercana = PotenciaCercana<1.0 / 3, RaizCubica>;
-// The same, worked out in full through the general power, as the pipe engine
-// always has: where a calculation meets only one surface (A8), that is the
-// quicker of the two.
+// The same, worked out in full (beyond the fixed references) through the
+// general power, as the pipe engine always has, errors included.
 inline double RaizCubicaPorPotencia(double x) {
   return Comprobado::Potencia(x, 1.0 / 3);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "engine/motor_comun.h"
 #include "services/core/error_ejecucion.h"
@@ -149,6 +150,34 @@ TEST(FormasRapidas, NearLawPowersKeepTwoLayersApart) {
   const int error = NumeroDeError([&] { return cercana(-5); }, &rapida);
   EXPECT_EQ(error, NumeroDeError([] { return Conductividad::PotenciaLey(-5); }, &llana));
   EXPECT_NE(error, 0);
+}
+
+// A calculation's first power of a value comes from the fixed references:
+// across their span, at the edges of every eighth of a binade and of the
+// span itself, it is the power to the last bits; beyond the span on either
+// side it is the full form's.
+TEST(FormasRapidas, FirstPowersFromTheFixedReferences) {
+  std::vector<double> valores = {std::ldexp(1.0, -8), std::nextafter(std::ldexp(1.0, -8), 0.0),
+                                 std::ldexp(1.0, 12), std::nextafter(std::ldexp(1.0, 12), 0.0),
+                                 1e-3, 1e5, 343.15, 40};
+  for (double x = std::ldexp(1.0, -9); x < std::ldexp(1.0, 13); x *= 1.0 + 1.0 / 64) {
+    valores.push_back(x);
+    valores.push_back(std::ldexp(std::floor(std::ldexp(x, 3 - std::ilogb(x))), std::ilogb(x) - 3));
+  }
+  for (const double x : valores) {
+    RaizCubicaCercana raiz;
+    RaizCubicaCercanaPorPotencia raizPorPotencia;
+    PotenciaLeyCercana ley;
+    if (x >= std::ldexp(1.0, -8) && x < std::ldexp(1.0, 12)) {
+      EXPECT_NEAR(raiz(x), std::cbrt(x), 1e-15 * std::cbrt(x)) << x;
+      EXPECT_NEAR(raizPorPotencia(x), std::cbrt(x), 1e-15 * std::cbrt(x)) << x;
+      EXPECT_NEAR(ley(x), std::pow(x, 0.81), 1e-15 * std::pow(x, 0.81)) << x;
+    } else {
+      EXPECT_EQ(raiz(x), RaizCubica(x)) << x;
+      EXPECT_EQ(raizPorPotencia(x), RaizCubicaPorPotencia(x)) << x;
+      EXPECT_EQ(ley(x), Conductividad::PotenciaLey(x)) << x;
+    }
+  }
 }
 
 // ExpM1 against the library's e^x - 1: within a few units in the last place

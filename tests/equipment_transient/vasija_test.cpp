@@ -229,7 +229,9 @@ TEST(CoeficienteVasija, AnticiparNoCambiaNada) {
       clc.Epsilon(0.9);
       RaizCubicaCercana raices;
       const CoeficienteVasija co(c.v, &raices);
-      if (anticipar) EXPECT_NO_THROW(co.Anticipar(clc));
+      if (anticipar) {
+        EXPECT_NO_THROW(co.Anticipar(clc));
+      }
       clc.TemperaturaSE(T);
       try {
         return co(clc, nullptr);
