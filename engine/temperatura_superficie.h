@@ -93,7 +93,8 @@ struct ResultadoSuperficie {
   // Dato is that pass's (not so for the middle of a bracket).
   bool DeUnaPasada = false;
   double Dato = 0;
-  // The balance's slope, d(next - T)/dT, between passes far enough apart (0: unknown).
+  // The balance's slope, d(next - T)/dT: the latest a pass after the first
+  // gave as its own, else between passes far enough apart (0: unknown).
   double Pendiente = 0;
   // The last two passes, the latest last.
   std::array<CoeficienteConocido, 2> Recientes{};
@@ -144,6 +145,13 @@ inline double PendienteDeHalley(double g, double g1, double g2) {
   return g1 - g * g2 / (2 * g1);
 }
 
+// The slope a pass reports for the solver's Newton step from it to be
+// Householder's of the third order, given g and its first three derivatives:
+// its error goes with the fourth power of the distance, Halley's with the third.
+inline double PendienteDeHouseholder(double g, double g1, double g2, double g3) {
+  return (6 * g1 * g1 * g1 - 6 * g * g1 * g2 + g * g * g3) / (6 * g1 * g1 - 3 * g * g2);
+}
+
 // A slope the first step may trust: the balance falls as the surface warms,
 // by less than it would were the substitution to overshoot wildly.
 inline bool PendienteUtil(double p) {
@@ -167,6 +175,9 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
   double subida = 0, paso = 0;
   double coefPrevio = std::numeric_limits<double>::quiet_NaN(), coefUltimo = coefPrevio;
   double pendienteUltima = coefPrevio;  // the last pass's own slope
+  // The latest own slope of a pass after the first (whose slope may carry a
+  // correction for the distance it has to go): the balance's derivative there.
+  double pendientePropia = coefPrevio;
   const std::size_t conocidos =
       o.Acelerar ? static_cast<std::size_t>(std::clamp(o.NumeroConocidos, 0, 2)) : 0;
   // The known coefficient the pass about to run may take, if any.
@@ -196,10 +207,20 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
     coefPrevio = coefUltimo;
     coefUltimo = p.coeficiente;
     pendienteUltima = p.pendiente;
+    if (r.Pasadas >= 2 && std::isfinite(p.pendiente)) pendientePropia = p.pendiente;
+  };
+  // The slope a later row may start with: a pass's own where one gave it,
+  // else the one between passes far enough apart.
+  auto pendienteFinal = [&] {
+    if (std::isfinite(pendientePropia)) {
+      r.Pendiente = pendientePropia;
+    } else if (paso != 0) {
+      r.Pendiente = subida / paso;
+    }
   };
   auto fallar = [&](EstadoSuperficie e) {
     r.Estado = e;
-    if (paso != 0) r.Pendiente = subida / paso;
+    pendienteFinal();
     return r;
   };
   auto acabar = [&](double T) {
@@ -207,7 +228,7 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
     if (!(T >= kCeroAbsoluto)) return fallar(EstadoSuperficie::SinSolucion);
     r.Estado = EstadoSuperficie::Convergido;
     r.Temperatura = T;
-    if (paso != 0) r.Pendiente = subida / paso;
+    pendienteFinal();
     r.Recientes = {CoeficienteConocido{xPrevia, coefPrevio},
                    CoeficienteConocido{r.UltimaEvaluada, coefUltimo}};
     return r;

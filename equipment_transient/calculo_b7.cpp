@@ -471,16 +471,19 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
         return paso;
       }
       // next = TA + flux / D, D = R·He, R = c + e/λ, c = 1/He + 1/Hi and e(c)
-      // the root of A(e) = K·R: dR/dc = λA'/w, d²R/dc² = -(λK)²A''/w³ with
-      // w = λA' - K. The first pass, the furthest from the answer, gives
-      // g' - g·g''/(2·g') for g = next - T, which makes the solver's Newton
-      // step Halley's; the second g' itself. Any slope of at most -1
-      // keeps the step between the pass and its next value.
+      // the root of A(e) = K·R: dR/dc = λA'/w, d²R/dc² = -(λK)²A''/w³ and
+      // d³R/dc³ = 3λ⁴K³A''²/w⁵ with w = λA' - K (de/dc = λK/w). The first
+      // pass, the furthest from the answer, gives from g = next - T and its
+      // first three derivatives the slope that makes the solver's Newton step
+      // Householder's of the third order (Halley's where that one would not
+      // do); the second g' itself. Any slope of at most -1 keeps the step
+      // between the pass and its next value.
       const DerivadasCoeficiente d = DerivadasCoeficienteVasija(clc, v, *He, T);
       const double inversaHe = c - interior;
       const double c1 = -d.primera * inversaHe * inversaHe;
       const double w = lambda * espesor.DerivadaArea(e) - K;
-      const double Rc = lambda * espesor.DerivadaArea(e) / w;
+      const double inversaW = 1 / w;
+      const double Rc = lambda * espesor.DerivadaArea(e) * inversaW;
       const double R1 = c1 * Rc;
       const double inversaD = 1 / (resistencia * *He);
       const double D1 = R1 * *He + resistencia * d.primera;
@@ -488,12 +491,25 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
       const double g1 = -q * D1 * inversaD - 1;
       paso.pendiente = g1;
       if (primeraPasada) {
-        const double c2 = (2 * d.primera * d.primera * inversaHe - d.segunda) * inversaHe * inversaHe;
+        const double c2 =
+            (2 * d.primera * d.primera * inversaHe - d.segunda) * inversaHe * inversaHe;
         const double lK = lambda * K;
-        const double R2 = c2 * Rc - c1 * c1 * lK * lK * espesor.SegundaDerivadaArea() / (w * w * w);
+        const double A2 = espesor.SegundaDerivadaArea();
+        const double Rcc = -lK * lK * A2 * inversaW * inversaW * inversaW;
+        const double R2 = c2 * Rc + c1 * c1 * Rcc;
         const double D2 = R2 * *He + 2 * R1 * d.primera + resistencia * d.segunda;
         const double g2 = -q * (D2 - 2 * D1 * D1 * inversaD) * inversaD;
-        paso.pendiente = PendienteDeHalley(siguiente - T, g1, g2);
+        const double g = siguiente - T;
+        const double H1 = d.primera, H2 = d.segunda, H3 = d.tercera;
+        const double c3 =
+            inversaHe * inversaHe * ((6 * H2 - 6 * inversaHe * H1 * H1) * inversaHe * H1 - H3);
+        const double Rccc = -3 * Rcc * lambda * lambda * K * A2 * inversaW * inversaW;
+        const double R3 = (Rccc * c1 * c1 + 3 * Rcc * c2) * c1 + Rc * c3;
+        const double D3 = R3 * *He + 3 * (R2 * H1 + R1 * H2) + resistencia * H3;
+        const double g3 =
+            -q * (D3 - 6 * D1 * (D2 - D1 * D1 * inversaD) * inversaD) * inversaD;
+        const double householder = PendienteDeHouseholder(g, g1, g2, g3);
+        paso.pendiente = householder <= -1 ? householder : PendienteDeHalley(g, g1, g2);
       }
       return paso;
     };

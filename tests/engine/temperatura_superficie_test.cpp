@@ -316,6 +316,51 @@ TEST(ResolverTemperaturaSuperficie, PasoQueCruzaElSalto) {
   }
 }
 
+// The slopes that make a Newton step Halley's or Householder's: on
+// g = e^-x - x, from farther and farther, Halley's error shrinks with the
+// cube of the distance and Householder's with its fourth power, far below.
+TEST(ResolverTemperaturaSuperficie, PasosDeHalleyYHouseholder) {
+  const double raiz = 0.56714329040978387;
+  for (const double d : {0.05, 0.1, -0.1, 0.2, 0.4}) {
+    SCOPED_TRACE(d);
+    const double x = raiz + d, ex = std::exp(-x);
+    const double g = ex - x, g1 = -ex - 1, g2 = ex, g3 = -ex;
+    const double halley = x - g / PendienteDeHalley(g, g1, g2) - raiz;
+    const double householder = x - g / PendienteDeHouseholder(g, g1, g2, g3) - raiz;
+    EXPECT_LE(std::fabs(halley), 0.1 * std::fabs(d * d * d));
+    EXPECT_LE(std::fabs(householder), 0.05 * d * d * d * d);
+    EXPECT_LT(std::fabs(householder), std::fabs(halley) / 5);
+  }
+}
+
+// The slope a search hands a later row is the latest a pass after the first
+// gave as its own (the first's may carry a correction for its distance);
+// without one, the secant between passes far enough apart.
+TEST(ResolverTemperaturaSuperficie, PendienteDeLaUltimaPasadaPropia) {
+  auto balance = [](double T) { return 30 + 0.5 * (50 - T) + 0.001 * (T - 40) * (T - 40); };
+  for (const bool segunda : {true, false}) {
+    SCOPED_TRACE(segunda);
+    int n = 0;
+    double propia = 0;
+    auto pasar = [&](double T) {
+      PasoSuperficie p = PasoSuperficie::De(balance(T));
+      ++n;
+      if (n == 1) p.pendiente = -1.7;  // a corrected slope, no derivative
+      if (n == 2 && segunda) propia = p.pendiente = -1.5 + 0.002 * (T - 40);
+      return p;
+    };
+    const ResultadoSuperficie r = ResolverTemperaturaSuperficie(pasar, Acelerada(0, 100, 1e-5));
+    ASSERT_EQ(r.Estado, EstadoSuperficie::Convergido);
+    ASSERT_GE(r.Pasadas, 3);
+    if (segunda) {
+      EXPECT_EQ(r.Pendiente, propia);
+    } else {
+      EXPECT_NE(r.Pendiente, -1.7);
+      EXPECT_NEAR(r.Pendiente, -1.5 + 0.002 * (r.Temperatura - 40), 0.05);
+    }
+  }
+}
+
 // A pass that carries a second face along, one step a pass (an interface
 // halving its distance to 100 ºC): the surface's balance settles in a few
 // passes, the face only after a dozen. No pass settles the search while the

@@ -328,9 +328,9 @@ TEST(EspesorB7, BusquedasQueAcabanSinResultado) {
   // A search the caller stops fails without a message of its own.
   int pasadas = 0;
   r = CalcularEspesorB7(clc, EntradaSiete(Cilindro(2, 3)), 0, 0, nullptr,
-                        [&] { return ++pasadas < 3; });
+                        [&] { return ++pasadas < 2; });
   EXPECT_EQ(r.Fallo, FalloFila::Motor);
-  EXPECT_EQ(pasadas, 3);
+  EXPECT_EQ(pasadas, 2);
 }
 
 // Just below the lowest conductance any thickness up to 10 m gives, none
@@ -484,8 +484,8 @@ double SuperficieDeB7(const EntradaB7& e, double lambda) {
   return (bajo + alto) / 2;
 }
 
-// A warm vessel's first row takes Halley's step first, then Newton's, and
-// settles in fewer passes on the same surface. Where the plain search's
+// A warm vessel's first row takes Householder's step first, then Newton's,
+// and settles in fewer passes on the same surface. Where the plain search's
 // second surface already lets the bare vessel keep within the drop (rows a
 // sweep met), that row still ends there with 0 mm, as the plain search
 // always has.
@@ -496,7 +496,7 @@ TEST(EspesorB7, PrimerPasoDeNewton) {
     int pasadas;  // the plain search's were 5, 4 and 5
   } casos[] = {
       {"prism", Prisma(1, 2, 3), 3},
-      {"cylinder", Cilindro(2, 3), 3},
+      {"cylinder", Cilindro(2, 3), 2},
       {"sphere", Esfera(2), 3},
   };
   for (const Caso& c : casos) {
