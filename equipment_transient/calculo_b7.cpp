@@ -16,6 +16,7 @@ namespace {
 constexpr double kTolerancia = 1e-5;         // ºC between two surface temperatures
 constexpr double kToleranciaEspesor = 1e-9;  // m
 constexpr int kPasadasMinimo = 200;          // golden-section steps, far more than needed
+constexpr double kPasoDeHouseholder = 2;     // ºC, the longest first step taken as Householder's
 
 }  // namespace
 
@@ -473,10 +474,10 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
       // next = TA + flux / D, D = R·He, R = c + e/λ, c = 1/He + 1/Hi and e(c)
       // the root of A(e) = K·R: dR/dc = λA'/w, d²R/dc² = -(λK)²A''/w³ and
       // d³R/dc³ = 3λ⁴K³A''²/w⁵ with w = λA' - K (de/dc = λK/w). The first
-      // pass, the furthest from the answer, gives from g = next - T and its
-      // first three derivatives the slope that makes the solver's Newton step
-      // Householder's of the third order (Halley's where that one would not
-      // do); the second g' itself. Any slope of at most -1 keeps the step
+      // pass, the furthest from the answer, gives the slope that makes the
+      // solver's Newton step Halley's, or within a couple of degrees, from
+      // g = next - T and its first three derivatives, Householder's of the
+      // third order; the second g' itself. Any slope of at most -1 keeps the step
       // between the pass and its next value.
       const DerivadasCoeficiente d = DerivadasCoeficienteVasija(clc, v, *He, T);
       const double inversaHe = c - interior;
@@ -500,6 +501,11 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
         const double D2 = R2 * *He + 2 * R1 * d.primera + resistencia * d.segunda;
         const double g2 = -q * (D2 - 2 * D1 * D1 * inversaD) * inversaD;
         const double g = siguiente - T;
+        paso.pendiente = PendienteDeHalley(g, g1, g2);
+        // Householder's step pays for its third derivative only where it can
+        // carry the search within the tolerance at once (its error the fourth
+        // power of a degree or two); farther off another pass is needed anyway.
+        if (!(std::fabs(g) <= kPasoDeHouseholder * -g1)) return paso;
         const double H1 = d.primera, H2 = d.segunda, H3 = d.tercera;
         const double c3 =
             inversaHe * inversaHe * ((6 * H2 - 6 * inversaHe * H1 * H1) * inversaHe * H1 - H3);
@@ -509,7 +515,7 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
         const double g3 =
             -q * (D3 - 6 * D1 * (D2 - D1 * D1 * inversaD) * inversaD) * inversaD;
         const double householder = PendienteDeHouseholder(g, g1, g2, g3);
-        paso.pendiente = householder <= -1 ? householder : PendienteDeHalley(g, g1, g2);
+        if (householder <= -1) paso.pendiente = householder;
       }
       return paso;
     };
