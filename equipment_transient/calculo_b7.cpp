@@ -190,7 +190,8 @@ class EspesorVasija {
 
  private:
   // A cylinder's or a sphere's root, where the last pass's lies close by: one
-  // step along the tangent there, with that pass's derivative, taken only
+  // step along the tangent there, with the derivative at the last root the
+  // full formula gave (the same or close by), taken only
   // when what is left of the equation shows it within kCuerda of the smaller
   // root, where RaizConductancia would give it (with no square root or
   // division to wait for); nothing otherwise. Either places the root on the
@@ -225,7 +226,8 @@ class EspesorVasija {
   double KPorLambda_, areaCero_, areaPrimero_, primeroPorLambda_;
   double escalaPrisma_ = 0;  // 0: not a prism, or no root RaizConductancia would give
   double inversaA2_ = 0;     // 1 / (2·a2); 0: a prism's
-  // The last root of a cylinder or a sphere, and the equation's derivative there.
+  // The last root of a cylinder or a sphere, and the inverse of the equation's
+  // derivative at the last one the full formula gave.
   mutable double raizAnterior_ = 0;
   mutable double inversaDerivada_ = std::numeric_limits<double>::quiet_NaN();
 };
@@ -320,11 +322,15 @@ std::optional<double> EspesorVasija::operator()(double c) const {
     }
   }
   std::optional<double> raiz = RaizCercana(c);
+  const bool porTangente = raiz.has_value();
   if (!raiz) raiz = RaizConductancia(polinomio_, K_, KPorLambda_, c, lambda_, inversaA2_);
   if (raiz && polinomio_.a2 > 0) {
-    // For the next pass: off the path of this one.
+    // For the next pass. After a tangent step the derivative it took still
+    // serves (the step is taken only where its residual proves it), and the
+    // division is spared.
     raizAnterior_ = *raiz;
-    inversaDerivada_ = 1 / (2 * polinomio_.a2 * *raiz + polinomio_.a1 - KPorLambda_);
+    if (!porTangente)
+      inversaDerivada_ = 1 / (2 * polinomio_.a2 * *raiz + polinomio_.a1 - KPorLambda_);
   }
   if (raiz) {
     if (const std::optional<double> fin = FinDeBiseccion(alto, *raiz)) return *fin;
