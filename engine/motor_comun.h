@@ -90,28 +90,6 @@ inline double RaizCuartaCociente(double a, double b) {
   return std::sqrt(std::sqrt(a)) * raizInversa;
 }
 
-// Potencia(x, 1.0 / 3) for the x the convection formulas give it (x >= 0),
-// through the logarithm and the exponential, together quicker than the
-// general power; the two differ in the last bits only. Beyond these bounds it
-// is that power, errors and all.
-inline double RaizCubica(double x) {
-  if (x > 1e-300 && x < 1e300) return std::exp(std::log(x) * (1.0 / 3));
-  return Comprobado::Potencia(x, 1.0 / 3);
-}
-
-namespace Conductividad {
-
-// Tm^0.81 as the products' law takes it: through log/exp where Tm is an
-// ordinary positive number (a few ns less than the general power, on every
-// pass whose mean temperature moved), the checked power and its errors
-// otherwise.
-inline double PotenciaLey(double Tm) {
-  if (Tm > 1e-300 && Tm < 1e300) return std::exp(0.81 * std::log(Tm));
-  return Comprobado::Potencia(Tm, 0.81);
-}
-
-}  // namespace Conductividad
-
 // a[0] + a[1]·t + ... + a[12]·t¹² by Estrin's scheme: the powers of t and the
 // pairs of terms go side by side, rather than one long chain.
 inline double PolinomioEstrin(const std::array<double, 13>& a, double t) {
@@ -122,6 +100,87 @@ inline double PolinomioEstrin(const std::array<double, 13>& a, double t) {
   const double s0 = q0 + q1 * t4, s1 = q2 + a[12] * t4;
   return s0 + s1 * t8;
 }
+
+// (1 + t)^P for |t| <= 1/16 and 0 < P < 1 by its binomial series: the first
+// term left out is below 2e-18.
+template <double P>
+double SerieBinomial(double t) {
+  static constexpr std::array<double, 13> a = [] {
+    std::array<double, 13> c{};
+    c[0] = 1;
+    for (std::size_t k = 1; k < c.size(); ++k)
+      c[k] = c[k - 1] * (P - static_cast<double>(k - 1)) / static_cast<double>(k);
+    return c;
+  }();
+  return PolinomioEstrin(a, t);
+}
+
+// x^P for x from 2^-8 up to 2^12: the series about the middle of the eighth
+// of its binade x lies in (within a sixteenth of it), whose power the program
+// works out once. As exact to the last bits as the library's power, with no
+// logarithm or exponential to wait for. Nothing elsewhere.
+template <double P>
+class PotenciaDeTabla {
+ public:
+  // A positive x's exponent and the first three bits of its fraction: its
+  // eighth of a binade. Anything outside the span (zero, negatives, NaN and
+  // the infinities included) falls beyond the table as an unsigned index.
+  static bool Cubre(double x) { return Octavo(x) < kFijas; }
+  // Only where Cubre(x).
+  static double De(double x) {
+    const std::uint64_t o = Octavo(x);
+    const Fijas& f = Tabla();
+    return f.potencia[o] * SerieBinomial<P>((x - f.referencia[o]) * f.inversa[o]);
+  }
+
+ private:
+  static constexpr int kExponenteMinimo = -8;
+  static constexpr std::size_t kFijas = 20 * 8;  // binades 2^-8 .. 2^11, eight parts each
+  static std::uint64_t Octavo(double x) {
+    return (std::bit_cast<std::uint64_t>(x) >> 49) -
+           (static_cast<std::uint64_t>(1023 + kExponenteMinimo) << 3);
+  }
+  struct Fijas {
+    std::array<double, kFijas> referencia, potencia, inversa;
+  };
+  static const Fijas& Tabla() {
+    static const Fijas f = [] {
+      Fijas t{};
+      for (std::size_t k = 0; k < kFijas; ++k) {
+        const double x = std::ldexp(1 + static_cast<double>(2 * (k % 8) + 1) / 16,
+                                    kExponenteMinimo + static_cast<int>(k / 8));
+        t.referencia[k] = x;
+        t.potencia[k] = std::pow(x, P);
+        t.inversa[k] = 1 / x;
+      }
+      return t;
+    }();
+    return f;
+  }
+};
+
+// Potencia(x, 1.0 / 3) for the x the convection formulas give it (x >= 0):
+// from the table where it reaches, through the logarithm and the exponential
+// beyond (together quicker than the general power); the forms differ in the
+// last bits only. Beyond these bounds it is that power, errors and all.
+inline double RaizCubica(double x) {
+  if (PotenciaDeTabla<1.0 / 3>::Cubre(x)) return PotenciaDeTabla<1.0 / 3>::De(x);
+  if (x > 1e-300 && x < 1e300) return std::exp(std::log(x) * (1.0 / 3));
+  return Comprobado::Potencia(x, 1.0 / 3);
+}
+
+namespace Conductividad {
+
+// Tm^0.81 as the products' law takes it: from the table where it reaches,
+// through log/exp where Tm is another ordinary positive number, the checked
+// power and its errors otherwise.
+inline double PotenciaLey(double Tm) {
+  if (PotenciaDeTabla<0.81>::Cubre(Tm)) return PotenciaDeTabla<0.81>::De(Tm);
+  if (Tm > 1e-300 && Tm < 1e300) return std::exp(0.81 * std::log(Tm));
+  return Comprobado::Potencia(Tm, 0.81);
+}
+
+}  // namespace Conductividad
 
 // e^x - 1, as std::expm1 gives it: for |x| <= 1/4 through its Taylor
 // polynomial, the first term left out below 2e-19 of it, in about half the
@@ -142,11 +201,9 @@ inline double ExpM1(double x) {
 // of a search): within a sixteenth of such a value, its power times the
 // binomial series of (1 + t)^P, t the relative step, taken far enough that it
 // is exact to the last bits, with no logarithm or exponential to wait for.
-// Elsewhere the same series about the nearest of a fixed set of values (the
-// middle of each eighth of every binade from 2^-8 to 2^12, powers worked out
-// once per program), or outside that span Completa(x), errors and all; the
-// value (when x is an ordinary positive number) is kept in place of the
-// oldest of the N kept. The forms differ in the last bits only. One object
+// Elsewhere Completa(x), errors and all (the forms below take it from the
+// fixed table where that reaches); the value (when x is an ordinary positive
+// number) is kept in place of the oldest of the N kept. The forms differ in the last bits only. One object
 // per calculation, so that what it gives depends on that calculation's values
 // alone.
 template <double P, double (*Completa)(double), std::size_t N = 1>
@@ -155,20 +212,9 @@ class PotenciaCercana {
   double operator()(double x) {
     for (std::size_t i = 0; i < N; ++i) {
       const double t = (x - referencia_[i]) * inversa_[i];
-      if (std::fabs(t) <= 1.0 / 16) return potencia_[i] * Serie(t);
+      if (std::fabs(t) <= 1.0 / 16) return potencia_[i] * SerieBinomial<P>(t);
     }
-    // A positive x's exponent and the first three bits of its fraction: its
-    // eighth of a binade. Anything outside the span (zero, negatives, NaN and
-    // the infinities included) falls beyond the table as an unsigned index.
-    const std::uint64_t octavo = (std::bit_cast<std::uint64_t>(x) >> 49) -
-                                 (static_cast<std::uint64_t>(1023 + kExponenteMinimo) << 3);
-    double r;
-    if (octavo < kFijas) {
-      const Fijas& f = TablaFija();
-      r = f.potencia[octavo] * Serie((x - f.referencia[octavo]) * f.inversa[octavo]);
-    } else {
-      r = Completa(x);
-    }
+    const double r = Completa(x);
     if (x > 1e-300 && x < 1e300) {
       referencia_[siguiente_] = x;
       potencia_[siguiente_] = r;
@@ -186,40 +232,6 @@ class PotenciaCercana {
   }
 
  private:
-  // (1 + t)^P for |t| <= 1/16 and 0 < P < 1: the first term left out is
-  // below 2e-18.
-  static double Serie(double t) {
-    static constexpr std::array<double, 13> a = [] {
-      std::array<double, 13> c{};
-      c[0] = 1;
-      for (std::size_t k = 1; k < c.size(); ++k)
-        c[k] = c[k - 1] * (P - static_cast<double>(k - 1)) / static_cast<double>(k);
-      return c;
-    }();
-    return PolinomioEstrin(a, t);
-  }
-
-  static constexpr int kExponenteMinimo = -8;
-  static constexpr std::size_t kFijas = 20 * 8;  // binades 2^-8 .. 2^11, eight parts each
-  struct Fijas {
-    std::array<double, kFijas> referencia, potencia, inversa;
-  };
-  // Each eighth's middle lies within a sixteenth of every value of that eighth.
-  static const Fijas& TablaFija() {
-    static const Fijas f = [] {
-      Fijas t{};
-      for (std::size_t k = 0; k < kFijas; ++k) {
-        const double x = std::ldexp(1 + static_cast<double>(2 * (k % 8) + 1) / 16,
-                                    kExponenteMinimo + static_cast<int>(k / 8));
-        t.referencia[k] = x;
-        t.potencia[k] = std::pow(x, P);
-        t.inversa[k] = 1 / x;
-      }
-      return t;
-    }();
-    return f;
-  }
-
   std::array<double, N> referencia_{};
   std::array<double, N> potencia_{};
   std::array<double, N> inversa_ = [] {  // none kept yet
@@ -235,6 +247,7 @@ using RaizCubicaCercana = PotenciaCercana<1.0 / 3, RaizCubica>;
 // The same, worked out in full (beyond the fixed references) through the
 // general power, as the pipe engine always has, errors included.
 inline double RaizCubicaPorPotencia(double x) {
+  if (PotenciaDeTabla<1.0 / 3>::Cubre(x)) return PotenciaDeTabla<1.0 / 3>::De(x);
   return Comprobado::Potencia(x, 1.0 / 3);
 }
 using RaizCubicaCercanaPorPotencia = PotenciaCercana<1.0 / 3, RaizCubicaPorPotencia>;

@@ -152,10 +152,9 @@ TEST(FormasRapidas, NearLawPowersKeepTwoLayersApart) {
   EXPECT_NE(error, 0);
 }
 
-// A calculation's first power of a value comes from the fixed references:
-// across their span, at the edges of every eighth of a binade and of the
-// span itself, it is the power to the last bits; beyond the span on either
-// side it is the full form's.
+// The plain powers take the fixed references: across their span, at the
+// edges of every eighth of a binade and of the span itself, each is the power
+// to the last bits; a calculation's first value of each is the plain one.
 TEST(FormasRapidas, FirstPowersFromTheFixedReferences) {
   std::vector<double> valores = {std::ldexp(1.0, -8), std::nextafter(std::ldexp(1.0, -8), 0.0),
                                  std::ldexp(1.0, 12), std::nextafter(std::ldexp(1.0, 12), 0.0),
@@ -169,14 +168,16 @@ TEST(FormasRapidas, FirstPowersFromTheFixedReferences) {
     RaizCubicaCercanaPorPotencia raizPorPotencia;
     PotenciaLeyCercana ley;
     if (x >= std::ldexp(1.0, -8) && x < std::ldexp(1.0, 12)) {
-      EXPECT_NEAR(raiz(x), std::cbrt(x), 1e-15 * std::cbrt(x)) << x;
-      EXPECT_NEAR(raizPorPotencia(x), std::cbrt(x), 1e-15 * std::cbrt(x)) << x;
-      EXPECT_NEAR(ley(x), std::pow(x, 0.81), 1e-15 * std::pow(x, 0.81)) << x;
-    } else {
-      EXPECT_EQ(raiz(x), RaizCubica(x)) << x;
-      EXPECT_EQ(raizPorPotencia(x), RaizCubicaPorPotencia(x)) << x;
-      EXPECT_EQ(ley(x), Conductividad::PotenciaLey(x)) << x;
+      EXPECT_NEAR(RaizCubica(x), std::cbrt(x), 1e-15 * std::cbrt(x)) << x;
+      EXPECT_NEAR(RaizCubicaPorPotencia(x), std::cbrt(x), 1e-15 * std::cbrt(x)) << x;
+      EXPECT_NEAR(Conductividad::PotenciaLey(x), std::pow(x, 0.81), 1e-15 * std::pow(x, 0.81))
+          << x;
     }
+    // A calculation's first value is the plain form's, to the bit: what a
+    // check works out apart agrees with it.
+    EXPECT_EQ(raiz(x), RaizCubica(x)) << x;
+    EXPECT_EQ(raizPorPotencia(x), RaizCubicaPorPotencia(x)) << x;
+    EXPECT_EQ(ley(x), Conductividad::PotenciaLey(x)) << x;
   }
 }
 
