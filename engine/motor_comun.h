@@ -203,9 +203,9 @@ inline double ExpM1(double x) {
 // is exact to the last bits, with no logarithm or exponential to wait for.
 // Elsewhere Completa(x), errors and all (the forms below take it from the
 // fixed table where that reaches); the value (when x is an ordinary positive
-// number) is kept in place of the oldest of the N kept. The forms differ in the last bits only. One object
-// per calculation, so that what it gives depends on that calculation's values
-// alone.
+// number) is kept in place of the oldest of the N kept. The forms differ in
+// the last bits only. One object per calculation, so that what it gives
+// depends on that calculation's values alone.
 template <double P, double (*Completa)(double), std::size_t N = 1>
 class PotenciaCercana {
  public:

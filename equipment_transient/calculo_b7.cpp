@@ -191,11 +191,11 @@ class EspesorVasija {
  private:
   // A cylinder's or a sphere's root, where the last pass's lies close by: one
   // step along the tangent there, with the derivative at the last root the
-  // full formula gave (the same or close by), taken only
-  // when what is left of the equation shows it within kCuerda of the smaller
-  // root, where RaizConductancia would give it (with no square root or
-  // division to wait for); nothing otherwise. Either places the root on the
-  // bisection's grid alike: both lie far within kDudaRaiz of it.
+  // full formula gave (the same or close by), taken only when what is left of
+  // the equation shows it within kCuerda of the smaller root, where
+  // RaizConductancia would give it (with no square root or division to wait
+  // for); nothing otherwise. Either places the root on the bisection's grid
+  // alike: both lie far within kDudaRaiz of it.
   std::optional<double> RaizCercana(double c) const;
   static constexpr double kCuerda = 1e-13;  // m: a hundredth of kDudaRaiz
 
@@ -483,8 +483,8 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
       // pass, the furthest from the answer, gives the slope that makes the
       // solver's Newton step Halley's, or within a couple of degrees, from
       // g = next - T and its first three derivatives, Householder's of the
-      // third order; the second g' itself. Any slope of at most -1 keeps the step
-      // between the pass and its next value.
+      // third order; the second g' itself. Any slope of at most -1 keeps the
+      // step between the pass and its next value.
       const DerivadasCoeficiente d = DerivadasCoeficienteVasija(clc, v, *He, T);
       const double inversaHe = c - interior;
       const double c1 = -d.primera * inversaHe * inversaHe;
