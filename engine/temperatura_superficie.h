@@ -367,7 +367,17 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
       if (std::fabs(mitad) <= margen) return acabar(b + mitad);
       if (r.Pasadas >= 2 * o.MaxPasadas) return fallar(EstadoSuperficie::SinSolucion);
       bool interpolada = false;
-      if (std::fabs(e) >= margen && std::fabs(ga) > std::fabs(gb)) {
+      // A pass that gave its own slope has Newton's step taken from it
+      // instead of an interpolation, where that lands strictly inside the bracket.
+      if (pendienteUltima <= -1) {
+        const double newton = r.UltimaEvaluada - gUltima / pendienteUltima;
+        if (newton > std::min(b, c) && newton < std::max(b, c)) {
+          d = newton - b;
+          e = d;
+          interpolada = true;
+        }
+      }
+      if (!interpolada && std::fabs(e) >= margen && std::fabs(ga) > std::fabs(gb)) {
         // The step is pp / qq; both are kept multiplied by one factor (every
         // test on them below is unchanged by it), which spares the divisions
         // of the textbook form.
@@ -387,16 +397,6 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
         if (2 * pp < 3 * mitad * qq - std::fabs(margen * qq) && pp < std::fabs(e * qq / 2)) {
           e = d;
           d = pp / qq;
-          interpolada = true;
-        }
-      }
-      // A pass that gave its own slope has Newton's step taken from it
-      // instead, where that lands strictly inside the bracket.
-      if (pendienteUltima <= -1) {
-        const double newton = r.UltimaEvaluada - gUltima / pendienteUltima;
-        if (newton > std::min(b, c) && newton < std::max(b, c)) {
-          d = newton - b;
-          e = d;
           interpolada = true;
         }
       }
