@@ -26,8 +26,10 @@ QString TextoEspesorB7(double milimetros) {
 
 double ConductanciaRequerida(const EntradaB7& e) {
   const double salto = std::fabs(e.TemperaturaI - e.TemperaturaA);
-  const double k = -Dividir(Logaritmo(1 - Dividir(e.Caida, salto)), e.Tiempo);
-  return Dividir(k * e.Densidad * e.vasija.Volumen() * e.Calor, 3.6);
+  const double logaritmo = Logaritmo(1 - Dividir(e.Caida, salto));
+  // What multiplies the logarithm, worked out beside it rather than after it.
+  const double porLogaritmo = Dividir(e.Densidad * e.vasija.Volumen() * e.Calor, 3.6 * e.Tiempo);
+  return Finito(-logaritmo * porLogaritmo);
 }
 
 namespace {
