@@ -24,7 +24,8 @@
 // substitution accepts it; where none can be (the balance jumps across the
 // answer) a bracket narrower than the tolerance gives its middle; a caller
 // that knows where the balance may jump (OpcionesSuperficie::Salto) has the
-// bracket narrowed about that point first. A pass that reports its own slope
+// bracket narrowed about that point first, and before a bracket a step
+// across it tries the jump's far side first. A pass that reports its own slope
 // (PasoSuperficie::pendiente) of at most -1 has Newton's step taken from it
 // instead: before a bracket, where it then lands between the pass and its
 // next value; inside one, where it lands strictly inside.
