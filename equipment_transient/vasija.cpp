@@ -123,10 +123,8 @@ std::optional<double> CoeficienteVasija::operator()(CalculosEquipos& clc, double
 void CoeficienteVasija::Anticipar(const CalculosEquipos& clc) const {
   if (!cercana_ || clc.Situacion != 0) return;
   const double dT = DiferenciaSuperficie(clc);
-  const double h = v_.Altura;
-  // The turbulent form, as Conveccion and ConveccionDeCaras decide it.
-  const bool raiz = v_.forma == Forma::Esfera || h * h * h * dT > 10;
-  if (raiz && dT > 1e-300 && dT < 1e300) (*cercana_)(dT);
+  // Only the turbulent form takes a cube root.
+  if (detalle_vasija::Turbulenta(v_, dT) && dT > 1e-300 && dT < 1e300) (*cercana_)(dT);
 }
 
 double PendienteCoeficienteVasija(const CalculosEquipos& clc, const Vasija& v, double He) {
@@ -139,7 +137,8 @@ double CoeficienteVasijaMinimo(const CalculosEquipos& clc, const Vasija& v, doub
   const double t = ta + (T - clc.TemperaturaA());
   const double dT = ts - ta, dt = t - ta;
   if (!(dt > 0) || !(dt < dT) || !std::isfinite(He) || !std::isfinite(dT)) return std::nan("");
-  if (clc.Situacion == 0 && detalle_vasija::Turbulenta(v, dT) != detalle_vasija::Turbulenta(v, dt)) return std::nan("");
+  if (clc.Situacion == 0 && detalle_vasija::Turbulenta(v, dT) != detalle_vasija::Turbulenta(v, dt))
+    return std::nan("");
   const double Cr = clc.Epsilon() * kStefanBoltzmannVasija;
   const double conveccion = std::max(0.0, He - detalle_vasija::RadiacionEn(Cr, ts, ta));
   const double minimo = detalle_vasija::RadiacionEn(Cr, t, ta) + conveccion * std::sqrt(dt / dT);
