@@ -75,7 +75,12 @@ ResultadoEspesor CalcularEspesorA1(CalculosTuberias& clc, const EntradaA1& e, bo
       const double DeM = De / 1000;
       const double f = Comprobado::Dividir(dTI, r->R) - kPi * r->He * DeM * dTS;
       const double df = pendienteI * r->dR / (r->R * r->R) - pendienteS * r->He;
-      return std::make_optional(ValorBalance{f, df});
+      // f / df with both multiplied by R²: one division after R.
+      const double R2 = r->R * r->R;
+      const double superficie = kPi * r->He * DeM * dTS;
+      const double paso =
+          (dTI - superficie * r->R) * r->R / (pendienteI * r->dR - pendienteS * r->He * R2);
+      return std::make_optional(ValorBalance{f, df, paso});
     };
     const ResultadoBusqueda b = BuscarDiametroExterior(balance, Di, clc.De);
     r.Pasadas = b.Pasadas;

@@ -81,7 +81,9 @@ ResultadoEspesor CalcularEspesorA2(CalculosTuberias& clc, const EntradaA2& e, bo
       if (!r) return std::optional<ValorBalance>();
       const double f = Comprobado::Dividir(dT, r->R) - Ql;
       const double df = pendiente * r->dR / (r->R * r->R);
-      return std::make_optional(ValorBalance{f, df});
+      // f / df = (dT - Ql·R)·R / (pendiente·dR): one division after R.
+      const double paso = (dT - Ql * r->R) * r->R / (pendiente * r->dR);
+      return std::make_optional(ValorBalance{f, df, paso});
     };
     const ResultadoBusqueda b = BuscarDiametroExterior(balance, Di, clc.De);
     r.Pasadas = b.Pasadas;

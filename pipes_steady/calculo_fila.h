@@ -95,6 +95,9 @@ ResultadoFila AsentarSuperficieTuberia(CalculosTuberias& clc, const EntradaTuber
 struct ValorBalance {
   double f = 0;
   double df = 0;
+  // f / df as the balance works it out, where it can with fewer divisions in
+  // a row than the two quotients and theirs take; NaN: the search divides.
+  double paso = std::numeric_limits<double>::quiet_NaN();
 };
 using Balance = std::function<std::optional<ValorBalance>(double De)>;
 
@@ -146,7 +149,7 @@ ResultadoBusqueda BuscarDiametroExterior(const F& balance, double Di, double DeI
     }
     const std::optional<ValorBalance> v = evaluar(De);
     if (!v) return terminar(EstadoBusqueda::FalloMotor);
-    const double candidato = De - v->f / v->df;
+    const double candidato = De - (std::isnan(v->paso) ? v->f / v->df : v->paso);
     if (!std::isfinite(v->f) || !std::isfinite(candidato) || candidato <= Di ||
         candidato > Di + kMaxCrecimientoDiametro) {
       porBiseccion = true;

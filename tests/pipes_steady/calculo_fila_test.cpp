@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "tests/support/test_support.h"
 
@@ -27,6 +28,27 @@ TEST(BuscarDiametroExterior, NewtonDaAlMenosDosPasadasYNoAplicaElPasoDentroDeLaT
   EXPECT_EQ(r.Estado, EstadoBusqueda::Encontrado);
   EXPECT_DOUBLE_EQ(r.De, 577.0 / 408.0);
   EXPECT_EQ(r.Pasadas, 3);
+}
+
+TEST(BuscarDiametroExterior, ElPasoQueDaElBalanceSustituyeAlCociente) {
+  // The balance's own f / df is the step: with df left meaningless the
+  // search still takes Newton's iterates of x² = 2.
+  const Balance conPaso = [](double x) -> std::optional<ValorBalance> {
+    return ValorBalance{2 - x * x, 1.0, (2 - x * x) / (-2 * x)};
+  };
+  ResultadoBusqueda r = BuscarDiametroExterior(conPaso, 1, 1.5);
+  EXPECT_EQ(r.Estado, EstadoBusqueda::Encontrado);
+  EXPECT_DOUBLE_EQ(r.De, 577.0 / 408.0);
+  EXPECT_EQ(r.Pasadas, 3);
+
+  // A step that is not finite sends the search to bisection, as a quotient would.
+  const Balance infinito = [](double x) -> std::optional<ValorBalance> {
+    return ValorBalance{101.5 - x, -1.0, std::numeric_limits<double>::infinity()};
+  };
+  r = BuscarDiametroExterior(infinito, 100, 160);
+  ASSERT_EQ(r.Estado, EstadoBusqueda::Encontrado);
+  EXPECT_NEAR(r.De, 101.5, 101.5 * kToleranciaEspesor / 100);
+  EXPECT_GT(r.Pasadas, 3);
 }
 
 TEST(BuscarDiametroExterior, UnPasoQueSaleDeLaTuberiaPasaABiseccion) {
