@@ -154,14 +154,22 @@ void CalculosTuberias::CalcularLambda(double A, double B, bool Real, EtiquetaLan
 }
 
 double CalculosTuberias::CalcularQl(bool Metros) const {
-  const double dt = temperaturaI_ - temperaturaA_;
+  return CalcularQlCon(ResistenciaSinSuperficie(Metros));
+}
+
+double CalculosTuberias::ResistenciaSinSuperficie(bool Metros) const {
   // In millimetres the film terms come out a thousandth of their value in
   // metres; scaling the insulation term alike keeps the three in one unit.
   const double escala = Metros ? 1 : 1e3;
   const double rins = Dividir(Logaritmo(Dividir(De, di_)), escala * kDosPi * Lambda);
   double r = 0;
   if (Hi != 0) r += Dividir(1, kPi * Hi * di_);
-  r += rins;
+  return r + rins;
+}
+
+double CalculosTuberias::CalcularQlCon(double resistenciaSinSuperficie) const {
+  const double dt = temperaturaI_ - temperaturaA_;
+  double r = resistenciaSinSuperficie;
   if (He != 0) r += Dividir(1, kPi * He * De);
   return Dividir(dt, r);
 }

@@ -97,6 +97,12 @@ class CalculosTuberias {
   // Heat flow from the fluid to the ambient: W/m with Metros, otherwise the
   // diameters are in millimetres and the result is 1000 times the W/m flow.
   double CalcularQl(bool Metros = false) const;
+  // The same from the resistance inside the outer film, as
+  // ResistenciaSinSuperficie gives it for the engine's present state.
+  double CalcularQlCon(double resistenciaSinSuperficie) const;
+  // The resistance of the inner film (when Hi is not 0) and the insulation:
+  // all of CalcularQl's but the outer film's, which alone depends on He.
+  double ResistenciaSinSuperficie(bool Metros = false) const;
 
   // Supports allowance as a fraction.
   double CalcularSusp() const;

@@ -100,4 +100,49 @@ TEST(BuscarDiametroExterior, ElFalloDelMotorDetieneLaBusqueda) {
   EXPECT_EQ(llamadas, 1);
 }
 
+// A pipe held in metres, indoors, at a surface temperature.
+CalculosTuberias TuberiaEnMetros(double di, double espesor, double lambda, double hi, double ts) {
+  CalculosTuberias clc;
+  clc.Limpiar(false);
+  clc.Di(di);
+  clc.Espesor(espesor);
+  clc.TemperaturaI(180);
+  clc.TemperaturaA(15);
+  clc.TemperaturaSE(ts);
+  clc.Epsilon(0.9);
+  clc.Situacion = 0;
+  clc.Orientacion = 0;
+  clc.Lambda = lambda;
+  clc.Hi = hi;
+  return clc;
+}
+
+TEST(PasoSuperficieTuberia, ElSiguienteValorEsElDelFlujoSobreLaPelicula) {
+  struct Caso {
+    double di, espesor, lambda, hi, ts;
+  };
+  for (const Caso& c : {Caso{0.1, 0.04, 0.05, 0, 60}, Caso{0.0254, 0.01, 0.03, 500, 25},
+                        Caso{0.5, 0.2, 0.1, 0, 16}, Caso{0.2, 0.001, 1.5, 20, 170}}) {
+    CalculosTuberias clc = TuberiaEnMetros(c.di, c.espesor, c.lambda, c.hi, c.ts);
+    const std::optional<double> siguiente = PasoSuperficieTuberia(clc);
+    ASSERT_TRUE(siguiente) << c.di;
+    // The engine keeps the flow as CalcularQl gives it, to the last bit.
+    EXPECT_EQ(clc.Ql, clc.CalcularQl(true)) << c.di;
+    const double esperado = clc.TemperaturaA() + clc.Ql / (clc.He * 3.1415926 * clc.De);
+    EXPECT_NEAR(*siguiente, esperado, 1e-12 * std::fabs(esperado)) << c.di;
+  }
+}
+
+TEST(PasoSuperficieTuberia, LosFallosDelFlujoLleganTrasElCoeficiente) {
+  // No conductivity: the flow divides by zero, raised as CalcularQl raises it.
+  CalculosTuberias clc = TuberiaEnMetros(0.1, 0.04, 0, 0, 60);
+  try {
+    PasoSuperficieTuberia(clc);
+    ADD_FAILURE() << "no error";
+  } catch (const ErrorEjecucion& e) {
+    EXPECT_EQ(e.Numero, 11);
+  }
+  EXPECT_GT(clc.He, 0) << "the coefficient was worked out first";
+}
+
 }  // namespace
