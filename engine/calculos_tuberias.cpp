@@ -153,11 +153,11 @@ void CalculosTuberias::CalcularLambda(double A, double B, bool Real, EtiquetaLan
   if (Real) Lambda = Finito(Conductividad::ConAjuste(Lambda, temperaturaI_));
 }
 
-double CalculosTuberias::CalcularQl(bool Metros) const {
-  return CalcularQlCon(ResistenciaSinSuperficie(Metros));
-}
-
-double CalculosTuberias::ResistenciaSinSuperficie(bool Metros) const {
+// CalcularQl's two parts, written once and laid into each of the three
+// that use them: CalcularQl, the yardstick of every calculation, stays one
+// body without calls.
+__attribute__((always_inline)) inline double CalculosTuberias::ResistenciaInterna(
+    bool Metros) const {
   // In millimetres the film terms come out a thousandth of their value in
   // metres; scaling the insulation term alike keeps the three in one unit.
   const double escala = Metros ? 1 : 1e3;
@@ -167,11 +167,23 @@ double CalculosTuberias::ResistenciaSinSuperficie(bool Metros) const {
   return r + rins;
 }
 
-double CalculosTuberias::CalcularQlCon(double resistenciaSinSuperficie) const {
-  const double dt = temperaturaI_ - temperaturaA_;
-  double r = resistenciaSinSuperficie;
+__attribute__((always_inline)) inline double CalculosTuberias::FlujoCon(double dt,
+                                                                      double r) const {
   if (He != 0) r += Dividir(1, kPi * He * De);
   return Dividir(dt, r);
+}
+
+double CalculosTuberias::CalcularQl(bool Metros) const {
+  const double dt = temperaturaI_ - temperaturaA_;
+  return FlujoCon(dt, ResistenciaInterna(Metros));
+}
+
+double CalculosTuberias::ResistenciaSinSuperficie(bool Metros) const {
+  return ResistenciaInterna(Metros);
+}
+
+double CalculosTuberias::CalcularQlCon(double resistenciaSinSuperficie) const {
+  return FlujoCon(temperaturaI_ - temperaturaA_, resistenciaSinSuperficie);
 }
 
 double CalculosTuberias::CalcularSusp() const {

@@ -111,6 +111,9 @@ class CalculosTuberias {
   void Limpiar(bool LimpiarPerdidas = false);
 
  private:
+  double ResistenciaInterna(bool Metros) const;
+  double FlujoCon(double dt, double resistenciaSinSuperficie) const;
+
   double temperaturaA_ = 0;
   double temperaturaSE_ = 0;
   double temperaturaI_ = 0;
