@@ -73,11 +73,11 @@ ResultadoEspesor CalcularEspesorA1(CalculosTuberias& clc, const EntradaA1& e, bo
       const std::optional<ResistenciaTuberia> r = ResistenciaEn(clc, Di, De);
       if (!r) return std::optional<ValorBalance>();
       const double DeM = De / 1000;
-      const double f = Comprobado::Dividir(dTI, r->R) - kPi * r->He * DeM * dTS;
-      const double df = pendienteI * r->dR / (r->R * r->R) - pendienteS * r->He;
-      // f / df with both multiplied by R²: one division after R.
-      const double R2 = r->R * r->R;
       const double superficie = kPi * r->He * DeM * dTS;
+      const double R2 = r->R * r->R;
+      const double f = Comprobado::Dividir(dTI, r->R) - superficie;
+      const double df = pendienteI * r->dR / R2 - pendienteS * r->He;
+      // f / df with both multiplied by R²: one division after R.
       const double paso =
           (dTI - superficie * r->R) * r->R / (pendienteI * r->dR - pendienteS * r->He * R2);
       return std::make_optional(ValorBalance{f, df, paso});

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "engine/calculos_tuberias.h"
