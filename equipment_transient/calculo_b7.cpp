@@ -175,7 +175,14 @@ class EspesorVasija {
     if (polinomio_.a2 > 0) inversaA2_ = 1 / (2 * polinomio_.a2);
   }
 
-  std::optional<double> operator()(double c) const;
+  // The search returns a plain double: an optional returned across the call
+  // comes back through memory, its flag read wider than it was written, which
+  // stalls every pass.
+  std::optional<double> operator()(double c) const {
+    const double e = Buscar(c);
+    if (std::isnan(e)) return std::nullopt;
+    return e;
+  }
 
   // Whether, for every film resistance from c up to cAlto, the bare vessel
   // is clearly not enough and the search takes its usual course (already
@@ -222,6 +229,9 @@ class EspesorVasija {
     return Dividir(area, resistencia) - K_ <= 0;
   }
 
+  // The thickness for c; NaN where there is none.
+  double Buscar(double c) const;
+
   const Vasija& v_;
   double K_, lambda_;
   AreaPolinomica polinomio_;
@@ -266,7 +276,8 @@ bool EspesorVasija::SiempreEncima(double c) const {
   return area > K_ * resistencia * (1 + 1e-9);
 }
 
-std::optional<double> EspesorVasija::operator()(double c) const {
+double EspesorVasija::Buscar(double c) const {
+  constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
   // exceso(0) and exceso(kPrimerPunto) with what does not depend on c worked
   // out once, and the faults Dividir(0, lambda) would raise first.
   if (lambda_ == 0) throw ErrorEjecucion::DivisionPorCero();
@@ -282,7 +293,7 @@ std::optional<double> EspesorVasija::operator()(double c) const {
   double f1 = -1, f2 = 0;  // below at x1 is all that is read of f1 then
   // Already below at the first point (the usual case): the root lies before x1.
   if (!BajoLaConductancia(areaPrimero_, c + primeroPorLambda_)) {
-    if (SiempreEncima(c)) return std::nullopt;
+    if (SiempreEncima(c)) return kNan;
     f1 = Dividir(areaPrimero_, c + primeroPorLambda_) - K_;
     f2 = Exceso(x2, c);
     for (int i = 0; i < kPasadasMinimo && b - a > kToleranciaEspesor; ++i) {
@@ -309,7 +320,7 @@ std::optional<double> EspesorVasija::operator()(double c) const {
     alto = x2;
   else if (Exceso(kEspesorMaximoVasija, c) <= 0)
     alto = kEspesorMaximoVasija;
-  if (alto < 0) return std::nullopt;
+  if (alto < 0) return kNan;
 
   // Between no insulation (above) and that point (below) the conductance
   // falls. The bisection settles on the root of the area equation; where the
