@@ -165,9 +165,13 @@ inline constexpr double kCeroAbsoluto = -273.15;
 // null, is the surface coefficient at T that an earlier row worked out (see
 // OpcionesSuperficie::Conocidos), which the pass may take as its own.
 // ErrorEjecucion raised by a pass passes through.
+namespace detalle_superficie {
+
+// The search, writing its answer into r as it goes: returned by value from
+// every exit, r was copied out in wide pieces just after its last narrow
+// writes, which stalls.
 template <class F>
-ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuperficie& o) {
-  ResultadoSuperficie r;
+void Resolver(F&& pasar, const OpcionesSuperficie& o, ResultadoSuperficie& r) {
   const double tol = o.Tolerancia;
   double xPrevia = 0, gPrevia = 0;  // the pass before the last, and its next - T
   double gUltima = 0;
@@ -222,7 +226,6 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
   auto fallar = [&](EstadoSuperficie e) {
     r.Estado = e;
     pendienteFinal();
-    return r;
   };
   auto acabar = [&](double T) {
     // A surface colder than absolute zero is no answer, however it was reached.
@@ -232,7 +235,6 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
     pendienteFinal();
     r.Recientes = {CoeficienteConocido{xPrevia, coefPrevio},
                    CoeficienteConocido{r.UltimaEvaluada, coefUltimo}};
-    return r;
   };
   // The stop test on the pass just run at x: its next value within the
   // tolerance. The slope is taken between passes far enough apart for the
@@ -435,6 +437,15 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
     }
   }
   return acabar((a + b) / 2);
+}
+
+}  // namespace detalle_superficie
+
+template <class F>
+ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuperficie& o) {
+  ResultadoSuperficie r;
+  detalle_superficie::Resolver(pasar, o, r);
+  return r;
 }
 
 // The searches of one calculation, kept for its later rows. A row whose
