@@ -167,9 +167,9 @@ inline constexpr double kCeroAbsoluto = -273.15;
 // ErrorEjecucion raised by a pass passes through.
 namespace detalle_superficie {
 
-// The search, writing its answer into r as it goes: returned by value from
-// every exit, r was copied out in wide pieces just after its last narrow
-// writes, which stalls.
+// The search, writing its answer into r (fresh) as it goes: returned by
+// value from every exit, r was copied out in wide pieces just after its last
+// narrow writes, which stalls.
 template <class F>
 void Resolver(F&& pasar, const OpcionesSuperficie& o, ResultadoSuperficie& r) {
   const double tol = o.Tolerancia;
@@ -470,7 +470,26 @@ class MemoriaSuperficie {
   // search has the key. A search taken from memory reports no passes.
   template <class Buscar>
   ResultadoSuperficie Resolver(const Clave& clave, const OpcionesSuperficie& o, Buscar&& buscar) {
-    if (!ultima_) return Guardar(clave, buscar(o));
+    ResultadoSuperficie r;
+    ResolverEn(clave, o, buscar, r);
+    return r;
+  }
+
+  // Resolver, with the answer written into r, which comes in fresh (as a
+  // default ResultadoSuperficie). buscar may also be
+  // buscar(OpcionesSuperficie, ResultadoSuperficie&), writing it there itself.
+  template <class Buscar>
+  void ResolverEn(const Clave& clave, const OpcionesSuperficie& o, Buscar&& buscar,
+                  ResultadoSuperficie& r) {
+    auto buscarYGuardar = [&](const OpcionesSuperficie& op) {
+      if constexpr (std::is_invocable_v<Buscar&, const OpcionesSuperficie&, ResultadoSuperficie&>) {
+        buscar(op, r);
+      } else {
+        r = buscar(op);
+      }
+      Guardar(clave, r);
+    };
+    if (!ultima_) return buscarYGuardar(o);
     // A later row mostly differs from the latest only in what its own
     // balance adds (the values after NCoeficiente): that part is compared
     // first where the coefficient's part decides nothing else.
@@ -478,13 +497,13 @@ class MemoriaSuperficie {
     const bool mismoCoeficiente = Iguales(clave.data(), g.clave.data(), NCoeficiente);
     if (mismoCoeficiente && Iguales(clave.data() + NCoeficiente, g.clave.data() + NCoeficiente,
                                     N - NCoeficiente))
-      return Tomada(g);
+      return Tomar(g, r);
     const Guardada& otra = guardadas_[1 - *ultima_];
     if (otra.hay &&
         Iguales(clave.data() + NCoeficiente, otra.clave.data() + NCoeficiente, N - NCoeficiente) &&
         Iguales(clave.data(), otra.clave.data(), NCoeficiente))
-      return Tomada(otra);
-    if (!o.Acelerar || !g.partida) return Guardar(clave, buscar(o));
+      return Tomar(otra, r);
+    if (!o.Acelerar || !g.partida) return buscarYGuardar(o);
     const ResultadoSuperficie& u = g.resultado;
     const double bajo = std::min(o.TemperaturaA, o.TemperaturaI);
     const double alto = std::max(o.TemperaturaA, o.TemperaturaI);
@@ -497,7 +516,7 @@ class MemoriaSuperficie {
       desde.Inicial = u.Temperatura;
       desde.Pendiente = u.Pendiente;
     }
-    return Guardar(clave, buscar(desde));
+    buscarYGuardar(desde);
   }
 
   // No search kept yet: the next row's starts afresh.
@@ -523,15 +542,14 @@ class MemoriaSuperficie {
   }
 
   // A kept search, as a row that repeats it takes it.
-  static ResultadoSuperficie Tomada(const Guardada& g) {
-    ResultadoSuperficie r = g.resultado;
+  static void Tomar(const Guardada& g, ResultadoSuperficie& r) {
+    r = g.resultado;
     r.Pasadas = 0;
-    return r;
   }
 
   // Only a search that settled is kept, in place of the older one.
-  const ResultadoSuperficie& Guardar(const Clave& clave, const ResultadoSuperficie& r) {
-    if (r.Estado != EstadoSuperficie::Convergido) return r;
+  void Guardar(const Clave& clave, const ResultadoSuperficie& r) {
+    if (r.Estado != EstadoSuperficie::Convergido) return;
     const std::size_t i = ultima_ ? 1 - *ultima_ : 0;
     Guardada& g = guardadas_[i];
     g.hay = true;
@@ -539,7 +557,6 @@ class MemoriaSuperficie {
     g.resultado = r;
     g.partida = true;
     ultima_ = i;
-    return r;
   }
 
   std::array<Guardada, 2> guardadas_{};
@@ -551,8 +568,14 @@ template <class F, std::size_t N, std::size_t NCoeficiente>
 ResultadoSuperficie ResolverTemperaturaSuperficie(
     F&& pasar, const OpcionesSuperficie& o, MemoriaSuperficie<N, NCoeficiente>* memoria,
     const typename MemoriaSuperficie<N, NCoeficiente>::Clave& clave) {
-  auto buscar = [&](const OpcionesSuperficie& op) {
-    return ResolverTemperaturaSuperficie(pasar, op);
+  auto buscar = [&](const OpcionesSuperficie& op, ResultadoSuperficie& r) {
+    detalle_superficie::Resolver(pasar, op, r);
   };
-  return memoria ? memoria->Resolver(clave, o, buscar) : buscar(o);
+  ResultadoSuperficie r;
+  if (memoria) {
+    memoria->ResolverEn(clave, o, buscar, r);
+  } else {
+    buscar(o, r);
+  }
+  return r;
 }
