@@ -468,3 +468,32 @@ TEST(MemoriaSuperficie, ReutilizaYEmpiezaDondeAcaboLaAnterior) {
             EstadoSuperficie::FalloMotor);
   EXPECT_EQ(fallos, 2);
 }
+
+// A caller's own search, handed back by value (B2 adds to what the solver
+// gives), is kept and taken as the solver's own, written in place, would be.
+TEST(MemoriaSuperficie, BusquedaQueDevuelveSuResultado) {
+  auto pasar = [](double T) {
+    const double he = Pared(T).coeficiente;
+    return PasoSuperficie::De(20 + 180 / (1 + 1.2 * he), 0, he);
+  };
+  const OpcionesSuperficie o = Acelerada(20, 200, 1e-5);
+  MemoriaSuperficie<3, 2> enSitio, porValor;
+  const ResultadoSuperficie a = ResolverTemperaturaSuperficie(pasar, o, &enSitio, {1, 2, 3});
+  int busquedas = 0;
+  auto buscar = [&](const OpcionesSuperficie& op) {
+    ++busquedas;
+    ResultadoSuperficie r = ResolverTemperaturaSuperficie(pasar, op);
+    r.Dato = 7;
+    return r;
+  };
+  const ResultadoSuperficie b = porValor.Resolver({1, 2, 3}, o, buscar);
+  ASSERT_EQ(b.Estado, EstadoSuperficie::Convergido);
+  EXPECT_EQ(b.Temperatura, a.Temperatura);
+  EXPECT_EQ(b.Pasadas, a.Pasadas);
+  EXPECT_EQ(b.Dato, 7);
+  const ResultadoSuperficie repetida = porValor.Resolver({1, 2, 3}, o, buscar);
+  EXPECT_EQ(busquedas, 1);
+  EXPECT_EQ(repetida.Pasadas, 0);
+  EXPECT_EQ(repetida.Temperatura, a.Temperatura);
+  EXPECT_EQ(repetida.Dato, 7);
+}
