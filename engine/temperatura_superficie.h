@@ -161,10 +161,6 @@ inline bool PendienteUtil(double p) {
 
 inline constexpr double kCeroAbsoluto = -273.15;
 
-// pasar(T) -> PasoSuperficie, or pasar(T, conocido) where conocido, when not
-// null, is the surface coefficient at T that an earlier row worked out (see
-// OpcionesSuperficie::Conocidos), which the pass may take as its own.
-// ErrorEjecucion raised by a pass passes through.
 namespace detalle_superficie {
 
 // The search, writing its answer into r (fresh) as it goes: returned by
@@ -441,6 +437,10 @@ void Resolver(F&& pasar, const OpcionesSuperficie& o, ResultadoSuperficie& r) {
 
 }  // namespace detalle_superficie
 
+// pasar(T) -> PasoSuperficie, or pasar(T, conocido) where conocido, when not
+// null, is the surface coefficient at T that an earlier row worked out (see
+// OpcionesSuperficie::Conocidos), which the pass may take as its own.
+// ErrorEjecucion raised by a pass passes through.
 template <class F>
 ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuperficie& o) {
   ResultadoSuperficie r;
