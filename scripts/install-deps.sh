@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Kelvane needs, only those that are missing.
+# qt6-translations-l10n gives Qt's own texts in Spanish (context menus, dialogs).
 set -euo pipefail
 
 PACKAGES=(
@@ -7,6 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-pdf-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wine fonts-liberation2
+  qt6-translations-l10n
 )
 
 # `install-deps.sh fuzz`: also what `make fuzz` needs (clang and its libFuzzer runtime).

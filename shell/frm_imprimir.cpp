@@ -117,9 +117,8 @@ void frmImprimir::mouseMoveEvent(QMouseEvent* e) {
 }
 
 bool frmImprimir::eventFilter(QObject* o, QEvent* e) {
-  if (o == ui->txtNumCopias && e->type() == QEvent::KeyPress) {
-    return FiltrarTecla(ui->txtNumCopias, static_cast<QKeyEvent*>(e), ModoTeclas::Decimal);
-  }
+  if (o == ui->txtNumCopias && FiltrarEntrada(ui->txtNumCopias, e, ModoTeclas::Decimal))
+    return true;
   return QDialog::eventFilter(o, e);
 }
 

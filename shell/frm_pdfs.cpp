@@ -1,15 +1,11 @@
 #include "shell/frm_pdfs.h"
 
-#include <QApplication>
-#include <QFileInfo>
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QPointer>
-#include <QTimer>
 
 #include "services/core/catalogo.h"
 #include "services/core/mensajes.h"
-#include "services/ui/lista_ventanas.h"
 #include "shell/documentos.h"
 #include "shell/informacion_producto.h"
 #include "shell/ventanas_hijas.h"
@@ -34,14 +30,9 @@ frmPDFs::frmPDFs(QWidget* parent)
   // a restore never leaves a stub of the viewer.
   setMinimumSize(480, 360);
   resize(800, 600);
-  // Its entry in the window list goes with it.
-  connect(this, &QObject::destroyed, qApp,
-          [] { QTimer::singleShot(0, qApp, [] { modFunciones::ReconstruirListaVentanas(); }); });
 }
 
 bool frmPDFs::CargarArchivo(const QString& ruta) {
-  // The frame and the window list show the document's name.
-  setWindowTitle(QFileInfo(ruta).fileName());
   return documento_->load(ruta) == QPdfDocument::Error::None;
 }
 
@@ -59,15 +50,10 @@ frmPDFs* frmPDFs::Compartida() {
 
 void frmPDFs::Mostrar(frmPDFs* visor, const QString& ruta) {
   if (!visor) return;
-  const bool listado = VentanasAbiertas().contains(visor);
+  // Never in the window list, and its caption empty: a maximised viewer adds
+  // nothing to the main window's title.
   MostrarVentanaHija(visor, true, true);
   visor->CargarArchivo(ruta);
-  // Listed under the document's name; the shared viewer is listed again
-  // under the name of the document it now shows.
-  if (listado)
-    modFunciones::ReconstruirListaVentanas();
-  else
-    modFunciones::AgregarVentana(visor);
   ActivarVentanaHija(visor);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The PDF viewer window: a sizeable child window of the main window, shown
-// maximised, without the drawn title bar. One shared instance serves the
-// chooser's chapter button and the product information window; every data
-// sheet opened from "&Productos" gets an instance of its own.
+// maximised, without the drawn title bar, with an empty caption and never in
+// the "&Ventanas" list. One shared instance serves the chooser's chapter
+// button and the product information window; every data sheet opened from
+// "&Productos" gets an instance of its own.
 #include <QWidget>
 
 class QPdfDocument;

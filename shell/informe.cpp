@@ -71,8 +71,9 @@ DestinoImpresion DestinoImpresionActual() {
 
 QString CarpetaInformes() {
   if (!g_carpetaInformes.isEmpty()) return g_carpetaInformes;
+  // A fresh home has no documents folder yet: it is made for the report.
   const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (!documentos.isEmpty() && QFileInfo(documentos).isDir()) return documentos;
+  if (!documentos.isEmpty() && QDir().mkpath(documentos)) return documentos;
   return QDir::homePath();
 }
 

@@ -27,8 +27,9 @@ enum class DestinoImpresion {
 void EstablecerDestinoImpresion(DestinoImpresion destino);
 DestinoImpresion DestinoImpresionActual();
 
-// Where PDF reports are written: the user's documents folder (or the home
-// folder when there is none); tests point it elsewhere (empty restores it).
+// Where PDF reports are written: the user's documents folder (~/Documents
+// unless the desktop names another), made when missing; the home folder only
+// when it cannot be made. Tests point it elsewhere (empty restores it).
 QString CarpetaInformes();
 void EstablecerCarpetaInformes(const QString& carpeta);
 

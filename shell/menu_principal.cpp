@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 #include "services/core/catalogo.h"
 #include "services/core/mensajes.h"
@@ -50,7 +51,6 @@ MenuPrincipal::MenuPrincipal(QWidget* parent) : QMainWindow(parent) {
   g_instancia = this;
   setObjectName(QStringLiteral("MenuPrincipal"));
   setWindowTitle(QStringLiteral("Kelvane - Cálculos de Aislamiento Térmico Industrial"));
-  setWindowIcon(QIcon(artes::Icono(64)));
 
   auto* central = new QWidget(this);
   auto* capas = new QVBoxLayout(central);
@@ -328,14 +328,23 @@ void MenuPrincipal::AjustarSelector() {
 
 void MenuPrincipal::DejarMaximizadas(QMdiSubWindow* activa) {
   // Leaving a maximised window (a viewer) for another gives it back its own
-  // size beside the chooser, so the work area looks as before it was opened.
+  // size, whole in the work area beside the chooser and behind the window
+  // brought forward, so the work area looks as before it was opened.
   if (!activa || activa->isMaximized()) return;
+  const QRect area = area_->viewport()->rect();
   const int x =
       (selector_ ? VentanaExterior(selector_)->geometry().right() + 1 : 0) + TwipsAPixeles(30);
   for (QMdiSubWindow* sub : area_->subWindowList()) {
     if (sub == activa || !sub->isMaximized()) continue;
     sub->showNormal();
-    if (sub->x() < x) sub->move(x, std::max(0, sub->y()));
+    QRect lugar = sub->geometry();
+    lugar.setSize(lugar.size()
+                      .boundedTo(QSize(area.width() - x, area.height()))
+                      .expandedTo(sub->minimumSize()));
+    lugar.moveTo(std::max(x, std::min(lugar.x(), area.right() + 1 - lugar.width())),
+                 std::max(0, std::min(lugar.y(), area.bottom() + 1 - lugar.height())));
+    sub->setGeometry(lugar);
+    sub->stackUnder(activa);
   }
 }
 

@@ -1,8 +1,15 @@
 #include "services/ui/caja_de_texto.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include "services/core/numeros.h"
@@ -30,12 +37,101 @@ QChar FiltrarCaracter(QChar c, const QString& texto, ModoTeclas modo) {
   return c;
 }
 
-bool FiltrarTecla(QLineEdit* caja, QKeyEvent* e, ModoTeclas modo) {
-  if (!caja || modo == ModoTeclas::Texto) return false;
-  if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Cut) ||
-      e->matches(QKeySequence::Paste)) {
+std::optional<QString> FiltrarPegado(const QString& pegado, const QString& resto, ModoTeclas modo) {
+  if (modo == ModoTeclas::Texto) return pegado;
+  QString limpio;
+  for (const QChar c : pegado.trimmed()) {
+    // Backspace passes as a key, never as a character of the text.
+    if (c.unicode() < 32 || c.unicode() == 127) return std::nullopt;
+    const QChar r = FiltrarCaracter(c, resto + limpio, modo);
+    if (r.isNull()) return std::nullopt;
+    limpio += r;
+  }
+  return limpio;
+}
+
+void PegarEnCaja(QLineEdit* caja, const QString& texto, ModoTeclas modo) {
+  if (!caja || caja->isReadOnly()) return;
+  QString resto = caja->text();
+  if (caja->hasSelectedText()) resto.remove(caja->selectionStart(), caja->selectionLength());
+  const std::optional<QString> limpio = FiltrarPegado(texto, resto, modo);
+  if (!limpio) {
+    QApplication::beep();
+    return;
+  }
+  if (!limpio->isEmpty()) caja->insert(*limpio);
+}
+
+namespace {
+
+QString Portapapeles(QClipboard::Mode modo = QClipboard::Clipboard) {
+  return QGuiApplication::clipboard()->text(modo);
+}
+
+// The entries of the box's context menu other than "Pegar": none of them
+// puts a character into the box.
+bool AtajoDeEdicion(const QKeyEvent* e) {
+  for (const QKeySequence::StandardKey k :
+       {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut, QKeySequence::Copy,
+        QKeySequence::SelectAll}) {
+    if (e->matches(k)) return true;
+  }
+  return false;
+}
+
+// The box's own context menu, its "Pegar" going through the filter.
+void MostrarMenuContextual(QLineEdit* caja, const QContextMenuEvent* e, ModoTeclas modo) {
+  QMenu* menu = caja->createStandardContextMenu();
+  for (QAction* a : menu->actions()) {
+    // "Pegar" is the entry tied to the box's own paste (by name in this Qt,
+    // by member in later ones).
+    if (!QObject::disconnect(a, SIGNAL(triggered()), caja, SLOT(paste())) &&
+        !QObject::disconnect(a, &QAction::triggered, caja, &QLineEdit::paste)) {
+      continue;
+    }
+    a->setObjectName(QStringLiteral("edit-paste"));
+    QObject::connect(a, &QAction::triggered, caja,
+                     [caja, modo] { PegarEnCaja(caja, Portapapeles(), modo); });
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(e->globalPos());
+}
+
+// What a drop would put into the box; nothing when the filter refuses it.
+// Text moved inside the box passed the filter when it came in.
+std::optional<QString> TextoSoltado(const QLineEdit* caja, const QDropEvent* e, ModoTeclas modo) {
+  const QString texto = e->mimeData()->text();
+  if (e->source() == caja && e->dropAction() == Qt::MoveAction) return texto;
+  return FiltrarPegado(texto, caja->text(), modo);
+}
+
+bool Soltar(QLineEdit* caja, QDropEvent* e, ModoTeclas modo) {
+  const std::optional<QString> texto = TextoSoltado(caja, e, modo);
+  if (!texto) {
+    e->ignore();
     return true;
   }
+  if (*texto == e->mimeData()->text()) return false;
+  // The box's own drop, of the text as the filter left it.
+  QMimeData datos;
+  datos.setText(*texto);
+  QDropEvent filtrado(e->position(), e->possibleActions(), &datos, e->buttons(), e->modifiers());
+  filtrado.setDropAction(e->dropAction());
+  QCoreApplication::sendEvent(caja, &filtrado);
+  e->setDropAction(filtrado.dropAction());
+  e->setAccepted(filtrado.isAccepted());
+  return true;
+}
+
+}  // namespace
+
+bool FiltrarTecla(QLineEdit* caja, QKeyEvent* e, ModoTeclas modo) {
+  if (!caja || modo == ModoTeclas::Texto) return false;
+  if (e->matches(QKeySequence::Paste)) {
+    PegarEnCaja(caja, Portapapeles(), modo);
+    return true;
+  }
+  if (AtajoDeEdicion(e)) return false;
   switch (e->key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
@@ -78,6 +174,34 @@ bool FiltrarTecla(QLineEdit* caja, QKeyEvent* e, ModoTeclas modo) {
   return true;
 }
 
+bool FiltrarEntrada(QLineEdit* caja, QEvent* e, ModoTeclas modo) {
+  if (!caja || modo == ModoTeclas::Texto) return false;
+  switch (e->type()) {
+    case QEvent::KeyPress: return FiltrarTecla(caja, static_cast<QKeyEvent*>(e), modo);
+    case QEvent::ContextMenu:
+      MostrarMenuContextual(caja, static_cast<QContextMenuEvent*>(e), modo);
+      return true;
+    case QEvent::MouseButtonRelease: {
+      // The middle button pastes the text selected anywhere on the screen.
+      if (static_cast<QMouseEvent*>(e)->button() != Qt::MiddleButton ||
+          !QGuiApplication::clipboard()->supportsSelection() || caja->isReadOnly()) {
+        return false;
+      }
+      caja->deselect();
+      PegarEnCaja(caja, Portapapeles(QClipboard::Selection), modo);
+      return true;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+      // The pointer tells at once that the box will not take this text.
+      if (TextoSoltado(caja, static_cast<QDropEvent*>(e), modo)) return false;
+      e->ignore();
+      return true;
+    case QEvent::Drop: return Soltar(caja, static_cast<QDropEvent*>(e), modo);
+    default: return false;
+  }
+}
+
 void CompletarSeparador(QLineEdit* caja, QKeyEvent* e) {
   if (!caja || caja->isReadOnly() || (e->key() != Qt::Key_Period && e->key() != Qt::Key_Comma)) {
     return;
@@ -113,10 +237,10 @@ bool CajaDeTexto::eventFilter(QObject* o, QEvent* e) {
   // longer a QLineEdit: it must not be reached through caja_ any more.
   if (!qobject_cast<QLineEdit*>(o) || o != caja_) return false;
   switch (e->type()) {
-    case QEvent::KeyPress:
-      return FiltrarTecla(caja_, static_cast<QKeyEvent*>(e), ModoTeclas::Decimal);
     case QEvent::KeyRelease: CompletarSeparador(caja_, static_cast<QKeyEvent*>(e)); return false;
     case QEvent::FocusIn: {
+      // Back from the box's context menu is no entering: a paste goes where the caret was.
+      if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason) return false;
       caja_->selectAll();
       // A click that gave the focus would place the caret after us: select again after it.
       if (static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason) {
@@ -146,7 +270,7 @@ bool CajaDeTexto::eventFilter(QObject* o, QEvent* e) {
       validando = false;
       return false;
     }
-    default: return false;
+    default: return FiltrarEntrada(caja_, e, ModoTeclas::Decimal);
   }
 }
 

@@ -4,13 +4,15 @@
 // get through, "." and "," become the decimal separator, each edit marks the
 // window changed (its Cambios property), entering a box selects its text, and
 // leaving one runs the window's public ValidarDatos(true) (see ventanas.h).
-// The wrappers of the window prepared before are dropped, and with them the
-// filter on its boxes.
+// Text pasted (keys, context menu, middle button) or dropped into a box
+// passes the same filter, whole or not at all. The wrappers of the window
+// prepared before are dropped, and with them the filter on its boxes.
 #include <QChar>
 #include <QLineEdit>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <optional>
 
 #include "services/core/catalogo.h"
 
@@ -28,11 +30,22 @@ QString SeparadorEnUso();
 // separator in place of "." or ",", or a null QChar when it is dropped (also a
 // second separator).
 QChar FiltrarCaracter(QChar c, const QString& texto, ModoTeclas modo);
+// What pasted text becomes in a box whose text, less the part the paste
+// replaces, is `resto`: the text without blanks at its ends, "." and ","
+// turned into the separator; nothing when any of its characters would be
+// dropped if typed (so "1e300" never becomes 1300, nor "1.234,5" 1,2345).
+std::optional<QString> FiltrarPegado(const QString& pegado, const QString& resto, ModoTeclas modo);
+// Pastes `texto` at the caret (over the selection) as FiltrarPegado lets it;
+// a refused paste leaves the box as it was and beeps.
+void PegarEnCaja(QLineEdit* caja, const QString& texto, ModoTeclas modo);
 // The key-press rule on a line edit; true when the event was taken (dropped, or
-// replaced by the separator). Control characters other than Backspace, and the
-// copy, cut and paste shortcuts, are dropped; keys that type nothing (arrows,
-// Delete, Tab, Enter, Esc) pass.
+// replaced by the separator). Control characters other than Backspace are
+// dropped; keys that type nothing (arrows, Delete, Tab, Enter, Esc) pass, and
+// so do the editing shortcuts of the box's context menu, its paste filtered.
 bool FiltrarTecla(QLineEdit* caja, QKeyEvent* e, ModoTeclas modo);
+// Every way text enters a line edit: the key-press rule, the context menu's
+// "Pegar", the middle button's paste and a drop. True when the event was taken.
+bool FiltrarEntrada(QLineEdit* caja, QEvent* e, ModoTeclas modo);
 // The key-release rule for "." and ",": a box whose trimmed text begins with
 // the separator gets a "0" in front, the caret after the separator. Neither
 // rule changes a read-only (locked) box.

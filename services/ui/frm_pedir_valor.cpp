@@ -94,12 +94,10 @@ void frmPedirValor::keyPressEvent(QKeyEvent* e) {
 
 bool frmPedirValor::eventFilter(QObject* o, QEvent* e) {
   if (o == ui_->txtValor) {
-    if (e->type() == QEvent::KeyPress) {
-      return FiltrarTecla(ui_->txtValor, static_cast<QKeyEvent*>(e), ModoDe(tipoValor_));
-    }
     if (e->type() == QEvent::KeyRelease && tipoValor_ == kValorDecimal) {
       CompletarSeparador(ui_->txtValor, static_cast<QKeyEvent*>(e));
     }
+    if (FiltrarEntrada(ui_->txtValor, e, ModoDe(tipoValor_))) return true;
   }
   return QDialog::eventFilter(o, e);
 }

@@ -93,7 +93,7 @@ static QWidget* MarcoDe(QWidget* formulario) {
 QString TituloVentana(QWidget* formulario) {
   if (!formulario) return {};
   QWidget* m = MarcoDe(formulario);
-  return m ? m->property("Caption").toString() : formulario->windowTitle();
+  return m ? m->property("Caption").toString() : QString();
 }
 
 bool TieneMarco(QWidget* formulario) {
@@ -195,9 +195,8 @@ void ReconstruirListaVentanas() {
   }
   NumVentanas = 0;
   for (QWidget* w : VentanasAbiertas()) {
-    // Windows with the drawn bar, unless minimised through it, and windows in
-    // a native frame that shows their caption (the document viewers).
-    if (TituloVentana(w).isEmpty() || MinimizadaPorMarco(w)) continue;
+    // Only windows with the drawn bar, unless minimised through it.
+    if (!TieneMarco(w) || MinimizadaPorMarco(w)) continue;
     ++NumVentanas;
     if (g_lista)
       g_lista->AgregarElemento(NumVentanas, TextoElementoVentana(NumVentanas, TituloVentana(w)), w);

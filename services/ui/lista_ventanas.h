@@ -37,8 +37,7 @@ extern std::int16_t NumVentanas;
 
 // The caption of an item: "&" n ".- " title.
 QString TextoElementoVentana(int numero, const QString& titulo);
-// A window's title: the caption of its drawn title bar Marco1; for a window
-// without one (a document viewer in a native frame), its own caption.
+// A window's title: the caption of its drawn title bar Marco1.
 QString TituloVentana(QWidget* formulario);
 bool TieneMarco(QWidget* formulario);
 // Minimised through its title bar: its native caption holds the title.

@@ -1,8 +1,11 @@
-// The A4 window driven as a user would: its opening state and titles, the
-// three rows with the user's losses, "&Abrir" showing the rows of the file,
-// losses without meaning refused, "&Cerrar" forgetting the losses, and a
-// file that cannot write into what the window does not save.
+// The A4 window driven as a user would: pasting into its boxes, its opening
+// state and titles, the three rows with the user's losses, "&Abrir" showing
+// the rows of the file, losses without meaning refused, "&Cerrar" forgetting
+// the losses, and a file that cannot write into what the window does not save.
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QtTest>
 
 #include "pipes_steady/calculo_a4.h"
@@ -55,6 +58,36 @@ class TstFrmCalculoA4 : public QObject, public PruebaVentana<frmCalculoA4> {
  private slots:
   void init() { AbrirPrueba(); }
   void cleanup() { CerrarPrueba(); }
+
+  // The context menu's "Pegar" and Ctrl+V take a number and refuse what is
+  // none, so "&Calcular" never meets a figure that could not have been typed
+  // ("1e300" overflowed).
+  void pegarTomaNumerosYRechazaLoDemas() {
+    Rellenar();
+    auto* temperatura = w->findChild<QLineEdit*>("txtTemperaturaI");
+    QApplication::clipboard()->setText("1e300");
+    temperatura->selectAll();
+    QVERIFY(PegarConMenu(temperatura));
+    QCOMPARE(temperatura->text(), QString("200"));
+    temperatura->selectAll();
+    QTest::keyClick(temperatura, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(temperatura->text(), QString("200"));
+    Pulsar(w, "cmdCalcular");
+    QVERIFY(w->Calculado());
+
+    // A number copied from elsewhere goes in, its "." as the separator.
+    QApplication::clipboard()->setText("180.5\n");
+    temperatura->selectAll();
+    QVERIFY(PegarConMenu(temperatura));
+    QCOMPARE(temperatura->text(), QString("180,5"));
+    auto* espesor = w->findChild<QLineEdit*>("txtEspesor");
+    QApplication::clipboard()->setText("52");
+    espesor->selectAll();
+    QTest::keyClick(espesor, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(espesor->text(), QString("52"));
+    Pulsar(w, "cmdCalcular");
+    QVERIFY(w->Calculado());
+  }
 
   void unDiametroCeroSeNombraYCorregidoVuelvenLosProductos() {
     Rellenar();

@@ -7,14 +7,19 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMimeData>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <stdexcept>
 
+#include "app/arranque.h"
 #include "services/core/error_ejecucion.h"
 #include "services/core/numeros.h"
 #include "services/ui/caja_de_texto.h"
 #include "services/ui/ventanas.h"
+#include "tests/support/support_ventanas.h"
 
 namespace {
 
@@ -83,6 +88,12 @@ class TstCajaDeTexto : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() {
+    // Without the catalogue Qt's texts stay English and nothing else changes.
+    QTemporaryDir sinTraducciones;
+    QVERIFY(!InstalarTraduccionesQt(sinTraducciones.path()));
+    QVERIFY(InstalarTraduccionesQt());
+  }
   void init() {
     anterior_ = EstablecerRegional({QLatin1Char(','), QLatin1Char('.')});
     SeparadorDecimal = ",";
@@ -163,23 +174,168 @@ class TstCajaDeTexto : public QObject {
     QVERIFY(!v.Cambios);
   }
 
+  // Enter and the other control characters type nothing; the editing keys
+  // and the shortcuts of the box's context menu other than paste do their work.
   void TeclasDeControl() {
     Ventana v;
     modNorvik::PrepararCajasDeTexto(&v);
-    QApplication::clipboard()->setText("99");
     v.txtA->setText("12,5");
     v.txtA->selectAll();
-    QTest::keyClick(v.txtA, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(v.txtA, Qt::Key_X, Qt::ControlModifier);
-    QTest::keyClick(v.txtA, Qt::Key_Insert, Qt::ShiftModifier);
     QTest::keyClick(v.txtA, Qt::Key_Return);
+    QTest::keyClick(v.txtA, Qt::Key_B, Qt::ControlModifier);
     QCOMPARE(v.txtA->text(), QString("12,5"));
-    // Editing keys still work.
+    QTest::keyClick(v.txtA, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("12,5"));
+    QTest::keyClick(v.txtA, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(v.txtA->text(), QString());
+    QTest::keyClick(v.txtA, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(v.txtA->text(), QString("12,5"));
     QTest::keyClick(v.txtA, Qt::Key_End);
     QTest::keyClick(v.txtA, Qt::Key_Backspace);
     QTest::keyClick(v.txtA, Qt::Key_Home);
     QTest::keyClick(v.txtA, Qt::Key_Delete);
     QCOMPARE(v.txtA->text(), QString("2,"));
+    QTest::keyClick(v.txtA, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(v.txtA->selectedText(), QString("2,"));
+  }
+
+  // Text pasted by every way the keyboard and the mouse give, into a box with
+  // the caret at its end or the whole text selected: it goes in as the number
+  // typed would, or not at all (never a number the user did not paste).
+  void Pegar_data() {
+    QTest::addColumn<QString>("separador");
+    QTest::addColumn<QString>("inicial");
+    QTest::addColumn<bool>("todoSeleccionado");
+    QTest::addColumn<QString>("portapapeles");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("un número sobre la selección") << ","
+                                                  << "1,5" << true << "200"
+                                                  << "200";
+    QTest::newRow("su punto es la coma") << ","
+                                         << "1,5" << true << "12.5"
+                                         << "12,5";
+    QTest::newRow("su coma es el punto") << "."
+                                         << "1.5" << true << "12,5"
+                                         << "12.5";
+    QTest::newRow("blancos y salto de una celda fuera") << ","
+                                                        << "1,5" << true << " 25\t\r\n"
+                                                        << "25";
+    QTest::newRow("menos y dos puntos pasan") << ","
+                                              << "" << false << "-3:"
+                                              << "-3:";
+    QTest::newRow("detrás del texto") << ","
+                                      << "1,5" << false << "25"
+                                      << "1,525";
+    QTest::newRow("exponente: nada") << ","
+                                     << "1,5" << true << "1e300"
+                                     << "1,5";
+    QTest::newRow("unidades: nada") << ","
+                                    << "1,5" << true << "25 mm"
+                                    << "1,5";
+    QTest::newRow("miles: nada") << ","
+                                 << "1,5" << true << "1.234,5"
+                                 << "1,5";
+    QTest::newRow("segundo separador: nada") << ","
+                                             << "1,5" << false << ".25"
+                                             << "1,5";
+    QTest::newRow("salto en medio: nada") << ","
+                                          << "1,5" << true << "2\n5"
+                                          << "1,5";
+    QTest::newRow("portapapeles vacío: nada") << ","
+                                              << "1,5" << true << ""
+                                              << "1,5";
+  }
+  void Pegar() {
+    QFETCH(QString, separador);
+    QFETCH(QString, inicial);
+    QFETCH(bool, todoSeleccionado);
+    QFETCH(QString, portapapeles);
+    QFETCH(QString, texto);
+    SeparadorDecimal = separador;
+    Ventana v;
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    modNorvik::PrepararCajasDeTexto(&v);
+    const auto preparar = [&] {
+      v.txtA->setText(inicial);
+      if (todoSeleccionado)
+        v.txtA->selectAll();
+      else
+        v.txtA->end(false);
+      QApplication::clipboard()->setText(portapapeles);
+    };
+
+    preparar();
+    QTest::keyClick(v.txtA, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(v.txtA->text(), texto);
+
+    preparar();
+    QTest::keyClick(v.txtA, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(v.txtA->text(), texto);
+
+    preparar();
+    QCOMPARE(PegarConMenu(v.txtA), !portapapeles.isEmpty());
+    QCOMPARE(v.txtA->text(), texto);
+    // A paste is one step back with Ctrl+Z.
+    QTest::keyClick(v.txtA, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(v.txtA->text(), inicial);
+  }
+
+  // The box's own context menu, in Spanish.
+  void MenuContextualEnEspanol() {
+    Ventana v;
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    modNorvik::PrepararCajasDeTexto(&v);
+    QMenu* menu = MenuContextual(v.txtA);
+    QVERIFY(menu);
+    QStringList textos;
+    for (QAction* a : menu->actions())
+      if (!a->isSeparator()) textos << a->text().section('\t', 0, 0);
+    menu->close();
+    QCOMPARE(textos, QStringList({"&Deshacer", "&Rehacer", "Cor&tar", "&Copiar", "&Pegar", "Borrar",
+                                  "Seleccionar todo"}));
+  }
+
+  // Text dropped on a box lands where it is dropped, as the number typed
+  // there would; text the filter refuses is refused while it is dragged.
+  void Soltar_data() {
+    QTest::addColumn<QString>("inicial");
+    QTest::addColumn<QString>("soltado");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("en caja vacía") << ""
+                                   << "12.5"
+                                   << "12,5";
+    QTest::newRow("blancos fuera") << "7"
+                                   << " 5 "
+                                   << "75";
+    QTest::newRow("exponente: nada") << "1"
+                                     << "1e300"
+                                     << "1";
+    QTest::newRow("segundo separador: nada") << "1,5"
+                                             << "2,5"
+                                             << "1,5";
+  }
+  void Soltar() {
+    QFETCH(QString, inicial);
+    QFETCH(QString, soltado);
+    QFETCH(QString, texto);
+    Ventana v;
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    modNorvik::PrepararCajasDeTexto(&v);
+    v.txtA->setText(inicial);
+    QMimeData datos;
+    datos.setText(soltado);
+    // At the right end of the box, behind its text.
+    const QPointF punto(v.txtA->width() - 3, v.txtA->height() / 2);
+    QDragEnterEvent entra(punto.toPoint(), Qt::CopyAction, &datos, Qt::LeftButton, {});
+    QApplication::sendEvent(v.txtA, &entra);
+    QCOMPARE(entra.isAccepted(), texto != inicial);
+    QDropEvent suelta(punto, Qt::CopyAction, &datos, Qt::LeftButton, {});
+    QApplication::sendEvent(v.txtA, &suelta);
+    QCOMPARE(suelta.isAccepted(), texto != inicial);
+    QCOMPARE(v.txtA->text(), texto);
   }
 
   void CadaEdicionMarcaCambios() {

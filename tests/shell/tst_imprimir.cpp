@@ -251,6 +251,37 @@ class TstImprimir : public QObject {
     QCOMPARE(Contenido(viejo.fileName()), QByteArray("previo"));
   }
 
+  // A fresh home without a documents folder: the report goes where the
+  // README says, into ~/Documents, made for it, and the message names it.
+  void pdfGoesIntoTheDocumentsFolderOfAFreshHome() {
+    const QString casa = dir_.filePath(QStringLiteral("casa"));
+    QDir().mkpath(casa);
+    const QByteArray casaAnterior = qgetenv("HOME");
+    const QByteArray configAnterior = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", casa.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", QDir(casa).filePath(QStringLiteral(".config")).toLocal8Bit());
+    EstablecerCarpetaInformes(QString());
+    {
+      frmImprimir d(&ventana_, &clc_, QStringLiteral("A2"));
+      d.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&d));
+      mensajes_.Responder(kRespuestaAceptar);
+      QTest::mouseClick(Hijo<QPushButton>(d, "cmdImprimir"), Qt::LeftButton);
+    }
+    EstablecerCarpetaInformes(Informes());
+    qputenv("HOME", casaAnterior);
+    if (configAnterior.isNull())
+      qunsetenv("XDG_CONFIG_HOME");
+    else
+      qputenv("XDG_CONFIG_HOME", configAnterior);
+
+    const QString informe = QDir(casa).filePath(QStringLiteral("Documents/A2_Caldera.pdf"));
+    QVERIFY(QFile::exists(informe));
+    QCOMPARE(QDir(casa).entryList({QStringLiteral("*.pdf")}, QDir::Files), QStringList());
+    QCOMPARE(mensajes_.Grabados().size(), size_t(1));
+    QVERIFY(mensajes_.Grabados()[0].Texto.endsWith(QDir::toNativeSeparators(informe)));
+  }
+
   void unwritablePdfIsReported() {
     EstablecerCarpetaInformes(dir_.filePath(QStringLiteral("no/existe")));
     frmImprimir d(&ventana_, &clc_, QStringLiteral("A2"));

@@ -5,14 +5,18 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPdfDocument>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QtTest>
 
+#include "app/arranque.h"
 #include "services/core/catalogo.h"
 #include "services/core/configuracion.h"
 #include "services/ui/frm_mensajes.h"
@@ -21,6 +25,7 @@
 #include "services/ui/servicios_ventana.h"
 #include "services/ui/ventana_calculo.h"
 #include "services/ui/ventanas.h"
+#include "shell/artes.h"
 #include "shell/estado_aplicacion.h"
 #include "shell/frm_acerca_de.h"
 #include "shell/frm_config.h"
@@ -62,6 +67,21 @@ QList<QMdiSubWindow*> Visores(QMdiArea* area) {
   for (QMdiSubWindow* s : area->subWindowList())
     if (qobject_cast<frmPDFs*>(s->widget()) && s->isVisible()) v << s;
   return v;
+}
+
+// Opens a menu of the menu bar with a click and clicks its item with that
+// text (a window item by its title, whatever its number).
+void ElegirEnMenu(QMainWindow* ventana, QMenu* menu, const QString& texto) {
+  QMenuBar* barra = ventana->menuBar();
+  QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(menu->menuAction()).center());
+  QTRY_VERIFY(menu->isVisible());
+  for (QAction* a : menu->actions()) {
+    if (a->isVisible() && a->text().section(QStringLiteral(".- "), -1) == texto) {
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+      break;
+    }
+  }
+  QTRY_VERIFY(!menu->isVisible());
 }
 
 QAction* ItemProducto(QMenu* menu, const QString& nombre) {
@@ -238,21 +258,55 @@ class TestMenuPrincipal : public QObject {
       QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
   }
 
-  // A data sheet's viewer is listed under its document's name; going back to
-  // a calculation through the list leaves the work area as it was (nothing
-  // else maximised, the chooser in place); a cascade or a restore never
-  // leaves a viewer too small to read; closing it takes it off the list.
-  void viewerIsAWindowLikeTheOthers() {
+  // Every window carries the program's icon: the main window, a dialog, and
+  // a calculation window minimised through its title bar, whose small bar
+  // shows it where Qt's own logo would be.
+  void everyWindowShowsTheProgramIcon() {
+    InstalarIconoPrograma();
+    const QImage icono = artes::Icono(32).toImage();
+    QCOMPARE(QApplication::windowIcon().pixmap(32).toImage(), icono);
+    QDialog dialogo;
+    QCOMPARE(dialogo.windowIcon().pixmap(32).toImage(), icono);
+    QCOMPARE(m_->windowIcon().pixmap(32).toImage(), icono);
+
+    RegistrarTipoVentana(QStringLiteral("T1"), [] { return new VentanaTerca; });
+    auto* v = static_cast<VentanaTerca*>(VentanaDeCalculo(QStringLiteral("T1")));
+    v->rechazar = false;
+    modNorvik::CentrarFormulario(v);
+    v->Inicia(QString());
+    auto* marco = v->findChild<Marco*>(QStringLiteral("Marco1"));
+    marco->setBotonMinimizar(true);
+    QTest::mouseClick(marco->BotonMinimizar1(), Qt::LeftButton);
+    auto* sub = qobject_cast<QMdiSubWindow*>(VentanaExterior(v));
+    QTRY_VERIFY(sub->isMinimized());
+    const QImage minimizada = sub->grab().toImage();
+    // The same bar drawn with the program's icon given to it outright.
+    sub->setWindowIcon(QApplication::windowIcon());
+    QCOMPARE(minimizada, sub->grab().toImage());
+    // And the bar does show its icon: with Qt's logo it looks otherwise.
+    sub->setWindowIcon(sub->style()->standardIcon(QStyle::SP_TitleBarMenuButton));
+    QVERIFY(minimizada != sub->grab().toImage());
+  }
+
+  // A data sheet's viewer, opened maximised, is never listed in "&Ventanas"
+  // and leaves the main window's title alone. Picking a calculation from the
+  // list brings it in front at its own size; the viewer, given back its own
+  // size, stays whole in the work area beside the chooser and behind the
+  // calculation; a cascade never leaves it too small to read.
+  void viewerStaysOutOfTheListAndWholeInTheArea() {
     RegistrarTipoVentana(QStringLiteral("T1"), [] { return new VentanaTerca; });
     auto* v = static_cast<VentanaTerca*>(VentanaDeCalculo(QStringLiteral("T1")));
     v->rechazar = false;
     modNorvik::CentrarFormulario(v);  // as a calculation window loads
     v->Inicia(QString());
     const QSize tamano = VentanaExterior(v)->size();
-    ItemProducto(m_->mnuProductos(), QStringLiteral("Lana B"))->trigger();
+    const QString titulo = m_->windowTitle();
+    ElegirEnMenu(m_, m_->mnuProductos(), QStringLiteral("Lana B"));
     QCOMPARE(Visores(m_->Area()).size(), 1);
     QMdiSubWindow* visor = Visores(m_->Area())[0];
-    QVERIFY(visor->isMaximized());
+    QTRY_VERIFY(visor->isMaximized());
+    QCOMPARE(visor->windowTitle(), QString());
+    QCOMPARE(m_->windowTitle(), titulo);
 
     const auto elementos = [this] {
       QStringList t;
@@ -261,29 +315,41 @@ class TestMenuPrincipal : public QObject {
           t << a->text().section(QStringLiteral(".- "), 1);
       return t;
     };
-    QCOMPARE(elementos(), (QStringList{QStringLiteral("Prueba"), QStringLiteral("lana_b.PDF")}));
+    QCOMPARE(elementos(), QStringList{QStringLiteral("Prueba")});
 
     // Back to the calculation through its item.
-    for (QAction* a : m_->mnuVentanas()->actions())
-      if (a->text().endsWith(QLatin1String(".- Prueba"))) a->trigger();
+    ElegirEnMenu(m_, m_->mnuVentanas(), QStringLiteral("Prueba"));
     QTRY_COMPARE(m_->Area()->activeSubWindow(), VentanaExterior(v));
     QVERIFY(!VentanaExterior(v)->isMaximized());
     QCOMPARE(VentanaExterior(v)->size(), tamano);
     QVERIFY(VentanaExterior(m_->Selector())->isVisible());
     QVERIFY(!VentanaExterior(m_->Selector())->isMaximized());
-    // The viewer left behind takes its own size beside the chooser.
+    // The viewer left behind: its own size, whole in the work area, clear of
+    // the chooser, under the calculation.
     QVERIFY(!visor->isMaximized());
+    const QRect area = m_->Area()->viewport()->rect();
+    QVERIFY2(area.contains(visor->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4 en %5x%6")
+                                                              .arg(visor->x())
+                                                              .arg(visor->y())
+                                                              .arg(visor->width())
+                                                              .arg(visor->height())
+                                                              .arg(area.width())
+                                                              .arg(area.height())));
     QVERIFY(!visor->geometry().intersects(VentanaExterior(m_->Selector())->geometry()));
+    const QList<QMdiSubWindow*> pila = m_->Area()->subWindowList(QMdiArea::StackingOrder);
+    QVERIFY(pila.indexOf(visor) < pila.indexOf(qobject_cast<QMdiSubWindow*>(VentanaExterior(v))));
+    QCOMPARE(m_->windowTitle(), titulo);
+    QCOMPARE(elementos(), QStringList{QStringLiteral("Prueba")});
 
-    // The viewer brought back to its own size, then cascaded: still readable.
-    visor->showNormal();
+    // Cascaded: still readable.
     m_->OrganizarEnCascada();
     QVERIFY2(visor->width() >= 400 && visor->height() >= 300,
              qPrintable(QStringLiteral("%1x%2").arg(visor->width()).arg(visor->height())));
 
-    // Closed: off the list, and the work area as before.
+    // Closed: the list as it was, and the work area as before.
     visor->close();
-    QTRY_COMPARE(elementos(), QStringList{QStringLiteral("Prueba")});
+    QTest::qWait(20);
+    QCOMPARE(elementos(), QStringList{QStringLiteral("Prueba")});
     for (QMdiSubWindow* s : m_->Area()->subWindowList()) QVERIFY(!s->isMaximized());
   }
 

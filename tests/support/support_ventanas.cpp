@@ -1,9 +1,12 @@
 #include "tests/support/support_ventanas.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFocusEvent>
+#include <QMenu>
 
 #include "services/core/configuracion.h"
 #include "services/core/tablas.h"
@@ -100,4 +103,23 @@ QString TextoDe(QWidget* ventana, const QString& control) {
 void Activar(QWidget* ventana) {
   QEvent e(QEvent::WindowActivate);
   QApplication::sendEvent(ventana, &e);
+}
+
+QMenu* MenuContextual(QLineEdit* caja) {
+  const QPoint punto(caja->width() / 2, caja->height() / 2);
+  QContextMenuEvent e(QContextMenuEvent::Mouse, punto, caja->mapToGlobal(punto));
+  QApplication::sendEvent(caja, &e);
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+bool PegarConMenu(QLineEdit* caja) {
+  QMenu* menu = MenuContextual(caja);
+  if (!menu) return false;
+  auto* pegar = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+  if (!pegar || !pegar->isEnabled()) {
+    menu->close();
+    return false;
+  }
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(pegar).center());
+  return true;
 }

@@ -59,6 +59,11 @@ QString TextoDe(QWidget* ventana, const QString& control);
 QStringList ProductosAlSalir(QWidget* ventana, const QString& caja, const QString& texto,
                              const QString& lista = QStringLiteral("cboAislamiento"));
 void Activar(QWidget* ventana);
+// The box's context menu, opened as a right click on the box opens it.
+class QMenu;
+QMenu* MenuContextual(QLineEdit* caja);
+// Clicks the context menu's "Pegar" (false when the menu offers none enabled).
+bool PegarConMenu(QLineEdit* caja);
 
 // A calculation window of kind T, shown and activated.
 template <class T>
