@@ -6,6 +6,7 @@
 
 #include "services/core/catalogo.h"
 #include "services/core/mensajes.h"
+#include "services/ui/ventanas.h"
 #include "shell/documentos.h"
 #include "shell/informacion_producto.h"
 #include "shell/ventanas_hijas.h"
@@ -29,7 +30,11 @@ frmPDFs::frmPDFs(QWidget* parent)
   // Small enough for any work area, large enough to read a page: a cascade or
   // a restore never leaves a stub of the viewer.
   setMinimumSize(480, 360);
-  resize(800, 600);
+  resize(sizeHint());
+}
+
+QSize frmPDFs::sizeHint() const {
+  return QSize(800, 600);
 }
 
 bool frmPDFs::CargarArchivo(const QString& ruta) {
@@ -50,6 +55,16 @@ frmPDFs* frmPDFs::Compartida() {
 
 void frmPDFs::Mostrar(frmPDFs* visor, const QString& ruta) {
   if (!visor) return;
+  if (!EsVentanaHija(visor)) {
+    // Its own size at the top of the work area, whole, for when it leaves the
+    // maximised state; not wherever the work area would find room.
+    ColocarVentanaHija(visor, true);
+    if (QWidget* exterior = VentanaExterior(visor); exterior != visor) {
+      exterior->resize(exterior->sizeHint());
+      exterior->move(0, 0);
+      EncajarEnArea(visor);
+    }
+  }
   // Never in the window list, and its caption empty: a maximised viewer adds
   // nothing to the main window's title.
   MostrarVentanaHija(visor, true, true);

@@ -14,6 +14,8 @@ class frmPDFs : public QWidget {
 
  public:
   explicit frmPDFs(QWidget* parent = nullptr);
+  // Its own size, when not maximised.
+  QSize sizeHint() const override;
 
   // Loads a document into the viewer; false when it cannot be read (the
   // viewer then shows nothing).

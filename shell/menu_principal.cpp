@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <algorithm>
 
 #include "services/core/catalogo.h"
 #include "services/core/mensajes.h"
@@ -331,19 +330,12 @@ void MenuPrincipal::DejarMaximizadas(QMdiSubWindow* activa) {
   // size, whole in the work area beside the chooser and behind the window
   // brought forward, so the work area looks as before it was opened.
   if (!activa || activa->isMaximized()) return;
-  const QRect area = area_->viewport()->rect();
   const int x =
       (selector_ ? VentanaExterior(selector_)->geometry().right() + 1 : 0) + TwipsAPixeles(30);
   for (QMdiSubWindow* sub : area_->subWindowList()) {
     if (sub == activa || !sub->isMaximized()) continue;
     sub->showNormal();
-    QRect lugar = sub->geometry();
-    lugar.setSize(lugar.size()
-                      .boundedTo(QSize(area.width() - x, area.height()))
-                      .expandedTo(sub->minimumSize()));
-    lugar.moveTo(std::max(x, std::min(lugar.x(), area.right() + 1 - lugar.width())),
-                 std::max(0, std::min(lugar.y(), area.bottom() + 1 - lugar.height())));
-    sub->setGeometry(lugar);
+    EncajarEnArea(sub->widget(), x);
     sub->stackUnder(activa);
   }
 }

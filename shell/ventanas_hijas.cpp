@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 
 #include "services/ui/lista_ventanas.h"
 #include "services/ui/ventana_calculo.h"
@@ -83,7 +84,22 @@ void MostrarVentanaHija(QWidget* ventana, bool maximizada, bool bordeNativo) {
     exterior->show();
 }
 
-void ActivarVentanaHija(QWidget* ventana) { ActivarVentana(ventana); }
+void EncajarEnArea(QWidget* ventana, int izquierda) {
+  auto* sub = ventana ? qobject_cast<QMdiSubWindow*>(VentanaExterior(ventana)) : nullptr;
+  if (!sub || !sub->mdiArea()) return;
+  const QSize area = sub->mdiArea()->viewport()->size();
+  QRect lugar = sub->geometry();
+  lugar.setSize(lugar.size()
+                    .boundedTo(QSize(area.width() - izquierda, area.height()))
+                    .expandedTo(sub->minimumSize()));
+  lugar.moveTo(std::max(izquierda, std::min(lugar.x(), area.width() - lugar.width())),
+               std::max(0, std::min(lugar.y(), area.height() - lugar.height())));
+  sub->setGeometry(lugar);
+}
+
+void ActivarVentanaHija(QWidget* ventana) {
+  ActivarVentana(ventana);
+}
 
 void TraerAlFrenteVentanaHija(QWidget* ventana) {
   if (QWidget* exterior = ventana ? VentanaExterior(ventana) : nullptr) exterior->raise();

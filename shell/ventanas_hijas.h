@@ -19,6 +19,9 @@ QMdiArea* AreaPrincipal();
 void ColocarVentanaHija(QWidget* ventana, bool bordeNativo = false);
 // Places (when needed) and shows the window, maximised when asked.
 void MostrarVentanaHija(QWidget* ventana, bool maximizada = false, bool bordeNativo = false);
+// Fits a child window whole into the visible work area, at `izquierda` or to
+// its right, keeping its place and size where they fit.
+void EncajarEnArea(QWidget* ventana, int izquierda = 0);
 // Brings the window to the front, makes it the active child and gives it the focus.
 void ActivarVentanaHija(QWidget* ventana);
 // Brings the window in front of the others without giving it the focus.

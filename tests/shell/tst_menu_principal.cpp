@@ -291,8 +291,8 @@ class TestMenuPrincipal : public QObject {
   // A data sheet's viewer, opened maximised, is never listed in "&Ventanas"
   // and leaves the main window's title alone. Picking a calculation from the
   // list brings it in front at its own size; the viewer, given back its own
-  // size, stays whole in the work area beside the chooser and behind the
-  // calculation; a cascade never leaves it too small to read.
+  // size, stays whole at the top of the work area beside the chooser and
+  // behind the calculation; a cascade never leaves it too small to read.
   void viewerStaysOutOfTheListAndWholeInTheArea() {
     RegistrarTipoVentana(QStringLiteral("T1"), [] { return new VentanaTerca; });
     auto* v = static_cast<VentanaTerca*>(VentanaDeCalculo(QStringLiteral("T1")));
@@ -336,6 +336,7 @@ class TestMenuPrincipal : public QObject {
                                                               .arg(area.width())
                                                               .arg(area.height())));
     QVERIFY(!visor->geometry().intersects(VentanaExterior(m_->Selector())->geometry()));
+    QCOMPARE(visor->y(), 0);
     const QList<QMdiSubWindow*> pila = m_->Area()->subWindowList(QMdiArea::StackingOrder);
     QVERIFY(pila.indexOf(visor) < pila.indexOf(qobject_cast<QMdiSubWindow*>(VentanaExterior(v))));
     QCOMPARE(m_->windowTitle(), titulo);
