@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -118,6 +121,38 @@ QList<FilaResultados> ResultadosDe(const QString& codigo) {
   return {};
 }
 
+// The ink a text leaves in a font. A bold face that reads bold leaves
+// clearly more than its plain face; one that only spaces its letters wider
+// leaves the same.
+double Tinta(const QFont& fuente, const QString& texto) {
+  const QFontMetrics fm(fuente);
+  QImage imagen(fm.horizontalAdvance(texto) + 8, fm.height() + 8, QImage::Format_Grayscale8);
+  imagen.fill(255);
+  QPainter p(&imagen);
+  p.setFont(fuente);
+  p.drawText(4, 4 + fm.ascent(), texto);
+  p.end();
+  double tinta = 0;
+  for (int y = 0; y < imagen.height(); ++y) {
+    const uchar* fila = imagen.constScanLine(y);
+    for (int x = 0; x < imagen.width(); ++x) tinta += 255 - fila[x];
+  }
+  return tinta;
+}
+
+// Whether the control's text, drawn in its font, reads bold.
+QString NoSeLeeNegrita(const QWidget* w, const QString& texto) {
+  QFont plana = w->font();
+  plana.setBold(false);
+  const double razon = Tinta(w->font(), texto) / Tinta(plana, texto);
+  if (w->font().bold() && razon >= 1.25) return QString();
+  return QStringLiteral("%1: '%2' does not read bold (%3 pt, weight %4, ink %5 of plain)")
+      .arg(NombreControl(w), texto)
+      .arg(w->font().pointSizeF())
+      .arg(w->font().weight())
+      .arg(razon, 0, 'f', 2);
+}
+
 // The controls a window hides until the user asks for them (the losses
 // button, the interface of a second layer) shown, with the losses and the
 // outdoor wind chosen; the frames of the shapes not chosen stay hidden.
@@ -195,6 +230,36 @@ class TstDisenoVentanas : public QObject {
     QVERIFY2(fallos.isEmpty(), qPrintable(fallos.join(QLatin1Char('\n'))));
   }
 
+  void calculateAndResultsReadBold_data() { everyTextAndControlShowsWhole_data(); }
+
+  // "&Calcular" and every result read bold in the program's own fonts, and so
+  // does a figure long enough to be drawn smaller.
+  void calculateAndResultsReadBold() {
+    QFETCH(QString, codigo);
+    auto* v = qobject_cast<FrmCalculo*>(Abrir(codigo));
+    QVERIFY(v);
+    QStringList fallos;
+    auto* calcular = BuscarControl(v, QStringLiteral("cmdCalcular"));
+    QVERIFY(calcular);
+    if (const QString f = NoSeLeeNegrita(calcular, QStringLiteral("Calcular")); !f.isEmpty())
+      fallos << codigo + QLatin1Char(' ') + f;
+    for (const FilaResultados& fila : ResultadosDe(codigo)) {
+      for (const QString& nombre : fila.etiquetas) {
+        auto* l = qobject_cast<QLabel*>(BuscarControl(v, nombre));
+        QVERIFY(l);
+        for (const QString& texto : {fila.formato(1), fila.formato(fila.largo * 10)}) {
+          if (!EscribirTextoEntero(l, texto)) continue;
+          if (const QString f = NoSeLeeNegrita(l, l->text()); !f.isEmpty())
+            fallos << codigo + QLatin1Char(' ') + f;
+        }
+        EscribirTextoEntero(l, QString());
+      }
+    }
+    v->EstablecerCambios(false);
+    v->close();
+    QVERIFY2(fallos.isEmpty(), qPrintable(fallos.join(QLatin1Char('\n'))));
+  }
+
   // A small drop over a long time asks for hundreds of metres of insulation:
   // every thickness the calculation writes is shown with all its digits.
   void a9ShowsAThicknessOfHundredsOfMetresWhole() {
@@ -231,7 +296,8 @@ class TstDisenoVentanas : public QObject {
 
   // A figure as long as calculations reach fits its result label in the
   // label's own font, and so does the longest conductivity text; a longer
-  // one is shown smaller but whole. On the page each stays inside its box.
+  // one is shown smaller but whole, and never smaller than one can read: one
+  // that would need less is not written. On the page each stays inside its box.
   void resultsShowLongFiguresWhole() {
     QFETCH(QString, codigo);
     auto* v = qobject_cast<FrmCalculo*>(Abrir(codigo));
@@ -252,11 +318,20 @@ class TstDisenoVentanas : public QObject {
         return;
       }
       const double diseno = l->font().pointSizeF();
-      for (const QString& texto : largos + QStringList{desmedido}) {
-        EscribirTextoEntero(l, texto);
+      for (const QString& texto : largos + QStringList{desmedido, desmedido.repeated(20)}) {
+        const bool escrito = EscribirTextoEntero(l, texto);
         const QString fallo = FalloTexto(l);
         if (!fallo.isEmpty()) fallos << codigo + QLatin1Char(' ') + fallo;
-        if (texto != desmedido && l->font().pointSizeF() != diseno)
+        if (texto != desmedido && escrito != (texto.size() < 100))
+          fallos << codigo + QLatin1Char(' ') + nombre + QStringLiteral(": '") + texto +
+                        (escrito ? QStringLiteral("' is written though it cannot be read")
+                                 : QStringLiteral("' is refused though it fits"));
+        if (escrito ? l->text() != texto || l->font().pointSizeF() < kPuntosLegibles
+                    : !l->text().isEmpty() || l->font().pointSizeF() != diseno)
+          fallos << codigo + QLatin1Char(' ') + nombre + QStringLiteral(": '") + texto +
+                        QStringLiteral("' left '") + l->text() +
+                        QStringLiteral("' at %1 pt").arg(l->font().pointSizeF());
+        if (largos.contains(texto) && l->font().pointSizeF() != diseno)
           fallos << codigo + QLatin1Char(' ') + nombre + QStringLiteral(": '") + texto +
                         QStringLiteral("' is not shown in the label's own size");
 
