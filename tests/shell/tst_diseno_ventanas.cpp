@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QLabel>
+#include <QLineF>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -45,6 +46,7 @@
 #include "services/ui/ventanas.h"
 #include "shell/frm_calculo.h"
 #include "shell/frm_plantilla.h"
+#include "shell/plantilla.h"
 #include "shell/texto_entero.h"
 #include "tests/support/support_diseno.h"
 #include "tests/support/support_ventanas.h"
@@ -151,6 +153,42 @@ QString NoSeLeeNegrita(const QWidget* w, const QString& texto) {
       .arg(w->font().pointSizeF())
       .arg(w->font().weight())
       .arg(razon, 0, 'f', 2);
+}
+
+// Where a boxless text item of the page draws its letters (its blanks draw
+// nothing), in twips: the page draws a text from the top of its item.
+QRectF LetrasEnPagina(const ElementoTexto& e) {
+  const QString texto = e.Texto;
+  const qsizetype primera = texto.indexOf(QRegularExpression(QStringLiteral("\\S")));
+  if (primera < 0) return {};
+  const qsizetype ultima = texto.lastIndexOf(QRegularExpression(QStringLiteral("\\S")));
+  const QSizeF todo = MedirTexto(texto, e.Fuente);
+  double izquierda = e.Left;
+  if (e.Alineacion == AlineacionTexto::Derecha) izquierda = e.Left + e.Width - todo.width();
+  if (e.Alineacion == AlineacionTexto::Centro) izquierda = e.Left + (e.Width - todo.width()) / 2;
+  const double delante = MedirTexto(texto.left(primera), e.Fuente).width();
+  const double hasta = MedirTexto(texto.left(ultima + 1), e.Fuente).width();
+  return QRectF(izquierda + delante, e.Top, hasta - delante, todo.height());
+}
+
+// The border lines of a page's frames, results and drawn rectangles, each
+// with the name of what it belongs to. The boxes of inputs are left out: a
+// unit stands close beside its box, as on the screen.
+QList<QPair<QString, QLineF>> BordesDePagina(const PaginaInforme& pagina) {
+  QList<QPair<QString, QLineF>> bordes;
+  auto agregar = [&](const QString& origen, const QRectF& r) {
+    bordes << qMakePair(origen, QLineF(r.topLeft(), r.bottomLeft()))
+           << qMakePair(origen, QLineF(r.topRight(), r.bottomRight()))
+           << qMakePair(origen, QLineF(r.topLeft(), r.topRight()))
+           << qMakePair(origen, QLineF(r.bottomLeft(), r.bottomRight()));
+  };
+  for (const ElementoTexto& e : pagina.Textos)
+    if (e.Visible && e.Borde && !e.Origen.startsWith(QLatin1String("txt")) &&
+        !e.Origen.startsWith(QLatin1String("cbo")))
+      agregar(e.Origen, QRectF(e.Left, e.Top, e.Width, e.Height));
+  for (const RectanguloInforme& r : pagina.Rectangulos)
+    if (r.EstiloBorde != 0) agregar(r.Origen, QRectF(r.Left, r.Top, r.Width, r.Height));
+  return bordes;
 }
 
 // The controls a window hides until the user asks for them (the losses
@@ -290,6 +328,51 @@ class TstDisenoVentanas : public QObject {
     }
     v->EstablecerCambios(false);
     v->close();
+  }
+
+  void pageTextsKeepClearOfBorders_data() { everyTextAndControlShowsWhole_data(); }
+
+  // On the printed page too, a caption or a unit reads apart from the boxes
+  // and frames beside it: its letters keep clear of every border line by a
+  // few pixels' worth across, and never run over one.
+  void pageTextsKeepClearOfBorders() {
+    QFETCH(QString, codigo);
+    auto* v = qobject_cast<FrmCalculo*>(Abrir(codigo));
+    QVERIFY(v);
+    MostrarTodo(v);
+    constexpr double kAire = 3 * 15;  // three pixels, in twips
+    QStringList fallos;
+    auto revisar = [&](const QString& estado) {
+      const PaginaInforme pagina = frmPlantilla::ConstruirCopia(v, codigo, QString(), v->Motor());
+      const auto bordes = BordesDePagina(pagina);
+      for (const ElementoTexto& e : pagina.Textos) {
+        if (!e.Visible || e.Borde || e.Origen.isEmpty()) continue;
+        const QRectF letras = LetrasEnPagina(e);
+        if (letras.isNull()) continue;
+        const QRectF holgura = letras.adjusted(-kAire, 0, kAire, 0);
+        for (const auto& [origen, linea] : bordes) {
+          const QRectF trazo = QRectF(linea.p1(), linea.p2()).normalized().adjusted(0, 0, 1, 1);
+          if (origen != e.Origen && holgura.intersects(trazo))
+            fallos << QStringLiteral("%1 %2: '%3' (%4) touches the border of %5 "
+                                     "(letters %6-%7 twips across, line at %8)")
+                          .arg(codigo, estado, e.Texto.trimmed(), e.Origen, origen)
+                          .arg(letras.left())
+                          .arg(letras.right())
+                          .arg(linea.p1().x());
+        }
+      }
+    };
+    revisar(QStringLiteral("all shown"));
+    if (auto* forma = qobject_cast<QComboBox*>(BuscarControl(v, QStringLiteral("cboForma")))) {
+      for (int i = 0; i < forma->count(); ++i) {
+        forma->setCurrentIndex(i);
+        revisar(forma->itemText(i));
+      }
+    }
+    v->EstablecerCambios(false);
+    v->close();
+    fallos.removeDuplicates();
+    QVERIFY2(fallos.isEmpty(), qPrintable(fallos.join(QLatin1Char('\n'))));
   }
 
   void resultsShowLongFiguresWhole_data() { everyTextAndControlShowsWhole_data(); }
