@@ -15,10 +15,14 @@
 
 // Tahoma, Small Fonts and the other faces the windows name come with the
 // system's Wine font package; they are not installed for every program.
+// That package's Tahoma Bold draws strokes no heavier than its regular face,
+// so "&Calcular" and the results would read as plain text: left out, the
+// regular face is drawn emboldened, which reads bold.
 void RegistrarFuentesDelPrograma() {
   const QDir carpeta(QStringLiteral("/usr/share/wine/fonts"));
   for (const QString& nombre : carpeta.entryList({QStringLiteral("*.ttf")}, QDir::Files))
-    QFontDatabase::addApplicationFont(carpeta.filePath(nombre));
+    if (nombre != QLatin1String("tahomabd.ttf"))
+      QFontDatabase::addApplicationFont(carpeta.filePath(nombre));
 }
 
 bool InstalarTraduccionesQt(const QString& carpeta) {

@@ -68,6 +68,6 @@ void frmCalculoA2::AlAbrir() {
   // The opened calculation is shown without resetting the engine, whose
   // losses settings just came from the file.
   EscribirResultados(QStringLiteral("0 mm "));
-  if (CalcularFila(0)) CalcularFila(1);
+  EjecutarFilas();
   if (QWidget* b = Control(QStringLiteral("cmdEliminar"))) b->setEnabled(true);
 }

@@ -75,7 +75,6 @@ void frmCalculoA4::AlAbrir() {
   EscribirEtiqueta(QStringLiteral("lblResultado1"), kCeroPerdidas);
   EscribirEtiqueta(QStringLiteral("lblResultado2"), kCeroPerdidas);
   EscribirEtiqueta(QStringLiteral("lblResultado3"), QString());
-  if (CalcularFila(0) && CalcularFila(1) && (!FilaSolicitada(2) || CalcularFila(2)))
-    MarcarResultadosAlDia();
+  if (EjecutarFilas()) MarcarResultadosAlDia();
   if (QWidget* b = Control(QStringLiteral("cmdEliminar"))) b->setEnabled(true);
 }

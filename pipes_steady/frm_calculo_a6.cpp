@@ -24,6 +24,8 @@ ConfiguracionVentana frmCalculoA6::Configuracion() {
   c.TextosAntesDeFilas = {{QStringLiteral("lblResultado1"), kCeroCambio},
                           {QStringLiteral("lblResultado2"), kCeroCambio},
                           {QStringLiteral("lblResultado3"), QString()}};
+  // "No": the user's row shows no change rather than nothing.
+  c.TextoFilaNoSolicitada = kCeroCambio;
   c.Filas = 3;
   c.ResultadosFila = {{QStringLiteral("lblResultado1")},
                       {QStringLiteral("lblResultado2")},

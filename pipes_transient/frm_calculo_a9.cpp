@@ -30,6 +30,8 @@ ConfiguracionVentana frmCalculoA9::Configuracion() {
   c.Unidad = AyudaUnidad::Interior;
   c.Resultados = kResultados;
   c.ResultadosAlCalcular = QStringLiteral("0 mm ");
+  // The user's row is always worked out, with the percentage the engine holds
+  // (none on a fresh window, so it then repeats the maker's row).
   c.Filas = 3;
   c.ResultadosFila = {kResultados.mid(0, 2), kResultados.mid(2, 2), kResultados.mid(4, 2)};
   c.PerdidasUsuario = true;
@@ -55,11 +57,6 @@ QString frmCalculoA9::TextoMasa(double masa) const {
 
 const TablaComprobaciones& frmCalculoA9::Comprobaciones() const {
   return ComprobacionesA9();
-}
-
-bool frmCalculoA9::FilaSolicitada(int fila) const {
-  // A percentage the user is not using is never shown.
-  return fila < 2 || Elegida(QStringLiteral("optIncluyen"), 0);
 }
 
 bool frmCalculoA9::CalcularFila(int fila) {

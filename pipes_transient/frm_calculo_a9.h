@@ -24,8 +24,6 @@ class frmCalculoA9 : public FrmCalculoReposo {
   const TablaComprobaciones& Comprobaciones() const override;
   // CalcularEspesor: one row.
   bool CalcularFila(int fila) override;
-  // The user's row only with "Sí".
-  bool FilaSolicitada(int fila) const override;
 
  private:
   std::unique_ptr<Ui::frmCalculoA9> ui;

@@ -380,13 +380,20 @@ void FrmCalculo::Calcular() {
 }
 
 bool FrmCalculo::EjecutarFilas() {
+  resultadoIlegible_ = false;
   for (int fila = 0; fila < config_.Filas; ++fila) {
     if (!FilaSolicitada(fila)) {
       if (fila < config_.ResultadosFila.size())
-        for (const QString& etiqueta : config_.ResultadosFila[fila]) EscribirEtiqueta(etiqueta, {});
+        for (const QString& etiqueta : config_.ResultadosFila[fila])
+          EscribirEtiqueta(etiqueta, config_.TextoFilaNoSolicitada);
       continue;
     }
     if (!CalcularFila(fila)) return false;
+  }
+  // A figure too long to read is no solution: the others stay beside its " -- ".
+  if (resultadoIlegible_) {
+    MostrarFalloFila(ResultadoFila::De(FalloFila::SinSolucion));
+    return false;
   }
   return true;
 }
@@ -624,7 +631,11 @@ bool FrmCalculo::Elegida(const QString& grupo, int indice) const {
 
 void FrmCalculo::EscribirEtiqueta(const QString& nombre, const QString& texto) {
   // Results and the conductivity can run longer than their labels: shown whole.
-  if (auto* l = qobject_cast<QLabel*>(Control(nombre))) EscribirTextoEntero(l, texto);
+  auto* l = qobject_cast<QLabel*>(Control(nombre));
+  if (!l || EscribirTextoEntero(l, texto)) return;
+  // Too long to read even in the smallest size: no figure at all.
+  EscribirTextoEntero(l, kSinResultado);
+  if (config_.Resultados.contains(nombre)) resultadoIlegible_ = true;
 }
 
 void FrmCalculo::EscribirResultados(const QString& texto) {

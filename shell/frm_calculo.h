@@ -75,6 +75,8 @@ struct ConfiguracionVentana {
   QString ResultadosAlCalcular;
   // Texts written into single labels before the rows, after ResultadosAlCalcular.
   QList<QPair<QString, QString>> TextosAntesDeFilas;
+  // What the labels of a row the window does not request show; empty: nothing.
+  QString TextoFilaNoSolicitada;
 
   // Rows. "&Calcular" runs CalcularFila(0) .. CalcularFila(Filas - 1) and stops
   // at the first that fails; a row the window does not request (FilaSolicitada)
@@ -183,7 +185,9 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   virtual bool CalcularFila(int fila) = 0;
   // Whether the row is wanted (the user's losses row may not be).
   virtual bool FilaSolicitada(int /*fila*/) const { return true; }
-  // Runs the rows in order; true when every requested row was shown.
+  // Runs the rows in order; true when every requested row was shown. A
+  // result too long to read shows " -- " and, once the rows ran, "Solución no
+  // encontrada": the calculation did not succeed.
   bool EjecutarFilas();
   // The results on show now belong to the inputs shown (a window that runs
   // its rows itself, as on opening a file, says so when they all succeeded).
@@ -320,5 +324,6 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   bool disenoUsado_ = false;
   bool construyendo_ = false;
   bool cerrandoConLimpieza_ = false;
+  bool resultadoIlegible_ = false;  // a row of this run wrote a result too long to read
   QPointer<QLabel> panelEstado_;
 };

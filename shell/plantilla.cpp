@@ -9,6 +9,7 @@
 #include "engine/calculos_equipos.h"
 #include "engine/calculos_tuberias.h"
 #include "services/core/numeros.h"
+#include "shell/texto_entero.h"
 
 namespace {
 
@@ -20,9 +21,9 @@ constexpr double kMargenY = 1500;
 // A label on a tabbed panel: its results column sits this far right of the panel.
 constexpr double kColumnaResultados = 2040;
 
-// A boxed text too wide for its box shrinks in these steps, down to the floor.
+// A boxed text too wide for its box shrinks in these steps, down to the
+// smallest size one can read (the window's own floor).
 constexpr double kPasoPuntos = 0.25;
-constexpr double kPuntosMinimos = 1;
 
 // The losses block.
 constexpr double kLineaPerdidas = 6600;
@@ -221,16 +222,21 @@ class Constructor {
   }
 
   // A boxed text wider than its box prints in a smaller size, whole and
-  // inside the box, as the window shows a figure that would not fit.
+  // inside the box, as the window shows a figure that would not fit. What
+  // not even the smallest size one can read holds (a box typed full of
+  // digits) prints in that size, cut short and marked so with "…".
   void Encajar(ElementoTexto& e) const {
     if (!e.Borde || e.Texto.isEmpty() || !medir_) return;
     const double hueco = e.Width - 2 * kMargenTextoBorde;
     const double ancho = medir_(e.Texto, e.Fuente).width();
     if (hueco <= 0 || ancho <= hueco) return;
+    const double suelo = std::min(kPuntosLegibles, e.Fuente.Puntos);
     FuenteInforme f = e.Fuente;
     f.Puntos = std::floor(e.Fuente.Puntos * hueco / ancho / kPasoPuntos) * kPasoPuntos;
-    while (f.Puntos > kPuntosMinimos && medir_(e.Texto, f).width() > hueco) f.Puntos -= kPasoPuntos;
-    e.Fuente.Puntos = std::max(kPuntosMinimos, f.Puntos);
+    while (f.Puntos > suelo && medir_(e.Texto, f).width() > hueco) f.Puntos -= kPasoPuntos;
+    e.Fuente.Puntos = std::max(suelo, f.Puntos);
+    while (e.Texto.size() > 1 && medir_(e.Texto, e.Fuente).width() > hueco)
+      e.Texto = e.Texto.left(e.Texto.size() - 2) + QChar(0x2026);
   }
 
   static void CopiarFuente(const ControlCapturado& c, ElementoTexto& e) {

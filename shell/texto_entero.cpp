@@ -13,7 +13,6 @@ namespace {
 const char* const kFuenteDiseno = "fuenteDiseno";
 
 constexpr double kPasoPuntos = 0.25;
-constexpr double kPuntosMinimos = 1;
 
 bool Cabe(const QLabel* l) {
   const QRect caja = CajaTextoEtiqueta(l);
@@ -81,13 +80,13 @@ QRect AreaTextoEtiqueta(const QLabel* l) {
   return area;
 }
 
-void EscribirTextoEntero(QLabel* l, const QString& texto) {
-  if (!l) return;
+bool EscribirTextoEntero(QLabel* l, const QString& texto) {
+  if (!l) return false;
   const QVariant diseno = l->property(kFuenteDiseno);
   if (diseno.isValid()) l->setFont(diseno.value<QFont>());
   l->setText(texto);
   l->ensurePolished();
-  if (texto.isEmpty() || Cabe(l)) return;
+  if (texto.isEmpty() || Cabe(l)) return true;
 
   const QFont original = l->font();
   if (!diseno.isValid()) l->setProperty(kFuenteDiseno, original);
@@ -99,9 +98,12 @@ void EscribirTextoEntero(QLabel* l, const QString& texto) {
     const double proporcional = tamano * CajaTextoEtiqueta(l).width() / ancho;
     prueba = std::min(prueba, std::floor(proporcional / kPasoPuntos) * kPasoPuntos + kPasoPuntos);
   }
-  for (; prueba > kPuntosMinimos; prueba -= kPasoPuntos) {
+  const double suelo = std::min(kPuntosLegibles, tamano);
+  for (; prueba >= suelo; prueba -= kPasoPuntos) {
     FijarTamano(l, original, prueba);
-    if (Cabe(l)) return;
+    if (Cabe(l)) return true;
   }
-  FijarTamano(l, original, kPuntosMinimos);
+  l->setFont(original);
+  l->clear();
+  return false;
 }

@@ -57,7 +57,9 @@ class VentanaEquipo : public FrmCalculoEquipo {
       return g;
     };
     auto etiqueta = [this](const char* nombre, const QString& texto = {}) {
-      NombrarControl(new QLabel(texto, this), nombre);
+      auto* l = new QLabel(texto, this);
+      NombrarControl(l, nombre);
+      l->setFixedSize(420, 20);  // room for what the frame writes, as a designed window gives it
     };
     caja(this, "txtTemperaturaI");
     caja(grupo("optSituacion", 0), "txtVelocidad", "0");

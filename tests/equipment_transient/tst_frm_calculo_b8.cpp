@@ -2,6 +2,8 @@
 // only, then freezing on the second tab, the user's row, an ambient of 0 ºC,
 // a liquid asked to freeze by warming, and the thickness check.
 #include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -9,6 +11,7 @@
 #include "equipment_transient/frm_calculo_b8.h"
 #include "services/core/catalogo.h"
 #include "services/ui/ventanas.h"
+#include "shell/resultado_fila.h"
 #include "tests/equipment_steady/support_equipos.h"
 #include "tests/support/support_ventanas.h"
 
@@ -218,6 +221,51 @@ class TstFrmCalculoB8 : public QObject, public PruebaVentana<frmCalculoB8> {
     QCOMPARE(entorno->Mensajes.Ultimo()->Texto, QString("El primer espesor no es válido."));
     QCOMPARE(entorno->Mensajes.Ultimo()->Icono, kIconoError);
     QCOMPARE(TextoDe(w, "txtEspesor"), QString());
+  }
+
+  // A latent heat no liquid has, typed in: the freezing times run to hundreds
+  // of digits. No label shrinks them to a hairline: each shows " -- " in its
+  // own size and weight, the window says no solution was found, the cooling
+  // times stay readable beside them, and nothing calculated is left to print.
+  void unTiempoQueNoSePuedeLeerNoEsUnResultado() {
+    Rellenar();
+    Escribir(w, "txtPorcentaje", "30");
+    auto* latente = qobject_cast<QLineEdit*>(BuscarControl(w, "txtLatente"));
+    latente->setFocus();
+    latente->selectAll();
+    QTest::keyClicks(latente, "1" + QString(300, QLatin1Char('0')));
+    QTest::keyClick(latente, Qt::Key_Tab);
+    QCOMPARE(latente->text().size(), 301);
+
+    auto* freezing = qobject_cast<QLabel*>(BuscarControl(w, "lblResultado4"));
+    const QFont diseno = freezing->font();
+    entorno->Mensajes.Responder(kRespuestaAceptar);
+    Pulsar(w, "cmdCalcular");
+    QVERIFY(!w->Calculado());
+    QCOMPARE(entorno->Mensajes.Grabados().size(), size_t(1));
+    QCOMPARE(entorno->Mensajes.Ultimo()->Texto, kTextoSinSolucion);
+    QCOMPARE(entorno->Mensajes.Ultimo()->Titulo, kTituloSinSolucion);
+    for (const char* n : {"lblResultado4", "lblResultado5"}) {
+      auto* l = qobject_cast<QLabel*>(BuscarControl(w, n));
+      QCOMPARE(l->text(), QString(" -- "));
+      QCOMPARE(l->font().pointSizeF(), diseno.pointSizeF());
+      QVERIFY(l->font().bold());
+    }
+    for (const char* n : {"lblResultado1", "lblResultado2"})
+      QVERIFY2(TextoDe(w, n).endsWith(" h ") && TextoDe(w, n).size() < 20, qPrintable(TextoDe(w, n)));
+
+    // Printing recalculates, finds nothing to print and says so once more.
+    entorno->Mensajes.Responder(kRespuestaAceptar);
+    Pulsar(w, "cmdImprimir");
+    QCOMPARE(entorno->Mensajes.Grabados().size(), size_t(2));
+    QCOMPARE(entorno->Impresiones, 0);
+
+    // A latent heat a liquid has: every time readable again, in the design size.
+    Escribir(w, "txtLatente", "320");
+    Pulsar(w, "cmdCalcular");
+    QVERIFY(w->Calculado());
+    QVERIFY(TextoDe(w, "lblResultado4").endsWith(" h "));
+    QCOMPARE(freezing->font().pointSizeF(), diseno.pointSizeF());
   }
 };
 

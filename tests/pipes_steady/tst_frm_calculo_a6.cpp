@@ -69,7 +69,7 @@ class TstFrmCalculoA6 : public QObject, public PruebaVentana<frmCalculoA6> {
       QVERIFY(r.Cambio > 0 && r.Cambio < 80);
       QCOMPARE(TextoDe(w, QString("lblResultado%1").arg(fila + 1)), TextoCambioA6(r.Cambio));
     }
-    QCOMPARE(TextoDe(w, "lblResultado3"), QString());  // "No": the user's row stays empty
+    QCOMPARE(TextoDe(w, "lblResultado3"), QString("0 ºC "));  // "No": no change of the user's
     QVERIFY(TextoDe(w, "lblLanda").endsWith(" para 10,00 ºC en la superficie exterior"));
   }
 
@@ -88,7 +88,7 @@ class TstFrmCalculoA6 : public QObject, public PruebaVentana<frmCalculoA6> {
   }
 
   // "Sí" without losses: no value in the user's row. "No" keeps the losses
-  // defined and leaves the row empty.
+  // defined and shows no change in the row.
   void filaDelUsuario() {
     Rellenar();
     Pulsar(w, "optIncluyen", 0);
@@ -115,7 +115,7 @@ class TstFrmCalculoA6 : public QObject, public PruebaVentana<frmCalculoA6> {
     Pulsar(w, "optIncluyen", 1);
     Pulsar(w, "cmdCalcular");
     QVERIFY(w->Calculado());
-    QCOMPARE(TextoDe(w, "lblResultado3"), QString());
+    QCOMPARE(TextoDe(w, "lblResultado3"), QString("0 ºC "));
     QCOMPARE(w->Clc().Tipo, std::int16_t(2));
     QCOMPARE(w->Clc().Leq, 20.0);
 

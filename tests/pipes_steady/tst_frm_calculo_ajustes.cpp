@@ -48,6 +48,8 @@ class VentanaAjustes : public FrmCalculoTuberia {
     auto etiqueta = [this](const char* nombre) {
       auto* l = new QLabel(this);
       NombrarControl(l, QLatin1String(nombre));
+      // Room for what the frame writes, as a designed window gives it.
+      l->setFixedSize(420, 20);
       return l;
     };
     auto grupo = [this](const char* nombre, int elegido) {

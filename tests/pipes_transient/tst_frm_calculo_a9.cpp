@@ -1,5 +1,6 @@
-// The A9 window driven as a user would: the three rows, the user's row only
-// with "Sí", the "Tubería llena >>" mass and the refusal of a blank mass.
+// The A9 window driven as a user would: the three rows, the user's row worked
+// out whatever the losses answer, the "Tubería llena >>" mass and the refusal
+// of a blank mass.
 #include <QtTest>
 
 #include "engine/calculos_tuberias.h"
@@ -59,6 +60,13 @@ class TstFrmCalculoA9 : public QObject, public PruebaVentana<frmCalculoA9> {
     QCOMPARE(TextoDe(w, "cboUnidadE"), QString("mm"));
     Rellenar();
     QCOMPARE(TextoDe(w, "txtMasa"), QString("81,073"));
+    // A fresh window holds no percentage: the user's row repeats the maker's.
+    Pulsar(w, "cmdCalcular");
+    QVERIFY(w->Calculado());
+    QCOMPARE(TextoDe(w, "lblResultado5"), TextoEspesorA9(Esperado(3, 0).Exacto));
+    QCOMPARE(TextoDe(w, "lblResultado6"), TextoEspesorA9(Esperado(3, 0).Estandar));
+    QCOMPARE(TextoDe(w, "lblResultado5"), TextoDe(w, "lblResultado3"));
+
     entorno->AlPedirPerdidas = [](MotorCalculo m, bool soloPorcentaje, bool pedirLongitud) {
       QVERIFY(soloPorcentaje);
       QVERIFY(!pedirLongitud);
@@ -77,13 +85,13 @@ class TstFrmCalculoA9 : public QObject, public PruebaVentana<frmCalculoA9> {
     }
     QVERIFY(TextoDe(w, "lblResultado5") != TextoDe(w, "lblResultado3"));
 
-    // "No": the percentage stays in the engine but its row is not shown.
+    // "No": the percentage stays in the engine and its row still shows it.
     Pulsar(w, "optIncluyen", 1);
     Pulsar(w, "cmdCalcular");
     QVERIFY(w->Calculado());
     QCOMPARE(w->Clc().z, 10.0);
-    QCOMPARE(TextoDe(w, "lblResultado5"), QString());
-    QCOMPARE(TextoDe(w, "lblResultado6"), QString());
+    QCOMPARE(TextoDe(w, "lblResultado5"), TextoEspesorA9(Esperado(3, 10).Exacto));
+    QCOMPARE(TextoDe(w, "lblResultado6"), TextoEspesorA9(Esperado(3, 10).Estandar));
   }
 
   void ambasUnidadesAbrenEnLaUltimaUsada() {

@@ -187,6 +187,28 @@ TEST(Plantilla, BoxedTextsTooLongForTheirBoxShrinkInsideIt) {
   EXPECT_EQ(p.Buscar(QStringLiteral("Label1"))->Fuente.Puntos, FuenteInforme().Puntos);
 }
 
+// A box typed full of digits does not print as a hairline: in the smallest
+// size one can read, cut short where the box ends and marked with "…".
+TEST(Plantilla, BoxedTextsBeyondALegibleSizePrintCutShort) {
+  const MedidorTexto porPuntos = [](const QString& texto, const FuenteInforme& f) {
+    return QSizeF(10.0 * f.Puntos * static_cast<double>(texto.size()), 20 * f.Puntos);
+  };
+  Ventana v;
+  const QString digitos = QStringLiteral("1") + QString(300, QLatin1Char('0'));
+  v.Agregar(ClaseControl::CajaTexto, QStringLiteral("txtLatente"), -1, 0, 0, 1050, 300, digitos);
+  const PaginaInforme p =
+      ConstruirPagina(v.captura, QStringLiteral("Título"), QString(), PerdidasInforme(), porPuntos);
+  const ElementoTexto* e = p.Buscar(QStringLiteral("txtLatente"));
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->Fuente.Puntos, 7);
+  EXPECT_TRUE(e->Texto.startsWith(QStringLiteral("100000")));
+  EXPECT_TRUE(e->Texto.endsWith(QChar(0x2026)));
+  EXPECT_TRUE(QRectF(e->Left, e->Top, e->Width, e->Height).contains(AreaDibujada(*e, porPuntos)));
+  // As wide as the box lets it be: one character more would not fit.
+  EXPECT_GT(porPuntos(e->Texto + QLatin1Char('0'), e->Fuente).width(),
+            e->Width - 2 * kMargenTextoBorde);
+}
+
 TEST(Plantilla, ShapeBecomesARectangle) {
   Ventana v;
   const int cuadro = v.Agregar(ClaseControl::Cuadro, QStringLiteral("Frame2"), -1, 300, 400);

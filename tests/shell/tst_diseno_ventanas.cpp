@@ -7,7 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
+#include <QLineF>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -42,6 +46,7 @@
 #include "services/ui/ventanas.h"
 #include "shell/frm_calculo.h"
 #include "shell/frm_plantilla.h"
+#include "shell/plantilla.h"
 #include "shell/texto_entero.h"
 #include "tests/support/support_diseno.h"
 #include "tests/support/support_ventanas.h"
@@ -116,6 +121,74 @@ QList<FilaResultados> ResultadosDe(const QString& codigo) {
   if (codigo == QLatin1String("B7")) return {{lbl({1, 2, 3}), TextoEspesorB7}};
   if (codigo == QLatin1String("B8")) return {{todas, TextoHorasB8}};
   return {};
+}
+
+// The ink a text leaves in a font. A bold face that reads bold leaves
+// clearly more than its plain face; one that only spaces its letters wider
+// leaves the same.
+double Tinta(const QFont& fuente, const QString& texto) {
+  const QFontMetrics fm(fuente);
+  QImage imagen(fm.horizontalAdvance(texto) + 8, fm.height() + 8, QImage::Format_Grayscale8);
+  imagen.fill(255);
+  QPainter p(&imagen);
+  p.setFont(fuente);
+  p.drawText(4, 4 + fm.ascent(), texto);
+  p.end();
+  double tinta = 0;
+  for (int y = 0; y < imagen.height(); ++y) {
+    const uchar* fila = imagen.constScanLine(y);
+    for (int x = 0; x < imagen.width(); ++x) tinta += 255 - fila[x];
+  }
+  return tinta;
+}
+
+// Whether the control's text, drawn in its font, reads bold.
+QString NoSeLeeNegrita(const QWidget* w, const QString& texto) {
+  QFont plana = w->font();
+  plana.setBold(false);
+  const double razon = Tinta(w->font(), texto) / Tinta(plana, texto);
+  if (w->font().bold() && razon >= 1.25) return QString();
+  return QStringLiteral("%1: '%2' does not read bold (%3 pt, weight %4, ink %5 of plain)")
+      .arg(NombreControl(w), texto)
+      .arg(w->font().pointSizeF())
+      .arg(w->font().weight())
+      .arg(razon, 0, 'f', 2);
+}
+
+// Where a boxless text item of the page draws its letters (its blanks draw
+// nothing), in twips: the page draws a text from the top of its item.
+QRectF LetrasEnPagina(const ElementoTexto& e) {
+  const QString texto = e.Texto;
+  const qsizetype primera = texto.indexOf(QRegularExpression(QStringLiteral("\\S")));
+  if (primera < 0) return {};
+  const qsizetype ultima = texto.lastIndexOf(QRegularExpression(QStringLiteral("\\S")));
+  const QSizeF todo = MedirTexto(texto, e.Fuente);
+  double izquierda = e.Left;
+  if (e.Alineacion == AlineacionTexto::Derecha) izquierda = e.Left + e.Width - todo.width();
+  if (e.Alineacion == AlineacionTexto::Centro) izquierda = e.Left + (e.Width - todo.width()) / 2;
+  const double delante = MedirTexto(texto.left(primera), e.Fuente).width();
+  const double hasta = MedirTexto(texto.left(ultima + 1), e.Fuente).width();
+  return QRectF(izquierda + delante, e.Top, hasta - delante, todo.height());
+}
+
+// The border lines of a page's frames, results and drawn rectangles, each
+// with the name of what it belongs to. The boxes of inputs are left out: a
+// unit stands close beside its box, as on the screen.
+QList<QPair<QString, QLineF>> BordesDePagina(const PaginaInforme& pagina) {
+  QList<QPair<QString, QLineF>> bordes;
+  auto agregar = [&](const QString& origen, const QRectF& r) {
+    bordes << qMakePair(origen, QLineF(r.topLeft(), r.bottomLeft()))
+           << qMakePair(origen, QLineF(r.topRight(), r.bottomRight()))
+           << qMakePair(origen, QLineF(r.topLeft(), r.topRight()))
+           << qMakePair(origen, QLineF(r.bottomLeft(), r.bottomRight()));
+  };
+  for (const ElementoTexto& e : pagina.Textos)
+    if (e.Visible && e.Borde && !e.Origen.startsWith(QLatin1String("txt")) &&
+        !e.Origen.startsWith(QLatin1String("cbo")))
+      agregar(e.Origen, QRectF(e.Left, e.Top, e.Width, e.Height));
+  for (const RectanguloInforme& r : pagina.Rectangulos)
+    if (r.EstiloBorde != 0) agregar(r.Origen, QRectF(r.Left, r.Top, r.Width, r.Height));
+  return bordes;
 }
 
 // The controls a window hides until the user asks for them (the losses
@@ -195,6 +268,36 @@ class TstDisenoVentanas : public QObject {
     QVERIFY2(fallos.isEmpty(), qPrintable(fallos.join(QLatin1Char('\n'))));
   }
 
+  void calculateAndResultsReadBold_data() { everyTextAndControlShowsWhole_data(); }
+
+  // "&Calcular" and every result read bold in the program's own fonts, and so
+  // does a figure long enough to be drawn smaller.
+  void calculateAndResultsReadBold() {
+    QFETCH(QString, codigo);
+    auto* v = qobject_cast<FrmCalculo*>(Abrir(codigo));
+    QVERIFY(v);
+    QStringList fallos;
+    auto* calcular = BuscarControl(v, QStringLiteral("cmdCalcular"));
+    QVERIFY(calcular);
+    if (const QString f = NoSeLeeNegrita(calcular, QStringLiteral("Calcular")); !f.isEmpty())
+      fallos << codigo + QLatin1Char(' ') + f;
+    for (const FilaResultados& fila : ResultadosDe(codigo)) {
+      for (const QString& nombre : fila.etiquetas) {
+        auto* l = qobject_cast<QLabel*>(BuscarControl(v, nombre));
+        QVERIFY(l);
+        for (const QString& texto : {fila.formato(1), fila.formato(fila.largo * 10)}) {
+          if (!EscribirTextoEntero(l, texto)) continue;
+          if (const QString f = NoSeLeeNegrita(l, l->text()); !f.isEmpty())
+            fallos << codigo + QLatin1Char(' ') + f;
+        }
+        EscribirTextoEntero(l, QString());
+      }
+    }
+    v->EstablecerCambios(false);
+    v->close();
+    QVERIFY2(fallos.isEmpty(), qPrintable(fallos.join(QLatin1Char('\n'))));
+  }
+
   // A small drop over a long time asks for hundreds of metres of insulation:
   // every thickness the calculation writes is shown with all its digits.
   void a9ShowsAThicknessOfHundredsOfMetresWhole() {
@@ -227,11 +330,57 @@ class TstDisenoVentanas : public QObject {
     v->close();
   }
 
+  void pageTextsKeepClearOfBorders_data() { everyTextAndControlShowsWhole_data(); }
+
+  // On the printed page too, a caption or a unit reads apart from the boxes
+  // and frames beside it: its letters keep clear of every border line by a
+  // few pixels' worth across, and never run over one.
+  void pageTextsKeepClearOfBorders() {
+    QFETCH(QString, codigo);
+    auto* v = qobject_cast<FrmCalculo*>(Abrir(codigo));
+    QVERIFY(v);
+    MostrarTodo(v);
+    constexpr double kAire = 3 * 15;  // three pixels, in twips
+    QStringList fallos;
+    auto revisar = [&](const QString& estado) {
+      const PaginaInforme pagina = frmPlantilla::ConstruirCopia(v, codigo, QString(), v->Motor());
+      const auto bordes = BordesDePagina(pagina);
+      for (const ElementoTexto& e : pagina.Textos) {
+        if (!e.Visible || e.Borde || e.Origen.isEmpty()) continue;
+        const QRectF letras = LetrasEnPagina(e);
+        if (letras.isNull()) continue;
+        const QRectF holgura = letras.adjusted(-kAire, 0, kAire, 0);
+        for (const auto& [origen, linea] : bordes) {
+          const QRectF trazo = QRectF(linea.p1(), linea.p2()).normalized().adjusted(0, 0, 1, 1);
+          if (origen != e.Origen && holgura.intersects(trazo))
+            fallos << QStringLiteral("%1 %2: '%3' (%4) touches the border of %5 "
+                                     "(letters %6-%7 twips across, line at %8)")
+                          .arg(codigo, estado, e.Texto.trimmed(), e.Origen, origen)
+                          .arg(letras.left())
+                          .arg(letras.right())
+                          .arg(linea.p1().x());
+        }
+      }
+    };
+    revisar(QStringLiteral("all shown"));
+    if (auto* forma = qobject_cast<QComboBox*>(BuscarControl(v, QStringLiteral("cboForma")))) {
+      for (int i = 0; i < forma->count(); ++i) {
+        forma->setCurrentIndex(i);
+        revisar(forma->itemText(i));
+      }
+    }
+    v->EstablecerCambios(false);
+    v->close();
+    fallos.removeDuplicates();
+    QVERIFY2(fallos.isEmpty(), qPrintable(fallos.join(QLatin1Char('\n'))));
+  }
+
   void resultsShowLongFiguresWhole_data() { everyTextAndControlShowsWhole_data(); }
 
   // A figure as long as calculations reach fits its result label in the
   // label's own font, and so does the longest conductivity text; a longer
-  // one is shown smaller but whole. On the page each stays inside its box.
+  // one is shown smaller but whole, and never smaller than one can read: one
+  // that would need less is not written. On the page each stays inside its box.
   void resultsShowLongFiguresWhole() {
     QFETCH(QString, codigo);
     auto* v = qobject_cast<FrmCalculo*>(Abrir(codigo));
@@ -252,11 +401,20 @@ class TstDisenoVentanas : public QObject {
         return;
       }
       const double diseno = l->font().pointSizeF();
-      for (const QString& texto : largos + QStringList{desmedido}) {
-        EscribirTextoEntero(l, texto);
+      for (const QString& texto : largos + QStringList{desmedido, desmedido.repeated(20)}) {
+        const bool escrito = EscribirTextoEntero(l, texto);
         const QString fallo = FalloTexto(l);
         if (!fallo.isEmpty()) fallos << codigo + QLatin1Char(' ') + fallo;
-        if (texto != desmedido && l->font().pointSizeF() != diseno)
+        if (texto != desmedido && escrito != (texto.size() < 100))
+          fallos << codigo + QLatin1Char(' ') + nombre + QStringLiteral(": '") + texto +
+                        (escrito ? QStringLiteral("' is written though it cannot be read")
+                                 : QStringLiteral("' is refused though it fits"));
+        if (escrito ? l->text() != texto || l->font().pointSizeF() < kPuntosLegibles
+                    : !l->text().isEmpty() || l->font().pointSizeF() != diseno)
+          fallos << codigo + QLatin1Char(' ') + nombre + QStringLiteral(": '") + texto +
+                        QStringLiteral("' left '") + l->text() +
+                        QStringLiteral("' at %1 pt").arg(l->font().pointSizeF());
+        if (largos.contains(texto) && l->font().pointSizeF() != diseno)
           fallos << codigo + QLatin1Char(' ') + nombre + QStringLiteral(": '") + texto +
                         QStringLiteral("' is not shown in the label's own size");
 

@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/arranque.h"
 #include "engine/calculos_tuberias.h"
 #include "pipes_steady/frm_calculo_a2.h"
 #include "pipes_steady/registro.h"
@@ -60,11 +60,8 @@ class TstInforme : public QObject {
     modFunciones::DetectarSeparadorDecimal();
     EstablecerDestinoImpresion(DestinoImpresion::Pdf);
     EstablecerCarpetaInformes(dir_.path());
-    // The face the page is designed with, where the system has it.
-    for (const char* f : {"tahoma.ttf", "tahomabd.ttf"}) {
-      QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/") +
-                                        QLatin1String(f));
-    }
+    // The faces the page is designed with, as the program has them.
+    RegistrarFuentesDelPrograma();
   }
   void cleanupTestCase() {
     mensajes_.Quitar();

@@ -26,6 +26,10 @@ namespace {
 constexpr int kMargenBoton = 10;
 // A line edit's frame and inner margin, each side.
 constexpr int kMargenCaja = 4;
+// The clear room a label's text keeps beside a result box and inside a
+// frame's border line, so that the two read apart.
+constexpr int kAireRecuadro = 4;
+constexpr int kAireBorde = 2;
 
 QString SinMnemonico(const QString& texto) {
   QString salida;
@@ -99,6 +103,19 @@ QString Geometria(const QRect& r, const QRect& dentro) {
       .arg(dentro.y())
       .arg(dentro.width())
       .arg(dentro.height());
+}
+
+// A label drawn as a box (a result): its border is a line the text beside it must clear.
+bool Enmarcada(const QWidget* w) {
+  auto* l = qobject_cast<const QLabel*>(w);
+  return l && (l->frameShape() != QFrame::NoFrame ||
+               l->styleSheet().contains(QLatin1String("border"), Qt::CaseInsensitive));
+}
+
+// The text and the box side by side, closer than kAireRecuadro.
+bool Pegados(const QRect& texto, const QRect& caja) {
+  return !texto.intersects(caja) &&
+         texto.adjusted(-kAireRecuadro, 0, kAireRecuadro, 0).intersects(caja);
 }
 
 bool EsEntrada(const QWidget* w) {
@@ -215,6 +232,7 @@ QStringList FallosDiseno(QWidget* ventana, const QString& prefijo) {
   };
   QList<Pieza> entradas;
   QList<Pieza> etiquetas;
+  QList<Pieza> recuadros;  // labels drawn as boxes
   QRect titulo;
   QRect barra;
   QList<Pieza> todas;
@@ -256,6 +274,10 @@ QStringList FallosDiseno(QWidget* ventana, const QString& prefijo) {
       if (!dentro.contains(texto))
         anotar(Nombre(w) + QStringLiteral(" text runs past its holder ") + Nombre(padre) +
                Geometria(texto, dentro));
+      else if (interior != padre->rect() &&
+               !dentro.adjusted(kAireBorde, 0, -kAireBorde, 0).contains(texto))
+        anotar(Nombre(w) + QStringLiteral(" text touches the border of ") + Nombre(padre) +
+               Geometria(texto, dentro));
     }
     if (!texto.isNull() && !ventana->rect().contains(texto))
       anotar(Nombre(w) + QStringLiteral(" text runs past the window") +
@@ -266,6 +288,7 @@ QStringList FallosDiseno(QWidget* ventana, const QString& prefijo) {
     const Pieza p{w, caja, etiqueta && !texto.isNull() ? texto : caja, PaginaDe(w, ventana)};
     todas << p;
     if (EsEntrada(w)) entradas << p;
+    if (Enmarcada(w)) recuadros << p;
     if (c.Tipo == TipoControl::Etiqueta && !texto.isNull()) etiquetas << p;
   }
 
@@ -286,6 +309,10 @@ QStringList FallosDiseno(QWidget* ventana, const QString& prefijo) {
     for (const Pieza& e : entradas)
       if (juntos(etiquetas[i], e) && etiquetas[i].texto.intersects(e.caja))
         anotar(Nombre(etiquetas[i].w) + QStringLiteral(" text runs under ") + Nombre(e.w));
+    for (const Pieza& e : recuadros)
+      if (e.w != etiquetas[i].w && juntos(etiquetas[i], e) && Pegados(etiquetas[i].texto, e.caja))
+        anotar(Nombre(etiquetas[i].w) + QStringLiteral(" text touches ") + Nombre(e.w) +
+               Geometria(etiquetas[i].texto, e.caja));
     for (int j = i + 1; j < etiquetas.size(); ++j)
       if (juntos(etiquetas[i], etiquetas[j]) && etiquetas[i].texto.intersects(etiquetas[j].texto))
         anotar(Nombre(etiquetas[i].w) + QStringLiteral(" text overlaps the text of ") +
