@@ -6,7 +6,9 @@
 //     so that the wind and the inner coefficient are open too);
 //   - after "&Nuevo cálculo" a blank box is passed over on leaving a box, and
 //     choosing "Obviar resistencia superficial interior" is never stopped by a
-//     check of the inner coefficient it puts out of use;
+//     check of the inner coefficient it puts out of use; nor is any option
+//     stopped by the check of a box it closes (wind, wall sides or height,
+//     the buried pipe's box);
 //   - the equipment windows open on the first product of the whole catalogue
 //     with its conductivity; the list narrows once the fluid temperature is left.
 #include <QAbstractItemView>
@@ -377,6 +379,50 @@ class TstEntradasVentanas : public QObject, public ProgramaDePrueba {
 
       Pulsar(v, QStringLiteral("cmdCerrar"));
       QTRY_VERIFY2(!v->isVisible(), qPrintable(codigo));
+    }
+    for (const QString& f : faltas) qInfo("%s", qPrintable(f));
+    QVERIFY2(faltas.isEmpty(), qPrintable(QString::number(faltas.size()) + " faults"));
+  }
+
+  // A value out of range in a box, then a click straight from that box on
+  // the option that closes it: the option is chosen, and nothing is said.
+  void anOptionIsChosenWhateverTheBoxItCloses() {
+    struct Caso {
+      QString codigo;
+      Eleccion abrir;  // the option that opens the box
+      QString caja;
+      QString texto;
+      Eleccion cerrar;  // the option that closes it
+    };
+    const QList<Caso> casos{
+        {"A4", Opcion("optSituacion", 1), "txtVelocidad", "400", Opcion("optSituacion", 0)},
+        {"B1", Opcion("optOrientacion", 1), "txtLado1", "30", Opcion("optOrientacion", 0)},
+        {"B1", Opcion("optOrientacion", 0), "txtAltura", "30", Opcion("optOrientacion", 1)},
+        {"B3", Opcion("optHi", 0), "txtHi", "0", Opcion("optHi", 1)},
+        {"A11", Casilla("chkCajeado"), "txtCondC", "-1", Casilla("chkCajeado")},
+    };
+    QStringList faltas;
+    for (const Caso& c : casos) {
+      const QString donde = c.codigo + QStringLiteral(" ") + c.caja;
+      VentanaCalculo* v = AbrirVentanaCalculo(c.codigo);
+      QVERIFY2(v, qPrintable(donde));
+      ElegirConClic(v, c.abrir);
+      auto* caja = qobject_cast<QLineEdit*>(BuscarControl(v, c.caja));
+      QTest::mouseClick(caja, Qt::LeftButton);
+      QTest::keyClick(caja, Qt::Key_End);
+      while (!caja->text().isEmpty()) QTest::keyClick(caja, Qt::Key_Backspace);
+      QTest::keyClicks(caja, c.texto);
+      QCOMPARE(caja->text(), c.texto);
+
+      auto* boton =
+          qobject_cast<QAbstractButton*>(BuscarControl(v, c.cerrar.control, c.cerrar.indice));
+      const bool casilla = qobject_cast<QCheckBox*>(boton) != nullptr;
+      ClicEnBoton(boton);
+      if (casilla == boton->isChecked()) faltas << donde + QStringLiteral(": option not chosen");
+      for (const QString& m : entorno_->Inesperados) faltas << donde + QStringLiteral(": ") + m;
+      entorno_->Inesperados.clear();
+      Pulsar(v, QStringLiteral("cmdCerrar"));
+      QTRY_VERIFY2(!v->isVisible(), qPrintable(donde));
     }
     for (const QString& f : faltas) qInfo("%s", qPrintable(f));
     QVERIFY2(faltas.isEmpty(), qPrintable(QString::number(faltas.size()) + " faults"));
