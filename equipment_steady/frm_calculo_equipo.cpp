@@ -111,7 +111,10 @@ bool FrmCalculoEquipo::CalcularFila(int fila) {
 void FrmCalculoEquipo::ConectarPropios() {
   // The design state of the shared options, in this window's style.
   AplicarSituacion(Elegida(QStringLiteral("optSituacion"), 1) ? 1 : 0);
-  AplicarOrientacion(Elegida(QStringLiteral("optOrientacion"), 1) ? 1 : 0);
+  // Only a wall has an orientation to apply: a vessel's prism shares the
+  // names of the wall's side boxes and keeps them open.
+  if (Control(QStringLiteral("optOrientacion"), 0))
+    AplicarOrientacion(Elegida(QStringLiteral("optOrientacion"), 1) ? 1 : 0);
   ConectarEquipo();
 }
 
@@ -174,4 +177,12 @@ void FrmCalculoEquipo::AplicarOrientacion(int indice) {
   Activa(qobject_cast<QLineEdit*>(Control(QStringLiteral("txtAltura"))), vertical);
   Activa(qobject_cast<QLineEdit*>(Control(QStringLiteral("txtLado1"))), !vertical);
   Activa(qobject_cast<QLineEdit*>(Control(QStringLiteral("txtLado2"))), !vertical);
+}
+
+QStringList FrmCalculoEquipo::CajasQueCierra(const QWidget* boton) const {
+  if (boton && boton == Control(QStringLiteral("optOrientacion"), 0))
+    return {QStringLiteral("txtLado1"), QStringLiteral("txtLado2")};
+  if (boton && boton == Control(QStringLiteral("optOrientacion"), 1))
+    return {QStringLiteral("txtAltura")};
+  return FrmCalculo::CajasQueCierra(boton);
 }

@@ -106,6 +106,8 @@ class FrmCalculoEquipo : public FrmCalculo {
   void AplicarSituacion(int indice) override;
   void AplicarHi(int indice) override;
   void AplicarOrientacion(int indice) override;
+  // Besides the frame's: "Vertical" closes the sides, "Horizontal" the height.
+  QStringList CajasQueCierra(const QWidget* boton) const override;
 
   CalculosEquipos clc_;
 

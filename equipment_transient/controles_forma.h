@@ -41,9 +41,9 @@
 // restored in design order; keep chkBase after the group boxes in the .ui so
 // that the shape and orientation are in place when the base is set.
 //
-// On FrmCalculoEquipo, override AplicarOrientacion to do nothing: the wall
-// orientation's handler would lock txtLado1 and txtLado2, which the prism
-// shares by name with the wall windows.
+// The prism's txtLado1 and txtLado2 share their names with the wall windows'
+// side boxes; FrmCalculoEquipo applies the wall orientation only in a window
+// that has the wall's orientation options, so they stay open here.
 //
 // The layout of a calculation window is rebuilt at each load: make a new
 // ControlesForma after each build (in ConectarEquipo) and drop the old one.

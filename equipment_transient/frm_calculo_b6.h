@@ -31,9 +31,6 @@ class frmCalculoB6 : public FrmCalculoEquipo {
   void AlSalirDeCaja(const QString& nombre) override;
   // A cylinder with no height is refused before the rows, after the inner coefficient.
   bool AntesDeLasFilas() override;
-  // No wall orientation here: the prism's side boxes share the wall's names
-  // and must stay open.
-  void AplicarOrientacion(int /*indice*/) override {}
 
  private:
   // The inputs of a row as the window holds them (the catalogue's values too).

@@ -48,6 +48,13 @@ void FrmCalculoTuberia::AplicarCajeado(bool marcada) {
   }
 }
 
+QStringList FrmCalculoTuberia::CajasQueCierra(const QWidget* boton) const {
+  auto* casilla = qobject_cast<const QAbstractButton*>(boton);
+  if (casilla && casilla == Control(QStringLiteral("chkCajeado")) && casilla->isChecked())
+    return {QStringLiteral("txtDiEq"), QStringLiteral("txtCondC")};
+  return FrmCalculo::CajasQueCierra(boton);
+}
+
 void FrmCalculoTuberia::BuscarRecomendadosVentana() {
   modNorvik::BuscarRecomendados(QStringLiteral("T"), Numero(QStringLiteral("txtTemperaturaI")),
                                 TextoUnidad(), Numero(QStringLiteral("txtCalibre")));

@@ -30,6 +30,8 @@ class FrmCalculoTuberia : public FrmCalculo {
   // The box options of the buried pipes (chkCajeado), wherever a window has them.
   void ConectarComunes() override;
   void AplicarCajeado(bool marcada);
+  // Besides the frame's: unticking the box option closes its two boxes.
+  QStringList CajasQueCierra(const QWidget* boton) const override;
   void BuscarRecomendadosVentana() override;
 
   CalculosTuberias clc_;

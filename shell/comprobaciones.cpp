@@ -13,6 +13,7 @@ ResultadoComprobacion Comprobar(const TablaComprobaciones& tabla, const CamposFo
   ResultadoComprobacion r;
   for (const Comprobacion& c : tabla) {
     if (c.SoloSinBlancos && AdmitirBlancos) continue;
+    if (c.BlancoAdmitido && AdmitirBlancos && campos.Vacio(c.Control)) continue;
     if (!c.Falla(campos)) continue;
     r.Valido = false;
     r.Mensaje = c.Mensaje;
@@ -77,12 +78,16 @@ Comprobacion FaltaAislamiento(const QString& lista) {
 }
 
 Comprobacion HiSupuestoNoValido(bool soloSinBlancos) {
-  return {QStringLiteral("txtHi"),
-          QStringLiteral("El coeficiente superficial de calor interior supuesto no es válido."),
-          true, soloSinBlancos, [](const CamposFormulario& c) {
-            return c.Opcion(QStringLiteral("optHi")) == 0 &&
-                   !(c.Numero(QStringLiteral("txtHi")) > 0);
-          }};
+  Comprobacion c = Condicion(
+      QStringLiteral("txtHi"),
+      QStringLiteral("El coeficiente superficial de calor interior supuesto no es válido."),
+      [](const CamposFormulario& c) {
+        return c.Opcion(QStringLiteral("optHi")) == 0 && !(c.Numero(QStringLiteral("txtHi")) > 0);
+      },
+      true);
+  c.SoloSinBlancos = soloSinBlancos;
+  c.BlancoAdmitido = true;
+  return c;
 }
 
 }  // namespace comprobar

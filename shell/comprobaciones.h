@@ -40,7 +40,8 @@ struct Comprobacion {
   bool Informacion = false;     // a failure turns the icon to information for the rest of the run
   bool SoloSinBlancos = false;  // skipped when blanks are admitted (a box being left)
   std::function<bool(const CamposFormulario&)> Falla;
-  bool DejarTexto = false;  // a failing box keeps what was typed instead of being emptied
+  bool DejarTexto = false;      // a failing box keeps what was typed instead of being emptied
+  bool BlancoAdmitido = false;  // a blank box passes while blanks are admitted
 };
 using TablaComprobaciones = std::vector<Comprobacion>;
 
@@ -81,7 +82,9 @@ Comprobacion NoPositivoSiDado(const QString& control, const QString& mensaje);
 Comprobacion Viento();
 // No insulation product is named in the list.
 Comprobacion FaltaAislamiento(const QString& lista = QStringLiteral("cboAislamiento"));
-// "Suponer hi =" (optHi element 0) is chosen and txtHi is not above 0. Some
-// windows make this check only when blanks are not admitted.
+// "Suponer hi =" (optHi element 0) is chosen and txtHi is not above 0. A
+// blank box passes while a box is being left, as every missing entry does
+// ("&Nuevo cálculo" leaves it blank); some windows make the whole check only
+// when blanks are not admitted.
 Comprobacion HiSupuestoNoValido(bool soloSinBlancos);
 }  // namespace comprobar

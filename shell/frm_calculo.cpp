@@ -275,8 +275,12 @@ void FrmCalculo::mouseMoveEvent(QMouseEvent* e) {
 bool FrmCalculo::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(o)) {
     const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
-    // Leaving the box, not the window: a message or a menu taking over is no leaving.
-    if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason && isVisible()) {
+    // Leaving the box, not the window: a message or a menu taking over is no
+    // leaving, nor is the focus going to the window itself, as it does from
+    // the first box while the window opens.
+    const bool aLaVentana = QApplication::focusWidget() == this;
+    if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason && isVisible() &&
+        !aLaVentana) {
       const QString nombre = NombreControl(o);
       if (config_.EstrecharAlSalir.contains(nombre))
         EstrecharAislamientos(nombre == QLatin1String("txtCalibre") &&
@@ -558,7 +562,15 @@ void FrmCalculo::EstrecharAislamientos(bool conProducto) {
 
 bool FrmCalculo::ValidarDatos(bool AdmitirBlancos) {
   if (!config_.ValidarDatosPublico) return false;
-  return ComprobarEntradas(AdmitirBlancos);
+  // Called as a box is left: the focus is already where the user is going.
+  return ComprobarEntradas(AdmitirBlancos, CajasQueCierra(QApplication::focusWidget()));
+}
+
+QStringList FrmCalculo::CajasQueCierra(const QWidget* boton) const {
+  if (!boton) return {};
+  if (boton == Control(QStringLiteral("optHi"), 1)) return {QStringLiteral("txtHi")};
+  if (boton == Control(QStringLiteral("optSituacion"), 0)) return {QStringLiteral("txtVelocidad")};
+  return {};
 }
 
 CamposFormulario FrmCalculo::LeerCampos() {
@@ -587,12 +599,15 @@ CamposFormulario FrmCalculo::LeerCampos() {
   return campos;
 }
 
-bool FrmCalculo::ComprobarEntradas(bool AdmitirBlancos) {
+bool FrmCalculo::ComprobarEntradas(bool AdmitirBlancos, const QStringList& sinComprobar) {
   // Its message moves the focus, and the boxes that lose it validate again.
   if (bValidando) return false;
   bValidando = true;
+  TablaComprobaciones tabla;
+  for (const Comprobacion& c : Comprobaciones())
+    if (!sinComprobar.contains(c.Control)) tabla.push_back(c);
   const ResultadoComprobacion r =
-      Comprobar(Comprobaciones(), LeerCampos(), AdmitirBlancos, config_.IconoPorComprobacion);
+      Comprobar(tabla, LeerCampos(), AdmitirBlancos, config_.IconoPorComprobacion);
   if (r.Valido) {
     bValidando = false;
     return true;

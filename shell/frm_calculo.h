@@ -216,8 +216,15 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   virtual void AplicarOrientacion(int /*indice*/) {}
   virtual void AlElegirRevestimiento();
 
-  // The input checks run by the calculation; shows the last failure.
-  bool ComprobarEntradas(bool AdmitirBlancos);
+  // The input checks run by the calculation; shows the last failure. The
+  // checks reported on the boxes named in `sinComprobar` are left out.
+  bool ComprobarEntradas(bool AdmitirBlancos, const QStringList& sinComprobar = {});
+  // The boxes that choosing this option button (or clicking this check box)
+  // locks, disables or hides: "Obviar resistencia superficial interior" the
+  // inner coefficient, "El interior" the wind. A box left for such a button
+  // is not checked against it: the user is choosing it, and a value the
+  // option puts out of use must not stand in the way.
+  virtual QStringList CajasQueCierra(const QWidget* boton) const;
   // The window's inputs as the checks see them.
   CamposFormulario LeerCampos();
 

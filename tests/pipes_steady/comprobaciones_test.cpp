@@ -83,6 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"hi_supuesto_cero_al_salir", ComprobacionesA2, Y(HiSupuesto, Texto("txtHi", "0")),
              true, kHi, "txtHi", kInfo},
         Caso{"hi_obviado_con_cero", ComprobacionesA2, Texto("txtHi", "0"), false, "", "", 0},
+        // A blank box passes on leaving a box ("&Nuevo cálculo" leaves it
+        // blank), not on "&Calcular".
+        Caso{"hi_supuesto_en_blanco_al_salir", ComprobacionesA2, Y(HiSupuesto, Texto("txtHi", "")),
+             true, "", "", 0},
+        Caso{"hi_supuesto_en_blanco_al_calcular", ComprobacionesA2,
+             Y(HiSupuesto, Texto("txtHi", " ")), false, kHi, "txtHi", kInfo},
         // A missing entry earlier in the order leaves the icon at information
         // when a later range check is the one reported.
         Caso{"gana_la_ultima", ComprobacionesA2,

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QtTest>
 
+#include "app/ventanas_programa.h"
 #include "services/core/mensajes.h"
 #include "services/ui/lista_ventanas.h"
 #include "services/ui/marco.h"
@@ -14,7 +15,7 @@
 #include "shell/estado_aplicacion.h"
 #include "shell/menu_principal.h"
 #include "shell/ventanas_hijas.h"
-#include "app/ventanas_programa.h"
+#include "tests/shell/support_programa.h"
 #include "tests/shell/support_shell.h"
 #include "tests/support/support_ventanas.h"
 
@@ -38,14 +39,10 @@ QString Titulo(QWidget* v) {
 
 }  // namespace
 
-class TstReapertura : public QObject {
+class TstReapertura : public QObject, public ProgramaDePrueba {
   Q_OBJECT
 
  private:
-  std::unique_ptr<EntornoPrograma> programa_;
-  std::unique_ptr<EntornoVentanas> entorno_;
-  MenuPrincipal* m_ = nullptr;
-
   // What a user sees of a window just opened: typing is filtered, the edit
   // marks the window changed, and the window is listed.
   void ComprobarAbierta(VentanaCalculo* v, const QString& codigo) {
@@ -64,23 +61,8 @@ class TstReapertura : public QObject {
   }
 
  private slots:
-  void init() {
-    programa_ = std::make_unique<EntornoPrograma>();
-    entorno_ = std::make_unique<EntornoVentanas>();
-    RegistrarVentanasDelPrograma();
-    MinimizarAlActivar = false;
-    m_ = new MenuPrincipal;
-    m_->LineaOrdenes.clear();
-    m_->Arrancar(false);
-    QVERIFY(QTest::qWaitForWindowActive(m_));
-  }
-
-  void cleanup() {
-    delete m_;
-    m_ = nullptr;
-    entorno_.reset();
-    programa_.reset();
-  }
+  void init() { Arrancar(); }
+  void cleanup() { Terminar(); }
 
   void everyKindOpensAgainAsTheFirstTime() {
     const QStringList tipos = TiposVentanaRegistrados();
