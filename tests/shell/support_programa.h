@@ -1,12 +1,13 @@
 #pragma once
 // The program as a user starts it for the window tests of the shell: the
 // window tests' catalogue and dialog stand-ins (EntornoVentanas), every
-// calculation kind registered and the main window up and active, so that
-// windows are opened as the chooser opens them.
+// calculation kind registered, the program's fonts, and the main window up
+// and active, so that windows are opened as the chooser opens them.
 #include <QtTest>
 #include <functional>
 #include <memory>
 
+#include "app/arranque.h"
 #include "app/ventanas_programa.h"
 #include "shell/estado_aplicacion.h"
 #include "shell/menu_principal.h"
@@ -25,6 +26,7 @@ class ProgramaDePrueba {
     programa_ = std::make_unique<EntornoPrograma>();
     entorno_ = std::make_unique<EntornoVentanas>();
     if (antes) antes();
+    RegistrarFuentesDelPrograma();
     RegistrarVentanasDelPrograma();
     MinimizarAlActivar = false;
     m_ = new MenuPrincipal;
