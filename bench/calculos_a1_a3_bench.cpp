@@ -1,6 +1,5 @@
 // A1, A2 and A3 as "&Calcular" runs them (engine reset, row 1, row 2), beside
-// one heat-flow evaluation of the engine. Target: each whole calculation costs
-// at most 50 heat-flow evaluations; the counter "x_CalcularQl" gives the
+// one heat-flow evaluation of the engine; the counter "x_CalcularQl" gives the
 // ratio measured in the same run (bench_comun.h).
 #include "bench/bench_comun.h"
 #include "pipes_steady/calculo_a1.h"
@@ -15,7 +14,6 @@ using bench::MedirCalculo;
 
 void BM_CalcularQl(benchmark::State& state) {
   CalculosTuberias clc = bench::MotorDeReferencia();
-  LimpiarRegistrosVectoriales();  // as a calculation starts in the program
   for (auto _ : state) benchmark::DoNotOptimize(clc.CalcularQl(false));
 }
 BENCHMARK(BM_CalcularQl);

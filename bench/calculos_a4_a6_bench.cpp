@@ -1,7 +1,6 @@
 // A4 and A6 as "&Calcular" runs them (engine reset, rows 1 to 3 with the
 // user's losses as a percentage), beside one heat-flow evaluation of the
-// engine (bench_comun.h). Target: each whole calculation costs at most 50
-// heat-flow evaluations; the counter "x_CalcularQl" gives the ratio measured
+// engine (bench_comun.h); the counter "x_CalcularQl" gives the ratio measured
 // in the same run.
 #include "bench/bench_comun.h"
 #include "pipes_steady/calculo_a4.h"

@@ -32,7 +32,6 @@ CalculosTuberias TuberiaCargada(bool metros, std::int32_t situacion) {
 void BM_CalcularHe(benchmark::State& state) {
   const bool metros = state.range(0) != 0;
   CalculosTuberias c = TuberiaCargada(metros, metros ? 1 : 0);
-  LimpiarRegistrosVectoriales();  // as a calculation starts in the program
   for (auto _ : state) {
     benchmark::DoNotOptimize(c.CalcularHe(metros));
   }
@@ -44,7 +43,6 @@ void BM_CalcularLambda(benchmark::State& state) {
   const bool pintar = state.range(0) != 0;
   CalculosTuberias c = TuberiaCargada(true, 1);
   EtiquetaMuda etiqueta;
-  LimpiarRegistrosVectoriales();  // as a calculation starts in the program
   for (auto _ : state) {
     c.CalcularLambda(0.25, 5e-10, true, &etiqueta, true, pintar);
     benchmark::DoNotOptimize(c.Lambda);
@@ -56,7 +54,6 @@ BENCHMARK(BM_CalcularLambda)->Arg(0)->Arg(1);
 void BM_CalcularQl(benchmark::State& state) {
   const bool metros = state.range(0) != 0;
   const CalculosTuberias c = TuberiaCargada(metros, 1);
-  LimpiarRegistrosVectoriales();  // as a calculation starts in the program
   for (auto _ : state) {
     benchmark::DoNotOptimize(c.CalcularQl(metros));
   }

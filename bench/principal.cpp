@@ -6,14 +6,12 @@
 #include <QApplication>
 
 #include "bench/arranque_bench.h"
-#include "engine/motor_comun.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qEnvironmentVariableIsSet(kVariableArranque)) ArrancarComoElPrograma(argc, argv);
 
   QApplication app(argc, argv);
-  LimpiarRegistrosVectoriales();  // as a calculation starts in the program
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

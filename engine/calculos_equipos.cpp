@@ -1,7 +1,6 @@
 #include "engine/calculos_equipos.h"
 
 #include <cmath>
-#include <limits>
 
 #include "services/core/error_ejecucion.h"
 
@@ -9,21 +8,6 @@ using namespace Comprobado;
 
 namespace {
 constexpr double kKelvin = 273.15;
-
-// The law for the last A, B and Tm asked for, kept: the rows of a wall
-// calculation ask for the same mean temperature.
-double LeyGuardada(double A, double B, double tm) {
-  constexpr double kNinguno = std::numeric_limits<double>::quiet_NaN();
-  thread_local double ultimaA = kNinguno, ultimaB = kNinguno, ultimaTm = kNinguno;
-  thread_local double valor = 0;
-  if (!(A == ultimaA && B == ultimaB && tm == ultimaTm)) {
-    valor = Conductividad::Ley(A, B, tm);
-    ultimaA = A;
-    ultimaB = B;
-    ultimaTm = tm;
-  }
-  return valor;
-}
 }  // namespace
 
 void CalculosEquipos::TemperaturaA(double v) {
@@ -90,11 +74,11 @@ double CalculosEquipos::CalcularHe() {
     const double d = tse - ta;
     const bool turbulento = Cubo(h) * d > 10;
     if (Orientacion == 1) {
-      hcv = turbulento ? 1.74 * raices_(std::abs(d))
-                       : 1.32 * RaizCuartaCociente(std::abs(d), std::abs(h));
+      hcv = turbulento ? 1.74 * Potencia(std::abs(d), 1.0 / 3)
+                       : 1.32 * RaizCuarta(std::abs(Dividir(d, h)));
     } else {
-      hcv = turbulento ? 1.21 * raices_(std::abs(d))
-                       : 1.25 * RaizCuartaCociente(std::abs(d), std::abs(h));
+      hcv = turbulento ? 1.21 * Potencia(std::abs(d), 1.0 / 3)
+                       : 1.25 * RaizCuarta(std::abs(Dividir(d, h)));
     }
   }
   return Finito(hr + hcv);
@@ -103,7 +87,7 @@ double CalculosEquipos::CalcularHe() {
 void CalculosEquipos::CalcularLambda(double A, double B, bool ConAjuste, EtiquetaLanda* pForm,
                                      bool TempLambdaSE) {
   const double tm = (temperaturaSE_ + temperaturaI_) / 2 + 273.15;
-  Lambda = LeyGuardada(A, B, tm);
+  Lambda = Conductividad::Ley(A, B, tm);
   if (pForm) {
     pForm->EscribirLanda(Conductividad::Texto(Lambda, temperaturaSE_, temperaturaI_, TempLambdaSE));
   }
@@ -116,9 +100,9 @@ double CalculosEquipos::CalcularLanda2(double A, double B, double TempI, double 
   double lambda;
   if (tm < 0) {
     // Powers of the magnitude, given the sign of Tm.
-    lambda = -leyes_(std::abs(tm)) * A - Cubo(std::abs(tm)) * B;
+    lambda = -Potencia(std::abs(tm), 0.81) * A - Cubo(std::abs(tm)) * B;
   } else {
-    lambda = A * leyes_(tm) + B * Cubo(tm);
+    lambda = A * Potencia(tm, 0.81) + B * Cubo(tm);
   }
   lambda = lambda / 1000;
   if (Real) lambda = Conductividad::ConAjuste(lambda, TempI);
@@ -126,9 +110,6 @@ double CalculosEquipos::CalcularLanda2(double A, double B, double TempI, double 
 }
 
 void CalculosEquipos::Limpiar(bool Perdidas) {
-  LimpiarRegistrosVectoriales();  // a calculation starts here
-  raices_.Olvidar();
-  leyes_.Olvidar();
   Altura = 0;
   B = 0;
   Ca = 0;

@@ -61,8 +61,7 @@ class CalculosEquipos {
   void CalcularLambda(double A, double B, bool ConAjuste, EtiquetaLanda* pForm,
                       bool TempLambdaSE = true);
 
-  // Conductivity of a layer between two face temperatures; changes nothing
-  // that a later value reads.
+  // Conductivity of a layer between two face temperatures; changes nothing.
   double CalcularLanda2(double A, double B, double TempI, double TempSE, bool Real) const;
 
   // Resets for a new calculation; z only when asked.
@@ -76,8 +75,4 @@ class CalculosEquipos {
   double epsilon_ = 0;
   double espesor_ = 0;
   double di_ = 0;
-  // For this calculation: the still air's cube roots, and the layers' law
-  // (kept as its conductivities are asked for, which changes no value).
-  RaizCubicaCercana raices_;
-  mutable PotenciaLeyCercana leyes_;
 };

@@ -91,14 +91,11 @@ double CalculosTuberias::CalcularHe(bool Metros) {
       const double dt = std::abs(temperaturaSE_ - temperaturaA_);
       const bool laminar = d > 0 && dt * Cubo(d) <= 10;
       if (laminar) {
-        // dt / d taken straight from De: one division the fewer on the path
-        // of every pass of the iterative calculations.
-        // The thickness searches change De from pass to pass: the quotient
-        // stays, as its root would wait for 1 / De anyway.
+        // dt / d taken straight from De, in whichever unit it is held.
         const double cociente = Metros ? Dividir(dt, De) : Dividir(dt * 1000, De);
         hcv = (Orientacion == 1 ? 1.32 : 1.25) * RaizCuarta(cociente);
       } else {
-        hcv = (Orientacion == 1 ? 1.74 : 1.21) * raices_(dt);
+        hcv = (Orientacion == 1 ? 1.74 : 1.21) * Potencia(dt, 1.0 / 3);
       }
     }
     return Finito(hr + hcv);
@@ -145,7 +142,7 @@ double CalculosTuberias::LeqVDI2055(bool Metros) const {
 void CalculosTuberias::CalcularLambda(double A, double B, bool Real, EtiquetaLanda* pForm,
                                       bool TempLambdaSE, bool PintarLambda) {
   const double tm = (temperaturaSE_ + temperaturaI_) / 2 + 273.15;
-  Lambda = Conductividad::Ley(A, B, tm, leyes_);
+  Lambda = Conductividad::Ley(A, B, tm);
   if (PintarLambda && pForm) {
     pForm->EscribirLanda(Conductividad::Texto(Lambda, temperaturaSE_, temperaturaI_, TempLambdaSE));
   }
@@ -153,37 +150,17 @@ void CalculosTuberias::CalcularLambda(double A, double B, bool Real, EtiquetaLan
   if (Real) Lambda = Finito(Conductividad::ConAjuste(Lambda, temperaturaI_));
 }
 
-// CalcularQl's two parts, written once and laid into each of the three
-// that use them: CalcularQl, the yardstick of every calculation, stays one
-// body without calls.
-__attribute__((always_inline)) inline double CalculosTuberias::ResistenciaInterna(
-    bool Metros) const {
+double CalculosTuberias::CalcularQl(bool Metros) const {
+  const double dt = temperaturaI_ - temperaturaA_;
   // In millimetres the film terms come out a thousandth of their value in
   // metres; scaling the insulation term alike keeps the three in one unit.
   const double escala = Metros ? 1 : 1e3;
   const double rins = Dividir(Logaritmo(Dividir(De, di_)), escala * kDosPi * Lambda);
   double r = 0;
   if (Hi != 0) r += Dividir(1, kPi * Hi * di_);
-  return r + rins;
-}
-
-__attribute__((always_inline)) inline double CalculosTuberias::FlujoCon(double dt,
-                                                                      double r) const {
+  r += rins;
   if (He != 0) r += Dividir(1, kPi * He * De);
   return Dividir(dt, r);
-}
-
-double CalculosTuberias::CalcularQl(bool Metros) const {
-  const double dt = temperaturaI_ - temperaturaA_;
-  return FlujoCon(dt, ResistenciaInterna(Metros));
-}
-
-double CalculosTuberias::ResistenciaSinSuperficie(bool Metros) const {
-  return ResistenciaInterna(Metros);
-}
-
-double CalculosTuberias::CalcularQlCon(double resistenciaSinSuperficie) const {
-  return FlujoCon(temperaturaI_ - temperaturaA_, resistenciaSinSuperficie);
 }
 
 double CalculosTuberias::CalcularSusp() const {
@@ -192,9 +169,6 @@ double CalculosTuberias::CalcularSusp() const {
 }
 
 void CalculosTuberias::Limpiar(bool LimpiarPerdidas) {
-  LimpiarRegistrosVectoriales();  // a calculation starts here
-  raices_.Olvidar();
-  leyes_.Olvidar();
   if (LimpiarPerdidas) {
     B1W1 = B1W2 = B1W3 = 0;
     B2W1 = B2W2 = B2W3 = 0;

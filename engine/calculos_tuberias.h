@@ -97,12 +97,6 @@ class CalculosTuberias {
   // Heat flow from the fluid to the ambient: W/m with Metros, otherwise the
   // diameters are in millimetres and the result is 1000 times the W/m flow.
   double CalcularQl(bool Metros = false) const;
-  // The same from the resistance inside the outer film, as
-  // ResistenciaSinSuperficie gives it for the engine's present state.
-  double CalcularQlCon(double resistenciaSinSuperficie) const;
-  // The resistance of the inner film (when Hi is not 0) and the insulation:
-  // all of CalcularQl's but the outer film's, which alone depends on He.
-  double ResistenciaSinSuperficie(bool Metros = false) const;
 
   // Supports allowance as a fraction.
   double CalcularSusp() const;
@@ -111,9 +105,6 @@ class CalculosTuberias {
   void Limpiar(bool LimpiarPerdidas = false);
 
  private:
-  double ResistenciaInterna(bool Metros) const;
-  double FlujoCon(double dt, double resistenciaSinSuperficie) const;
-
   double temperaturaA_ = 0;
   double temperaturaSE_ = 0;
   double temperaturaI_ = 0;
@@ -122,7 +113,4 @@ class CalculosTuberias {
   double epsilon_ = 0;
   double espesor_ = 0;
   double di_ = 0;
-  // For this calculation: the still air's cube roots and the law's powers.
-  RaizCubicaCercanaPorPotencia raices_;
-  PotenciaLeyCercana leyes_;
 };

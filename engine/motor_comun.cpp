@@ -18,32 +18,13 @@ void RestaurarPunteroNormal() {
   if (PunteroNormal()) PunteroNormal()();
 }
 
-void LimpiarRegistrosVectoriales() {
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-  static const bool conAvx = __builtin_cpu_supports("avx");
-  if (conAvx) asm volatile("vzeroupper" ::: "memory");
-#endif
-}
-
 namespace Conductividad {
 
-namespace {
-
-// The coefficients are scaled, not the sum: the scaling then waits for no power.
-// The power 0.81 is taken first, as the law is written, so that a negative Tm
-// raises 5 even where its cube would also overflow.
-double LeyConPotencia(double A, double B, double Tm, double potencia) {
-  return Comprobado::Finito(A / 1000 * potencia + B / 1000 * Comprobado::Cubo(Tm));
-}
-
-}  // namespace
-
 double Ley(double A, double B, double Tm) {
-  return LeyConPotencia(A, B, Tm, PotenciaLey(Tm));
-}
-
-double Ley(double A, double B, double Tm, PotenciaLeyCercana& potencias) {
-  return LeyConPotencia(A, B, Tm, potencias(Tm));
+  // The power 0.81 is taken first, as the law is written, so that a negative Tm
+  // raises 5 even where its cube would also overflow.
+  const double potencia = Comprobado::Potencia(Tm, 0.81);
+  return Comprobado::Finito(A / 1000 * potencia + B / 1000 * Comprobado::Cubo(Tm));
 }
 
 QString Texto(double lambda, double temperaturaSE, double temperaturaI, bool TempLambdaSE) {

@@ -27,8 +27,7 @@ ResultadoFlujoB4 CalcularPerdidasB4(CalculosEquipos& clc, const EntradaB4& e, bo
     auto pasar = [&](double T, const double* conocido) {
       const double he = conocido ? *conocido : CoeficienteEn(clc, ta, T);
       if (!CoeficienteValido(he)) return PasoSuperficie::FalloMotor();
-      // The drop across the outer film, (ti - ta) / (1 + he·rFija): one division.
-      return PasoSuperficie::De(ta + (ti - ta) / (1 + he * rFija), he, he);
+      return PasoSuperficie::De(ta + flujoCon(he) / he, he, he);
     };
     const ResultadoSuperficie s = ResolverTemperaturaSuperficie(pasar, OpcionesPared(ta, ti),
                                                                 memoria, ClavePared(clc, rFija));

@@ -4,8 +4,6 @@
 // vessel loses heat through an overall conductance UA and the fluid follows
 // the exponential cooling law.
 #include <QString>
-#include <array>
-#include <cmath>
 
 #include "engine/calculos_equipos.h"
 #include "engine/motor_comun.h"
@@ -25,47 +23,16 @@ struct ResultadoCaida : ResultadoFila {
 // The drop's label: "##0.#0" and " ºC ".
 QString TextoCaidaB6(double caida);
 
-// What the rows of one "&Calcular" share, made afresh for each: the
-// coefficients the latest surface search worked out (the next row, another
-// conductivity on the same vessel, starts its search where they put its
-// answer, or between the two passes its answer lay between), the
-// conductivity with the maker's allowance, and the latest row's flow before
-// the user's percentage (a row whose balance reads the same, row 3 after
-// row 2, takes it).
+// What the rows of one "&Calcular" share, made afresh for each: their
+// surface searches (row 2, another conductivity on the same vessel, starts
+// where row 1's ended; row 3, whose percentage does not enter the balance,
+// takes row 2's), the products' law as row 1 took it (row 2 adds the
+// allowance to it) and the conductivity with the allowance (rows 2 and 3),
+// each with what it read: the product and the temperatures it is taken between.
 struct MemoriaB6 {
-  struct Pasada {
-    double Temperatura = 0;
-    double Coeficiente = 0;
-  };
-  // The vessel and engine the latest search read, and its last passes, the
-  // latest last.
-  MemoriaVasija::Clave Clave{};
-  std::array<Pasada, 3> Pasadas{};
-  int NumeroPasadas = 0;
-  // The coefficient's derivatives at the latest of them.
-  DerivadasCoeficiente Derivadas{std::nan(""), std::nan(""), std::nan(""), std::nan("")};
-  // Where that search settled between two passes narrower than its
-  // tolerance (the balance jumps there rather than crosses zero): the pass
-  // below, whose next value was warmer, and the pass above.
-  bool HayTramo = false;
-  std::array<CoeficienteConocido, 2> Tramo{};
-
-  // That row's flow (W/m² for the prism, W otherwise) before the
-  // percentage, and what it left in the engine.
-  bool HayFlujo = false;
-  double Flujo = 0;
-  double Area = 0;
-  double TemperaturaSuperficie = 0;
-  double MotorTemperaturaSE = 0;
-  double MotorHe = 0;
-
-  // The products' law as row 1 took it (row 2 adds the allowance to it), and
-  // the conductivity with the maker's allowance (rows 2 and 3), each with what
-  // it read: the product and the temperatures it is taken between.
+  MemoriaVasija Superficies;
   ValorCompartido<4> Ley;
   ValorCompartido<4> Lambda;
-
-  RaizCubicaCercana Raiz;  // the convection's cube roots, from row to row
 };
 
 // The overall conductance of the vessel, W/K, at the surface temperature the
@@ -83,8 +50,7 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
 // One row: fila 0 the product's conductivity, 1 with the maker's allowance,
 // 2 the conductivity of row 2 (already in the engine) with the user's
 // percentage. landa receives the conductivity text of rows 0 and 1.
-// memoria (may be null) is the calculation's: row 3 takes row 2's flow,
-// row 2's search starts where row 1's passes put its answer.
+// memoria (may be null) is the calculation's, shared by its rows.
 ResultadoCaida CalcularCaidaB6(CalculosEquipos& clc, const EntradaB6& e, int fila,
                                double porcentajePerdidas, EtiquetaLanda* landa,
                                MemoriaB6* memoria = nullptr);

@@ -48,14 +48,6 @@ inline constexpr double kEspesorMaximoVasija = 10;
 // in the time: k·ρ·V·cp / 3.6 with k = -ln(1 - drop/|TI - TA|) / t per hour.
 double ConductanciaRequerida(const EntradaB7& e);
 
-// The smaller root of a2·e² + b·e + c0 (a2 > 0, b < 0, c0 >= 0, the roots
-// well apart: b² - 4·a2·c0 >= b²/100), one step along the tangent at
-// `cerca`, whose derivative's inverse is given: only when what is left of
-// the equation there shows the step within `cota` of that root; nothing
-// otherwise (also where those conditions do not hold).
-std::optional<double> RaizMenorCercana(double a2, double b, double c0, double cerca,
-                                       double inversaDerivada, double cota);
-
 // The smallest thickness (m) that gives the conductance with the film
 // resistance c (1/He + 1/Hi); 0 when the bare vessel is already within it;
 // nothing when no thickness up to kEspesorMaximoVasija reaches it.
@@ -71,7 +63,6 @@ struct MemoriaB7 {
   MemoriaVasija Superficies;
   ValorCompartido<4> Landa;
   ValorCompartido<7> Conductancia;
-  RaizCubicaCercana Raiz;  // the convection's cube roots, from row to row
 };
 
 // One row: fila 0 the product's conductivity, 1 with the maker's allowance,

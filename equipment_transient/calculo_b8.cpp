@@ -50,11 +50,9 @@ ResultadoTiemposB8 CalcularTiemposB8(CalculosEquipos& clc, const EntradaB8& e, i
     // end of the cooling, which never sits at the air's temperature. Neither
     // time depends on it, so the search may take any path to it: the
     // accelerated one, which meets the same stop test in a few passes.
-    RaizCubicaCercana raices;
-    const CoeficienteVasija coeficiente(v, &raices);
     auto pasar = [&](double T) {
       clc.TemperaturaSE(T);
-      const std::optional<double> He = coeficiente(clc, nullptr);
+      const std::optional<double> He = HeVasija(clc, v, nullptr);
       if (!He) return PasoSuperficie::FalloMotor();
       clc.He = *He;
       return PasoSuperficie::De(TA + Dividir(r.Flujo, *He), *He);
@@ -70,7 +68,7 @@ ResultadoTiemposB8 CalcularTiemposB8(CalculosEquipos& clc, const EntradaB8& e, i
         clc.He = s.Dato;
       } else {
         clc.TemperaturaSE(s.Temperatura);
-        if (const std::optional<double> He = coeficiente(clc, nullptr)) clc.He = *He;
+        if (const std::optional<double> He = HeVasija(clc, v, nullptr)) clc.He = *He;
       }
     }
     clc.TemperaturaSE(0);

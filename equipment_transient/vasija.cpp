@@ -10,6 +10,7 @@ using namespace Comprobado;
 
 namespace {
 
+constexpr double kStefanBoltzmann = 5.67e-8;
 constexpr double kVientoMinimo = 2;         // m/s, outdoors
 constexpr double kVientoMinimoCarga = 2.5;  // m/s, as the windows load the engine
 
@@ -17,15 +18,8 @@ const QString kCilindro = QStringLiteral("Cilindro");
 const QString kHorizontal = QStringLiteral("Horizontal");
 const QString kVertical = QStringLiteral("Vertical");
 
-// The cube root of a difference from the air: through the calculation's
-// near roots when it keeps them.
-double RaizDiferencia(double dT, RaizCubicaCercana* cercana) {
-  return cercana ? (*cercana)(std::fabs(dT)) : RaizCubica(std::fabs(dT));
-}
-
 // Forced convection outdoors, free convection indoors.
-double Conveccion(CalculosEquipos& clc, double L, double dT, ParConveccion par,
-                  RaizCubicaCercana* cercana = nullptr) {
+double Conveccion(CalculosEquipos& clc, double L, double dT, ParConveccion par) {
   if (clc.Situacion != 0) {
     if (clc.Velocidad < kVientoMinimo) clc.Velocidad = kVientoMinimo;
     const double v = clc.Velocidad;
@@ -34,7 +28,7 @@ double Conveccion(CalculosEquipos& clc, double L, double dT, ParConveccion par,
   }
   // The signed difference: a surface colder than the air always takes the laminar form.
   const double x = Cubo(L) * dT;
-  if (x > 10) return par.kt * RaizDiferencia(dT, cercana);
+  if (x > 10) return par.kt * Potencia(std::fabs(dT), 1.0 / 3);
   return par.kl * RaizCuarta(Dividir(std::fabs(dT), L));
 }
 
@@ -45,14 +39,13 @@ struct ConveccionCaras {
   double vertical, horizontal;
 };
 
-ConveccionCaras ConveccionDeCaras(CalculosEquipos& clc, double L, double dT,
-                                  RaizCubicaCercana* cercana) {
+ConveccionCaras ConveccionDeCaras(CalculosEquipos& clc, double L, double dT) {
   if (clc.Situacion != 0) {
     const double h = Conveccion(clc, L, dT, kParVertical);
     return {h, h};
   }
   if (Cubo(L) * dT > 10) {
-    const double p = RaizDiferencia(dT, cercana);
+    const double p = Potencia(std::fabs(dT), 1.0 / 3);
     return {kParVertical.kt * p, kParHorizontal.kt * p};
   }
   const double r = RaizCuarta(Dividir(std::fabs(dT), L));
@@ -75,7 +68,7 @@ double Vasija::Volumen() const {
 }
 
 std::optional<double> RadiacionVasija(CalculosEquipos& clc) {
-  clc.Cr = clc.Epsilon() * kStefanBoltzmannVasija;
+  clc.Cr = clc.Epsilon() * kStefanBoltzmann;
   const double dT = DiferenciaSuperficie(clc);
   if (dT == 0) return std::nullopt;
   return CoeficienteRadiacion(clc.Cr, clc.TemperaturaSEKelvin, clc.TemperaturaAKelvin);
@@ -86,79 +79,33 @@ double ConveccionVasija(CalculosEquipos& clc, double L, ParConveccion par) {
 }
 
 std::optional<double> HePrisma(CalculosEquipos& clc, const Vasija& v, double* area) {
-  return CoeficienteVasija(v)(clc, area);
-}
-
-CoeficienteVasija::CoeficienteVasija(const Vasija& v, RaizCubicaCercana* cercana)
-    : v_(v), cercana_(cercana) {
-  if (v.forma != Forma::Prisma) return;
+  const std::optional<double> hr = RadiacionVasija(clc);
+  if (!hr) return std::nullopt;
   const double H = v.Altura;
+  // The horizontal faces take the height as their length too.
+  const ConveccionCaras h = ConveccionDeCaras(clc, H, DiferenciaSuperficie(clc));
   const double S = 2 * (H * v.Lado1 + H * v.Lado2);
   const double At = v.Lado1 * v.Lado2;
   // Base on the floor: only the top face is exposed.
   const double caras = v.BaseApoyada() ? 1 : 2;
-  total_ = S + caras * At;
-  // Checked where the coefficient uses them, as its own divisions would be.
-  vertical_ = S / total_;
-  horizontal_ = caras * At / total_;
-}
-
-std::optional<double> CoeficienteVasija::operator()(CalculosEquipos& clc, double* area) const {
-  switch (v_.forma) {
-    case Forma::Prisma: break;
-    case Forma::Cilindro: return HeCilindro(clc, v_, cercana_);
-    case Forma::Esfera: return HeEsfera(clc, v_, cercana_);
-  }
-  const std::optional<double> hr = RadiacionVasija(clc);
-  if (!hr) return std::nullopt;
-  // The horizontal faces take the height as their length too.
-  const ConveccionCaras h = ConveccionDeCaras(clc, v_.Altura, DiferenciaSuperficie(clc), cercana_);
-  if (total_ == 0) throw ErrorEjecucion::DivisionPorCero();
-  const double hc = h.vertical * Finito(vertical_) + h.horizontal * Finito(horizontal_);
-  // AreaPrisma's sum, the faces' share already added.
-  if (area) *area = total_ + (v_.BaseApoyada() ? 20 : 24) * clc.Espesor();
+  const double total = S + caras * At;
+  const double hc = h.vertical * Dividir(S, total) + h.horizontal * Dividir(caras * At, total);
+  if (area) *area = AreaPrisma(v, clc.Espesor());
   return *hr + hc;
 }
 
-void CoeficienteVasija::Anticipar(const CalculosEquipos& clc) const {
-  if (!cercana_ || clc.Situacion != 0) return;
-  const double dT = DiferenciaSuperficie(clc);
-  // Only the turbulent form takes a cube root.
-  if (detalle_vasija::Turbulenta(v_, dT) && dT > 1e-300 && dT < 1e300) (*cercana_)(dT);
-}
-
-double PendienteCoeficienteVasija(const CalculosEquipos& clc, const Vasija& v, double He) {
-  return DerivadasCoeficienteVasija(clc, v, He, clc.TemperaturaSE()).primera;
-}
-
-double CoeficienteVasijaMinimo(const CalculosEquipos& clc, const Vasija& v, double He, double T) {
-  const double ts = clc.TemperaturaSEKelvin;
-  const double ta = clc.TemperaturaAKelvin;
-  const double t = ta + (T - clc.TemperaturaA());
-  const double dT = ts - ta, dt = t - ta;
-  if (!(dt > 0) || !(dt < dT) || !std::isfinite(He) || !std::isfinite(dT)) return std::nan("");
-  if (clc.Situacion == 0 && detalle_vasija::Turbulenta(v, dT) != detalle_vasija::Turbulenta(v, dt))
-    return std::nan("");
-  const double Cr = clc.Epsilon() * kStefanBoltzmannVasija;
-  const double conveccion = std::max(0.0, He - detalle_vasija::RadiacionEn(Cr, ts, ta));
-  const double minimo = detalle_vasija::RadiacionEn(Cr, t, ta) + conveccion * std::sqrt(dt / dT);
-  return std::isfinite(minimo) ? minimo : std::nan("");
-}
-
-std::optional<double> HeCilindro(CalculosEquipos& clc, const Vasija& v,
-                                 RaizCubicaCercana* cercana) {
+std::optional<double> HeCilindro(CalculosEquipos& clc, const Vasija& v) {
   const std::optional<double> hr = RadiacionVasija(clc);
   if (!hr) return std::nullopt;
-  return *hr + Conveccion(clc, v.Altura, DiferenciaSuperficie(clc),
-                          v.Vertical ? kParVertical : kParHorizontal, cercana);
+  return *hr + ConveccionVasija(clc, v.Altura, v.Vertical ? kParVertical : kParHorizontal);
 }
 
-std::optional<double> HeEsfera(CalculosEquipos& clc, const Vasija& v, RaizCubicaCercana* cercana) {
+std::optional<double> HeEsfera(CalculosEquipos& clc, const Vasija& v) {
   const std::optional<double> hr = RadiacionVasija(clc);
   if (!hr) return std::nullopt;
   if (clc.Situacion != 0) return *hr + ConveccionVasija(clc, v.Diametro, kParVertical);
   // Indoors a sphere has one form, whatever its size.
-  return *hr + 1.74 * RaizDiferencia(DiferenciaSuperficie(clc), cercana);
+  return *hr + 1.74 * Potencia(std::fabs(DiferenciaSuperficie(clc)), 1.0 / 3);
 }
 
 double AreaPrisma(const Vasija& v, double e) {

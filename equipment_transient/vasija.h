@@ -8,11 +8,9 @@
 // and ambient temperatures, emissivity, situation, wind, sizes) and write
 // Cr into it; outdoors they raise the engine's wind below 2 m/s to 2.
 #include <QString>
-#include <cmath>
 #include <optional>
 
 #include "engine/calculos_equipos.h"
-#include "engine/motor_comun.h"
 #include "engine/temperatura_superficie.h"
 
 // The shape code is the item data of the shape list.
@@ -58,11 +56,8 @@ double ConveccionVasija(CalculosEquipos& clc, double L, ParConveccion par);
 // surface is at the ambient temperature ("Temperatura no válida"). The prism
 // also gives its exchange area (m²), which counts the engine's thickness.
 std::optional<double> HePrisma(CalculosEquipos& clc, const Vasija& v, double* area);
-// With `cercana`, the cube roots of the convection are taken through it.
-std::optional<double> HeCilindro(CalculosEquipos& clc, const Vasija& v,
-                                 RaizCubicaCercana* cercana = nullptr);
-std::optional<double> HeEsfera(CalculosEquipos& clc, const Vasija& v,
-                               RaizCubicaCercana* cercana = nullptr);
+std::optional<double> HeCilindro(CalculosEquipos& clc, const Vasija& v);
+std::optional<double> HeEsfera(CalculosEquipos& clc, const Vasija& v);
 
 // The exchange area of an insulated cylinder of outer diameter De (m): the
 // side and one end with its base on the floor (in either orientation), the
@@ -77,93 +72,6 @@ double AreaVasija(const Vasija& v, double e);
 
 // The coefficient of the vessel's shape; the prism also gives its area.
 std::optional<double> HeVasija(CalculosEquipos& clc, const Vasija& v, double* area);
-
-// HeVasija for one vessel at many surface temperatures (the passes of a
-// search): the prism's share of vertical and horizontal faces, which no
-// temperature changes, is worked out once. The same values, faults and
-// writes into the engine as HeVasija, to the last bits when it takes its cube
-// roots through `cercana` (the calculation's). Holds the vessel and `cercana`
-// by reference.
-class CoeficienteVasija {
- public:
-  explicit CoeficienteVasija(const Vasija& v, RaizCubicaCercana* cercana = nullptr);
-  std::optional<double> operator()(CalculosEquipos& clc, double* area) const;
-
-  // Works out now the cube root the coefficient will take at the engine's
-  // surface, where it takes one there and keeps its roots, so that a first
-  // pass at that surface finds it kept (the same bits): started before the
-  // row's other slow values, the two are worked out side by side. Never
-  // raises; does nothing where the root would be no ordinary number.
-  void Anticipar(const CalculosEquipos& clc) const;
-
- private:
-  const Vasija& v_;
-  RaizCubicaCercana* cercana_;
-  double total_ = 0;       // prism: the faces' area
-  double vertical_ = 0;    // prism: the vertical faces' share of it
-  double horizontal_ = 0;  // prism: the horizontal faces' share
-};
-
-
-inline constexpr double kStefanBoltzmannVasija = 5.67e-8;
-
-namespace detalle_vasija {
-
-// Radiation's coefficient at ts (K): CoeficienteRadiacion's product without
-// its checks, as the estimates must never raise.
-inline double RadiacionEn(double Cr, double ts, double ta) {
-  return Cr * ((ts + ta) * (ts * ts + ta * ta));
-}
-
-// Indoors, whether the convection takes its turbulent form at a difference dT.
-inline bool Turbulenta(const Vasija& v, double dT) {
-  return v.forma == Forma::Esfera || v.Altura * v.Altura * v.Altura * dT > 10;
-}
-
-}  // namespace detalle_vasija
-
-// dHe/dT and the next three derivatives at a surface T (ºC) where the shape's
-// routine gave the coefficient He, the engine holding the rest as it did:
-// the radiation's, a cubic in the surface's kelvins, and the convection's, in
-// each of its forms a fixed power of the difference from the air. Never
-// raises; NaN where it cannot say (the surface at the air, values out of
-// range). Inline: a search's passes ask for it.
-struct DerivadasCoeficiente {
-  double primera, segunda, tercera, cuarta;
-};
-inline DerivadasCoeficiente DerivadasCoeficienteVasija(const CalculosEquipos& clc, const Vasija& v,
-                                                       double He, double T) {
-  const double ta = clc.TemperaturaAKelvin;
-  const double ts = ta + (T - clc.TemperaturaA());
-  const double dT = ts - ta;
-  const double Cr = clc.Epsilon() * kStefanBoltzmannVasija;
-  double potencia = 0;
-  if (clc.Situacion == 0) potencia = detalle_vasija::Turbulenta(v, dT) ? 1.0 / 3 : 0.25;
-  // The convection over the difference, as each derivative of a power takes it.
-  const double inversa = 1 / dT;
-  const double c1 = potencia * (He - detalle_vasija::RadiacionEn(Cr, ts, ta)) * inversa;
-  const double c2 = c1 * (potencia - 1) * inversa;
-  const double c3 = c2 * (potencia - 2) * inversa;
-  const double c4 = c3 * (potencia - 3) * inversa;
-  DerivadasCoeficiente d{Cr * (3 * ts * ts + 2 * ts * ta + ta * ta) + c1,
-                         Cr * (6 * ts + 2 * ta) + c2, 6 * Cr + c3, c4};
-  if (dT == 0 || !std::isfinite(d.primera) || !std::isfinite(d.segunda) ||
-      !std::isfinite(d.tercera) || !std::isfinite(d.cuarta))
-    d = {std::nan(""), std::nan(""), std::nan(""), std::nan("")};
-  return d;
-}
-
-// dHe/dT at the engine's surface, for the coefficient He that the shape's
-// routine has just given there: DerivadasCoeficienteVasija's first.
-double PendienteCoeficienteVasija(const CalculosEquipos& clc, const Vasija& v, double He);
-
-// A lower bound of the coefficient at a surface T (ºC) strictly between the
-// air and the engine's surface, given He there, without working it out: the
-// radiation at T, and the convection scaled by the square root of the ratio
-// of the differences from the air, no more than any of its powers (1/4, 1/3,
-// 0) scales it. NaN where it cannot say: a surface colder than the air, the
-// convection changing form between the two, values out of range.
-double CoeficienteVasijaMinimo(const CalculosEquipos& clc, const Vasija& v, double He, double T);
 
 // The surface coefficient failed because the surface reached the ambient
 // temperature: shown as "Temperatura no válida" under this title.

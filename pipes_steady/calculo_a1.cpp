@@ -64,23 +64,16 @@ ResultadoEspesor CalcularEspesorA1(CalculosTuberias& clc, const EntradaA1& e, bo
     // surface gives off at the required temperature.
     const double dTI = e.TemperaturaI - e.TemperaturaA;
     const double dTS = e.TemperaturaS - e.TemperaturaA;
-    // The slope per millimetre, its factors scaled beforehand so that no
-    // division waits on each pass.
+    // The slope per millimetre.
     const double pendienteI = -dTI / 1000;
     const double pendienteS = kPi * dTS / 1000;
-    // Inlined into the search: it is its innermost step.
-    const auto balance = [&](double De) __attribute__((always_inline)) {
+    const auto balance = [&](double De) {
       const std::optional<ResistenciaTuberia> r = ResistenciaEn(clc, Di, De);
       if (!r) return std::optional<ValorBalance>();
       const double DeM = De / 1000;
-      const double superficie = kPi * r->He * DeM * dTS;
-      const double R2 = r->R * r->R;
-      const double f = Comprobado::Dividir(dTI, r->R) - superficie;
-      const double df = pendienteI * r->dR / R2 - pendienteS * r->He;
-      // f / df with both multiplied by R²: one division after R.
-      const double paso =
-          (dTI - superficie * r->R) * r->R / (pendienteI * r->dR - pendienteS * r->He * R2);
-      return std::make_optional(ValorBalance{f, df, paso});
+      const double f = Comprobado::Dividir(dTI, r->R) - kPi * r->He * DeM * dTS;
+      const double df = pendienteI * r->dR / (r->R * r->R) - pendienteS * r->He;
+      return std::make_optional(ValorBalance{f, df});
     };
     const ResultadoBusqueda b = BuscarDiametroExterior(balance, Di, clc.De);
     r.Pasadas = b.Pasadas;

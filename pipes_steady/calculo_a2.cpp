@@ -73,17 +73,14 @@ ResultadoEspesor CalcularEspesorA2(CalculosTuberias& clc, const EntradaA2& e, bo
       r.Fallo = FalloFila::SinSolucion;
       return r;
     }
-    const double pendiente = -dT / 1000;  // per millimetre, scaled once for every pass
+    const double pendiente = -dT / 1000;  // per millimetre
     const double Ql = clc.Ql;
-    // Inlined into the search: it is its innermost step.
-    const auto balance = [&](double De) __attribute__((always_inline)) {
+    const auto balance = [&](double De) {
       const std::optional<ResistenciaTuberia> r = ResistenciaEn(clc, Di, De);
       if (!r) return std::optional<ValorBalance>();
       const double f = Comprobado::Dividir(dT, r->R) - Ql;
       const double df = pendiente * r->dR / (r->R * r->R);
-      // f / df = (dT - Ql·R)·R / (pendiente·dR): one division after R.
-      const double paso = (dT - Ql * r->R) * r->R / (pendiente * r->dR);
-      return std::make_optional(ValorBalance{f, df, paso});
+      return std::make_optional(ValorBalance{f, df});
     };
     const ResultadoBusqueda b = BuscarDiametroExterior(balance, Di, clc.De);
     r.Pasadas = b.Pasadas;

@@ -5,7 +5,6 @@
 #include <QString>
 #include <cmath>
 #include <functional>
-#include <limits>
 #include <optional>
 
 #include "engine/calculos_tuberias.h"
@@ -96,9 +95,6 @@ ResultadoFila AsentarSuperficieTuberia(CalculosTuberias& clc, const EntradaTuber
 struct ValorBalance {
   double f = 0;
   double df = 0;
-  // f / df as the balance works it out, where it can with fewer divisions in
-  // a row than the two quotients and theirs take; NaN: the search divides.
-  double paso = std::numeric_limits<double>::quiet_NaN();
 };
 using Balance = std::function<std::optional<ValorBalance>(double De)>;
 
@@ -123,12 +119,12 @@ inline constexpr double kMaxCrecimientoDiametro = 32768;
 
 // f > 0 means the insulation must be thicker. ErrorEjecucion raised by the
 // balance passes through. The balance is any callable with the signature of
-// Balance; the rows hand their own lambda, which the search inlines.
+// Balance.
 template <class F>
 ResultadoBusqueda BuscarDiametroExterior(const F& balance, double Di, double DeInicial,
                                          double tolerancia = kToleranciaEspesor) {
   ResultadoBusqueda r;
-  auto evaluar = [&](double De) __attribute__((always_inline)) {
+  auto evaluar = [&](double De) {
     ++r.Pasadas;
     return balance(De);
   };
@@ -150,7 +146,7 @@ ResultadoBusqueda BuscarDiametroExterior(const F& balance, double Di, double DeI
     }
     const std::optional<ValorBalance> v = evaluar(De);
     if (!v) return terminar(EstadoBusqueda::FalloMotor);
-    const double candidato = De - (std::isnan(v->paso) ? v->f / v->df : v->paso);
+    const double candidato = De - v->f / v->df;
     if (!std::isfinite(v->f) || !std::isfinite(candidato) || candidato <= Di ||
         candidato > Di + kMaxCrecimientoDiametro) {
       porBiseccion = true;
@@ -208,38 +204,29 @@ bool FalloDeBusqueda(const ResultadoBusqueda& b, ResultadoFila& r);
 // is not 0), the insulation and the outer surface, whose coefficient the
 // engine works out at De and keeps in He. dR is the slope of R with respect to
 // the outer diameter in metres, He held. Nothing when the engine's surface
-// coefficient failed. Always inlined: it is the innermost step of the
-// thickness searches.
+// coefficient failed.
 struct ResistenciaTuberia {
   double He = 0;
   double R = 0;
   double dR = 0;
 };
-[[gnu::always_inline]] inline std::optional<ResistenciaTuberia> ResistenciaEn(CalculosTuberias& clc,
-                                                                              double Di,
-                                                                              double De) {
+inline std::optional<ResistenciaTuberia> ResistenciaEn(CalculosTuberias& clc, double Di,
+                                                       double De) {
   constexpr double kPi = 3.1415926;
   constexpr double kDosPi = 6.2831852;
-  // The logarithm is started before the surface coefficient so that the two
-  // run side by side; its checks stay after the coefficient, where the
-  // formula has them.
-  const double DeM = De / 1000;
-  // He comes last in the products: what does not wait for it is ready first.
-  const double piDeM = kPi * DeM;
-  const double piDeM2 = piDeM * DeM;
-  const double relacion = std::fabs(De / Di);
-  const double ln = relacion > 0 ? std::log(relacion) : 0;  // the checks below refuse <= 0
   clc.De = De;
   const double He = clc.CalcularHe(false);
   if (He == -1) return std::nullopt;
   clc.He = He;
+  const double DeM = De / 1000;
   const double DiM = Di / 1000;
+  const double piDeM = kPi * DeM;  // the outer surface per metre
   const double U = kDosPi * clc.Lambda;
   ResistenciaTuberia r;
   r.He = He;
-  r.R = Comprobado::Dividir(Comprobado::Logaritmo(std::fabs(Comprobado::Dividir(De, Di)), ln), U) +
+  r.R = Comprobado::Dividir(Comprobado::Logaritmo(std::fabs(Comprobado::Dividir(De, Di))), U) +
         Comprobado::Dividir(1, He * piDeM);
   if (clc.Hi != 0) r.R += Comprobado::Dividir(1, kPi * clc.Hi * DiM);
-  r.dR = 1 / (U * DeM) - 1 / (He * piDeM2);
+  r.dR = 1 / (U * DeM) - 1 / (He * (piDeM * DeM));
   return r;
 }

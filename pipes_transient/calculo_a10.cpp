@@ -37,15 +37,24 @@ double ResistenciaAislamiento(double De, double Dpe, double Lambda) {
   return ResistenciaAislamientoCon(LogaritmoAislamiento(De, Dpe), Lambda);
 }
 
+// Heat flow per metre for the surface coefficient He held in the engine; the
+// insulation's resistance, which no surface temperature changes, comes worked out.
+double FlujoConSuperficie(const CalculosTuberias& clc, double aislamiento) {
+  double R = Dividir(1, kPi * clc.He * clc.De) + aislamiento;
+  if (clc.Hi != 0) R += Dividir(1, kPi * clc.Hi * clc.Di());
+  return Dividir(clc.TemperaturaI() - clc.TemperaturaA(), R);
+}
+
 // The conductivity of the row into the engine: the product's for a surface
 // at the engine's (60 ºC), raised by the maker's allowance when ajuste, as the
 // engine works it out.
 void CalcularLandaA10(CalculosTuberias& clc, const EntradaA10& e, bool ajuste,
                       MemoriaA10* memoria) {
-  clc.Lambda = TomarCompartido(memoria ? &memoria->Landa : nullptr, {e.A, e.B, clc.TemperaturaI()}, [&] {
-    clc.CalcularLambda(e.A, e.B, false, nullptr, true, false);
-    return clc.Lambda;
-  });
+  clc.Lambda =
+      TomarCompartido(memoria ? &memoria->Landa : nullptr, {e.A, e.B, clc.TemperaturaI()}, [&] {
+        clc.CalcularLambda(e.A, e.B, false, nullptr, true, false);
+        return clc.Lambda;
+      });
   if (ajuste) clc.Lambda = Finito(Conductividad::ConAjuste(clc.Lambda, clc.TemperaturaI()));
 }
 
@@ -103,11 +112,6 @@ ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& 
       return r;
     }
   }
-  // The search's options, set well before the search copies them (a copy of
-  // values just written waits for them).
-  OpcionesSuperficie o = OpcionesSuperficie::Acelerada(
-      kTemperaturaInicial, kToleranciaTemperaturaA10, e.TemperaturaA, e.TemperaturaI);
-  o.MaxPasadas = kMaxPasadasTemperaturaA10;
   try {
     clc.TemperaturaI(e.TemperaturaI);
     clc.TemperaturaA(e.TemperaturaA);
@@ -126,36 +130,28 @@ ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& 
     // The conductivity of a surface at 60 ºC serves every pass.
     CalcularLandaA10(clc, e, fila == FilaA10::Norvik, memoria);
 
-    // The resistances no surface temperature changes: the insulation's and
-    // the inner film's. Worked out at the first pass, after its coefficient,
-    // so that a failing coefficient is still the first thing reported.
+    // The insulation's resistance, which no surface temperature changes.
+    // Worked out at the first pass, after its coefficient, so that a failing
+    // coefficient is still the first thing reported.
     std::optional<double> aislamiento;
     auto resistenciaAislamiento = [&] {
       const double logaritmo =
           TomarCompartido(memoria ? &memoria->LogaritmoAislamiento : nullptr, {clc.De, Dpe},
-                     [&] { return LogaritmoAislamiento(clc.De, Dpe); });
+                          [&] { return LogaritmoAislamiento(clc.De, Dpe); });
       return ResistenciaAislamientoCon(logaritmo, clc.Lambda);
     };
-    double fija = 0;
-    const double saltoTotal = clc.TemperaturaI() - clc.TemperaturaA();
     auto pasar = [&](double T, const double* conocido) {
       clc.TemperaturaSE(T);
       const double He = conocido ? *conocido : clc.CalcularHe(true);
       if (He == -1) return PasoSuperficie::FalloMotor();
       clc.He = He;
-      // The outer film's conductance per metre; its resistance is the inverse.
-      const double w = kPi * He * clc.De;
-      if (w == 0) throw ErrorEjecucion::DivisionPorCero();
-      if (!aislamiento) {
-        aislamiento = resistenciaAislamiento();
-        fija = *aislamiento;
-        if (clc.Hi != 0) fija += Dividir(1, kPi * clc.Hi * clc.Di());
-      }
-      // Ql = ΔT / (1/w + fija) and the drop across the film Ql / w, with one division.
-      const double parte = Dividir(saltoTotal, 1 + fija * w);
-      clc.Ql = Finito(parte * w);
-      return PasoSuperficie::De(e.TemperaturaA + parte, clc.Ql, He);
+      if (!aislamiento) aislamiento = resistenciaAislamiento();
+      clc.Ql = FlujoConSuperficie(clc, *aislamiento);
+      return PasoSuperficie::De(e.TemperaturaA + clc.Ql / (kPi * He * clc.De), clc.Ql, He);
     };
+    OpcionesSuperficie o = OpcionesSuperficie::Acelerada(
+        kTemperaturaInicial, kToleranciaTemperaturaA10, e.TemperaturaA, e.TemperaturaI);
+    o.MaxPasadas = kMaxPasadasTemperaturaA10;
     // Everything the passes read, what the surface coefficient reads first:
     // rows 1 and 3 search alike, row 2 reads the coefficient as they do.
     const decltype(MemoriaA10::Superficies)::Clave clave = {clc.TemperaturaA(),

@@ -1,7 +1,5 @@
 #include "pipes_transient/calculo_a12.h"
 
-#include <time.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -15,9 +13,6 @@ namespace {
 // Thicknesses beyond this (mm) are not sought: past it whole millimetres are
 // no longer exact in a double.
 constexpr double kMaxEspesorMm = 1e15;
-
-// Steps of the search between two readings of the time limit's clock.
-constexpr int kPasosPorLectura = 8;
 
 // Millimetres tried from estimates of the crossing before the chord search
 // takes over; a good estimate needs two.
@@ -65,21 +60,6 @@ double Estimacion(const ModeloEnterrado& m, double mm, double k) {
   const double pendiente = PendienteLogaritmica(m, De);
   if (!(pendiente > 0) || !std::isfinite(pendiente)) return std::nan("");
   return (De * std::exp(k / pendiente) - m.Di) * 500;
-}
-
-// The time limit's clock when the caller gives none. A precise reading costs
-// several passes; a limit of seconds needs no more than the coarse clock.
-std::chrono::steady_clock::time_point Ahora(const RelojMonotono& reloj) {
-  if (reloj) return reloj();
-#ifdef CLOCK_MONOTONIC_COARSE
-  timespec ts;
-  if (clock_gettime(CLOCK_MONOTONIC_COARSE, &ts) == 0) {
-    return std::chrono::steady_clock::time_point(
-        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-            std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec)));
-  }
-#endif
-  return std::chrono::steady_clock::now();
 }
 
 }  // namespace
@@ -155,14 +135,10 @@ ResultadoA12 CalcularEspesorA12(CalculosTuberias& clc, const EntradaA12& e, int 
     maximo = std::min(maximo, kMaxEspesorMm);
     if (!(maximo >= kEspesorInicialA12)) return sinSolucion();
 
-    const auto inicio = Ahora(reloj);
-    // A reading of the clock costs more than a pass: the first step reads
-    // it, then every kPasosPorLectura-th.
-    int pasos = 0;
+    auto ahora = [&] { return reloj ? reloj() : std::chrono::steady_clock::now(); };
+    const auto inicio = ahora();
     auto agotada = [&] {
-      if (r.Pasadas >= kMaxPasadasA12) return true;
-      if (pasos++ % kPasosPorLectura != 0) return false;
-      return Ahora(reloj) - inicio >= kLimiteTiempoA12;
+      return r.Pasadas >= kMaxPasadasA12 || ahora() - inicio >= kLimiteTiempoA12;
     };
     const double objetivo = ResistenciaObjetivoA12(salto, Ql);
     auto balance = [&](double mm) {

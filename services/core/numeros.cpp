@@ -420,7 +420,7 @@ std::int32_t RedondearEspesor(double ValorEspesor, const Valor& Ajustar, const V
                                ajustar && !Minimo.EsNulo() ? ComoNumero(Minimo) : std::nullopt);
 }
 
-std::int32_t RedondearEspesorTodos(double ValorEspesor, bool Ajustar,
+std::int32_t RedondearEspesorLlano(double ValorEspesor, bool Ajustar,
                                    std::optional<double> Minimo) {
   ComprobarEspesor(ValorEspesor);
   const ParteEscrita p = ComoSeEscribe(ValorEspesor);

@@ -86,27 +86,7 @@ int ContarCaracter(const QString& Cadena, const QString& Caracter);
 std::int32_t RedondearEspesor(double ValorEspesor, const Valor& Ajustar, const Valor& Minimo);
 // The same for plain values, without a Valor to build and test (a number
 // given for Ajustar is a Valor's, whose truth is not C++'s): Minimo nothing
-// for none. Every row of a calculation rounds its thickness: the usual one
-// (positive, under 1e9 mm, clearly not whole) is rounded here, inline; every
-// other goes to RedondearEspesorTodos, through the digits as written.
-std::int32_t RedondearEspesorTodos(double ValorEspesor, bool Ajustar,
-                                   std::optional<double> Minimo);
-inline std::int32_t RedondearEspesorLlano(double ValorEspesor, bool Ajustar,
-                                          std::optional<double> Minimo) {
-  if (ValorEspesor > 0 && ValorEspesor < 1e9) {
-    const auto truncado = static_cast<std::int64_t>(ValorEspesor);
-    const double fraccion = ValorEspesor - static_cast<double>(truncado);  // exact
-    const double margen = ValorEspesor * 1e-13;
-    if (fraccion > margen && 1 - fraccion > margen) {
-      // Written with a fraction: up to the next ten, or, adjusted, the
-      // integer part's ten.
-      const std::int64_t n = Ajustar ? truncado : truncado + 1;
-      const std::int64_t resto = n % 10;
-      const std::int64_t decena = resto == 0 ? n : n - resto + 10;
-      if (!(Ajustar && Minimo && decena < *Minimo)) return static_cast<std::int32_t>(decena);
-    }
-  }
-  return RedondearEspesorTodos(ValorEspesor, Ajustar, Minimo);
-}
+// for none.
+std::int32_t RedondearEspesorLlano(double ValorEspesor, bool Ajustar, std::optional<double> Minimo);
 void DetectarSeparadorDecimal();
 }  // namespace modFunciones

@@ -108,7 +108,9 @@ struct CasoConveccion {
   double velocidadDespues;
 };
 
-void PrintTo(const CasoConveccion& k, std::ostream* os) { *os << k.nombre; }
+void PrintTo(const CasoConveccion& k, std::ostream* os) {
+  *os << k.nombre;
+}
 
 class CalcularHeEquipo : public ::testing::TestWithParam<CasoConveccion> {};
 
@@ -159,28 +161,6 @@ TEST(CalcularHeEquipo, WithRadiationAddsTheRadiantTerm) {
   c.Cr = 0;  // recomputed from the emissivity
   ExpectRel(c.CalcularHe(), 6.293768 + 5.950716);
   EXPECT_DOUBLE_EQ(c.Cr, 5.103e-8);
-}
-
-// A calculation's coefficients depend on its own passes only: after
-// Limpiar, the same surfaces give, to the bit, what a fresh engine gives,
-// whatever an earlier calculation left.
-TEST(CalcularHeEquipo, LimpiarForgetsTheEarlierCalculationsRoots) {
-  auto cargar = [](CalculosEquipos& c, double tse) {
-    c.Situacion = 0;
-    c.Orientacion = 1;
-    c.Altura = 2;
-    c.Epsilon(0.9);
-    c.TemperaturaA(20);
-    c.TemperaturaSE(tse);
-    return c.CalcularHe();
-  };
-  CalculosEquipos usado;
-  cargar(usado, 60.5);
-  usado.Limpiar(false);
-  CalculosEquipos nuevo;
-  for (const double tse : {60.0, 60.1, 59.0}) {
-    EXPECT_EQ(cargar(usado, tse), cargar(nuevo, tse)) << tse;
-  }
 }
 
 TEST(CalcularHeEquipo, SurfaceAtAmbientMovesTowardsTheFluidSide) {
@@ -240,34 +220,6 @@ TEST(CalcularLambdaEquipo, PaintsAlwaysAndAddsTheAllowanceAfterwards) {
   ExpectRel(c.Lambda, 0.0440898595);
   EXPECT_EQ(etiqueta.Texto, QStringLiteral(" = 0,044 W/(m·K) para una Tª media de 80,13ºC"));
   EstablecerRegional(anterior);
-}
-
-// The law's value is kept from one call to the next: each of A, B and the
-// mean temperature changing gives the law's own value again, and a failing
-// temperature fails every time.
-TEST(CalcularLambdaEquipo, KeptValueFollowsEveryArgument) {
-  struct Caso {
-    double A, B, TI;
-  };
-  CalculosEquipos c;
-  c.TemperaturaSE(60);
-  for (const Caso& k : {Caso{0.25, 5e-10, 100}, Caso{0.25, 5e-10, 100}, Caso{0.3, 5e-10, 100},
-                        Caso{0.3, 1e-9, 100}, Caso{0.3, 1e-9, 140}, Caso{0.25, 5e-10, 100}}) {
-    c.TemperaturaI(k.TI);
-    c.CalcularLambda(k.A, k.B, false, nullptr);
-    EXPECT_DOUBLE_EQ(c.Lambda, Conductividad::Ley(k.A, k.B, (60 + k.TI) / 2 + 273.15))
-        << k.A << " " << k.B << " " << k.TI;
-  }
-  c.TemperaturaSE(-700);
-  c.TemperaturaI(-700);
-  for (int vez = 0; vez < 2; ++vez) {
-    try {
-      c.CalcularLambda(0.25, 5e-10, false, nullptr);
-      ADD_FAILURE() << "a negative mean temperature gave " << c.Lambda;
-    } catch (const ErrorEjecucion& e) {
-      EXPECT_EQ(e.Numero, 5);
-    }
-  }
 }
 
 TEST(CalcularLanda2, LayerBetweenTwoFacesChangesNothing) {

@@ -150,47 +150,6 @@ TEST(ResolverTemperaturaSuperficie, AceleradaMismaPruebaMenosPasadas) {
   }
 }
 
-// Before a bracket a pass's own slope gives Newton's step, but only a slope
-// of at most -1 (the step then lands between the pass and its next value);
-// any other slope leaves the search exactly as it was.
-TEST(ResolverTemperaturaSuperficie, PendienteDeLaPasada) {
-  // next(T) = 20 + 300 / (T - 10), whose answer is 15 + √325; every pass
-  // reports the exact slope, or a fixed one, or none.
-  struct Curva {
-    enum Informa { Ninguna, Exacta, Fija };
-    explicit Curva(Informa i, double f = 0) : informa(i), fija(f) {}
-    Informa informa;
-    double fija;
-    std::vector<double> vistas;
-    PasoSuperficie operator()(double T) {
-      vistas.push_back(T);
-      PasoSuperficie p = PasoSuperficie::De(20 + 300 / (T - 10));
-      if (informa == Exacta) p.pendiente = -300 / ((T - 10) * (T - 10)) - 1;
-      if (informa == Fija) p.pendiente = fija;
-      return p;
-    }
-  };
-  Curva plana(Curva::Ninguna), newton(Curva::Exacta), suave(Curva::Fija, -0.5);
-  const ResultadoSuperficie rp = ResolverTemperaturaSuperficie(plana, Acelerada(20, 200, 1e-5));
-  const ResultadoSuperficie rn = ResolverTemperaturaSuperficie(newton, Acelerada(20, 200, 1e-5));
-  ResolverTemperaturaSuperficie(suave, Acelerada(20, 200, 1e-5));
-  ASSERT_EQ(rp.Estado, EstadoSuperficie::Convergido);
-  ASSERT_EQ(rn.Estado, EstadoSuperficie::Convergido);
-  EXPECT_NEAR(rn.Temperatura, 15 + std::sqrt(325.0), 1e-5);
-  EXPECT_NEAR(rp.Temperatura, 15 + std::sqrt(325.0), 1e-5);
-  // From 60: next 26, slope -1.12. The next pass lies below the answer, so
-  // the two bracket it, and inside the bracket too each step is Newton's.
-  ASSERT_GE(newton.vistas.size(), 3u);
-  EXPECT_DOUBLE_EQ(newton.vistas[1], 60 - (26 - 60) / (-300.0 / 2500 - 1));
-  for (std::size_t i = 2; i < newton.vistas.size(); ++i) {
-    const double x = newton.vistas[i - 1];
-    const double g = 20 + 300 / (x - 10) - x;
-    EXPECT_DOUBLE_EQ(newton.vistas[i], x - g / (-300 / ((x - 10) * (x - 10)) - 1)) << i;
-  }
-  EXPECT_LT(newton.vistas.size(), plana.vistas.size());
-  EXPECT_EQ(suave.vistas, plana.vistas);
-}
-
 // Where the substitution cycles the accelerated search still meets the stop
 // test; where the balance jumps across its answer (the still-air coefficient
 // changing form, no temperature giving itself back) the bracket settles on
@@ -222,7 +181,8 @@ TEST(ResolverTemperaturaSuperficie, AceleradaConSaltoConocido) {
   auto escalon = [&](double T) {
     return PasoSuperficie::De(T + (T < s ? 0.6 : -0.6) - 0.8 * (T - s));
   };
-  const ResultadoSuperficie sinSalto = ResolverTemperaturaSuperficie(escalon, Acelerada(20, 80, tol));
+  const ResultadoSuperficie sinSalto =
+      ResolverTemperaturaSuperficie(escalon, Acelerada(20, 80, tol));
   OpcionesSuperficie o = Acelerada(20, 80, tol);
   o.Salto = s;
   const ResultadoSuperficie conSalto = ResolverTemperaturaSuperficie(escalon, o);
@@ -272,8 +232,8 @@ TEST(ResolverTemperaturaSuperficie, AceleradaConSaltoConocido) {
   EXPECT_NEAR(dentro.back(), base.back(), tol);
 }
 
-// A Newton step across the jump tries the jump's far side first: an answer on
-// the jump is bracketed by that very pass, one beyond it is reached from it.
+// A step across the jump tries the jump's far side first: an answer on the
+// jump is bracketed by that very pass, one beyond it is reached from it.
 // Either way every pass lies between the one before and its next value, and
 // the answer meets the same test; a search not told of the jump spends more
 // on the first and no fewer on the second.
@@ -283,14 +243,13 @@ TEST(ResolverTemperaturaSuperficie, PasoQueCruzaElSalto) {
     double inicial, raizBajo, raizAlto, respuesta;
     int pasadas;
   };
-  for (const Caso c : {Caso{10, 40, 20, s, 3}, Caso{10, 40, 35, 35, 3}, Caso{50, 40, 20, s, 3},
-                       Caso{50, 25, 20, 25, 3}}) {
+  for (const Caso c : {Caso{10, 40, 20, s, 3}, Caso{10, 40, 35, 35, 4}, Caso{50, 40, 20, s, 3},
+                       Caso{50, 25, 20, 25, 4}}) {
     SCOPED_TRACE(c.inicial * 1000 + c.raizBajo * 10 + c.raizAlto);
     std::vector<std::pair<double, double>> pasos;  // each pass and its next value
     auto pasar = [&](double T) {
       const double g = 1.2 * ((T < s ? c.raizBajo : c.raizAlto) - T);
-      PasoSuperficie p = PasoSuperficie::De(T + g);
-      p.pendiente = -1.2;
+      const PasoSuperficie p = PasoSuperficie::De(T + g);
       pasos.emplace_back(T, p.siguiente);
       return p;
     };
@@ -312,51 +271,6 @@ TEST(ResolverTemperaturaSuperficie, PasoQueCruzaElSalto) {
       const auto [T, siguiente] = pasos[i - 1];
       EXPECT_GE(pasos[i].first, std::min(T, siguiente)) << i;
       EXPECT_LE(pasos[i].first, std::max(T, siguiente)) << i;
-    }
-  }
-}
-
-// The slopes that make a Newton step Halley's or Householder's: on
-// g = e^-x - x, from farther and farther, Halley's error shrinks with the
-// cube of the distance and Householder's with its fourth power, far below.
-TEST(ResolverTemperaturaSuperficie, PasosDeHalleyYHouseholder) {
-  const double raiz = 0.56714329040978387;
-  for (const double d : {0.05, 0.1, -0.1, 0.2, 0.4}) {
-    SCOPED_TRACE(d);
-    const double x = raiz + d, ex = std::exp(-x);
-    const double g = ex - x, g1 = -ex - 1, g2 = ex, g3 = -ex;
-    const double halley = x - g / PendienteDeHalley(g, g1, g2) - raiz;
-    const double householder = x - g / PendienteDeHouseholder(g, g1, g2, g3) - raiz;
-    EXPECT_LE(std::fabs(halley), 0.1 * std::fabs(d * d * d));
-    EXPECT_LE(std::fabs(householder), 0.05 * d * d * d * d);
-    EXPECT_LT(std::fabs(householder), std::fabs(halley) / 5);
-  }
-}
-
-// The slope a search hands a later row is the latest a pass after the first
-// gave as its own (the first's may carry a correction for its distance);
-// without one, the secant between passes far enough apart.
-TEST(ResolverTemperaturaSuperficie, PendienteDeLaUltimaPasadaPropia) {
-  auto balance = [](double T) { return 30 + 0.5 * (50 - T) + 0.001 * (T - 40) * (T - 40); };
-  for (const bool segunda : {true, false}) {
-    SCOPED_TRACE(segunda);
-    int n = 0;
-    double propia = 0;
-    auto pasar = [&](double T) {
-      PasoSuperficie p = PasoSuperficie::De(balance(T));
-      ++n;
-      if (n == 1) p.pendiente = -1.7;  // a corrected slope, no derivative
-      if (n == 2 && segunda) propia = p.pendiente = -1.5 + 0.002 * (T - 40);
-      return p;
-    };
-    const ResultadoSuperficie r = ResolverTemperaturaSuperficie(pasar, Acelerada(0, 100, 1e-5));
-    ASSERT_EQ(r.Estado, EstadoSuperficie::Convergido);
-    ASSERT_GE(r.Pasadas, 3);
-    if (segunda) {
-      EXPECT_EQ(r.Pendiente, propia);
-    } else {
-      EXPECT_NE(r.Pendiente, -1.7);
-      EXPECT_NEAR(r.Pendiente, -1.5 + 0.002 * (r.Temperatura - 40), 0.05);
     }
   }
 }
@@ -469,8 +383,8 @@ TEST(MemoriaSuperficie, ReutilizaYEmpiezaDondeAcaboLaAnterior) {
   EXPECT_EQ(fallos, 2);
 }
 
-// A caller's own search, handed back by value (B2 adds to what the solver
-// gives), is kept and taken as the solver's own, written in place, would be.
+// A caller's own search (B2 adds to what the solver gives) is kept and taken
+// as the solver's own would be.
 TEST(MemoriaSuperficie, BusquedaQueDevuelveSuResultado) {
   auto pasar = [](double T) {
     const double he = Pared(T).coeficiente;

@@ -269,8 +269,8 @@ TEST(CaidaB6, SaltoDelCoeficiente) {
 }
 
 // The rows of one "&Calcular" share their memory as the window does: row 2's
-// search starts where row 1's passes put its answer and settles where row 2
-// alone does, row 3 takes row 2's flow with its percentage.
+// search starts where row 1's ended and settles where row 2 alone does, row 3
+// takes row 2's search and adds its percentage to the flow.
 TEST(CaidaB6, FilasDeUnCalculo) {
   std::vector<std::pair<const char*, EntradaB6>> casos;
   for (Forma f : kFormas) casos.emplace_back("forma", Entrada(f));
@@ -296,26 +296,23 @@ TEST(CaidaB6, FilasDeUnCalculo) {
     const ResultadoCaida sola2 = Fila(e, 1);
     EXPECT_NEAR(r2.Estado.TemperaturaSuperficie, sola2.Estado.TemperaturaSuperficie, 2e-5);
     EXPECT_NEAR(r2.Caida, sola2.Caida, 1e-3);
-    EXPECT_LE(r2.Estado.Pasadas, 2);
+    EXPECT_LE(r2.Estado.Pasadas, 4);
     if (std::string(nombre) == "forma") {
-      // Halley's steps settle the first row in three passes, and its last
-      // pass's derivatives put the second row's answer within its tolerance.
-      EXPECT_LE(r1.Estado.Pasadas, 3);
-      EXPECT_EQ(r2.Estado.Pasadas, 1);
+      EXPECT_LE(r1.Estado.Pasadas, 5);
     }
     EXPECT_EQ(r3.Estado.Pasadas, 0);
     EXPECT_EQ(r3.Estado.TemperaturaSuperficie, r2.Estado.TemperaturaSuperficie);
     EXPECT_DOUBLE_EQ(r3.Estado.FlujoCalor, r2.Estado.FlujoCalor * 1.25);
     EXPECT_DOUBLE_EQ(r3.Estado.UA, r2.Estado.UA * 1.25);
     EXPECT_EQ(clc.He, He2);
-    // Another vessel in the same memory takes neither the flow nor the start.
+    // Another vessel in the same memory does not take row 2's search.
     EntradaB6 otra = e;
     otra.vasija.Altura *= 2;
     const ResultadoCaida r4 = CalcularCaidaB6(clc, otra, 2, 25, nullptr, &memoria);
     const ResultadoCaida sola4 = Fila(otra, 2, 25);
     ASSERT_TRUE(r4.Exito());
     EXPECT_GT(r4.Estado.Pasadas, 0);
-    EXPECT_EQ(r4.Caida, sola4.Caida);
+    EXPECT_NEAR(r4.Caida, sola4.Caida, 1e-3);
   }
 }
 

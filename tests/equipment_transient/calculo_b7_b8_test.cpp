@@ -210,8 +210,8 @@ TEST(VasijasB7B8, CasosDeReferencia) {
 }
 
 // The thickness found gives the vessel exactly the conductance the drop asks
-// for, at the coefficient of the settled surface, on the very grid cell.
-TEST(EspesorB7, RejillaContraLaConductancia) {
+// for, at the coefficient of the settled surface.
+TEST(EspesorB7, EspesorContraLaConductancia) {
   int resueltas = 0;
   for (Forma f : {Forma::Prisma, Forma::Cilindro, Forma::Esfera}) {
     for (double caida : {2.0, 10.0, 30.0}) {
@@ -236,8 +236,8 @@ TEST(EspesorB7, RejillaContraLaConductancia) {
         ++resueltas;
         const double UA = AreaVasija(v, r.Espesor) / (1 / clc.He + r.Espesor / clc.Lambda);
         EXPECT_NEAR(UA, ConductanciaRequerida(e), 1e-6 * UA);
-        // The pass that settled, whose root came from the pass before it,
-        // places the thickness where a search of its own would.
+        // The pass that settled places the thickness where a search of its
+        // own at that surface would.
         EXPECT_EQ(r.Espesor,
                   EspesorParaConductancia(v, ConductanciaRequerida(e), 1 / clc.He, clc.Lambda));
         EXPECT_EQ(r.EspesorEstandar, modFunciones::RedondearEspesor(r.Espesor * 1000, false, 30));
@@ -334,17 +334,16 @@ TEST(EspesorB7, BusquedasQueAcabanSinResultado) {
 }
 
 // Just below the lowest conductance any thickness up to 10 m gives, none
-// gives it; just above, one does, where the conductance is that: whether the
-// lowest point is found by search or placed by the area's polynomial. The
+// gives it; just above, one does, where the conductance is that. The
 // sphere's and the cylinder's lowest points lie inside, the prism's at 10 m.
 TEST(EspesorB7, ConductanciaJuntoASuMinimo) {
   struct Caso {
     Vasija v;
     double c, lambda;
   };
-  for (const Caso& k : {Caso{Esfera(2), 0.1, 0.5}, Caso{Cilindro(2, 3), 0.1, 0.5},
-                        Caso{Cilindro(1, 3, false, true), 0.02, 2},
-                        Caso{Prisma(1, 2, 3), 0.1, 0.05}}) {
+  for (const Caso& k :
+       {Caso{Esfera(2), 0.1, 0.5}, Caso{Cilindro(2, 3), 0.1, 0.5},
+        Caso{Cilindro(1, 3, false, true), 0.02, 2}, Caso{Prisma(1, 2, 3), 0.1, 0.05}}) {
     SCOPED_TRACE(int(k.v.forma));
     auto conductancia = [&](double e) { return AreaVasija(k.v, e) / (k.c + e / k.lambda); };
     double minimo = conductancia(0);
@@ -355,74 +354,6 @@ TEST(EspesorB7, ConductanciaJuntoASuMinimo) {
     ASSERT_TRUE(e);
     EXPECT_NEAR(conductancia(*e), K, 1e-7 * K);
   }
-}
-
-// A root within a few hundredths of a cell of the bisection's grid point
-// leaves that point's step to the balance: the thickness is the very cell
-// the plain bisection of the balance ends on, on either side of the point.
-TEST(EspesorB7, RaizJuntoAUnPuntoDeLaRejilla) {
-  const double alto = kEspesorMaximoVasija - 0.6180339887498949 * kEspesorMaximoVasija;
-  double ancho = alto;
-  while (ancho > 1e-9) ancho /= 2;
-  const double lambda = 0.05;
-  for (const Vasija& v : {Prisma(1, 2, 3), Cilindro(2, 3), Esfera(2)}) {
-    for (const double celda : {2531234.0, 70001.0}) {
-      for (const double desvio : {-3e-11, -8e-12, -2e-12, 2e-12, 8e-12, 3e-11}) {
-        SCOPED_TRACE(QString("forma %1 celda %2 desvio %3")
-                         .arg(int(v.forma))
-                         .arg(celda)
-                         .arg(desvio)
-                         .toStdString());
-        // The conductance the vessel has at e with a film resistance of e/λ.
-        const double e = celda * ancho + desvio;
-        const double K = AreaVasija(v, e) * lambda / (2 * e);
-        const double c = e / lambda;
-        double bajo = 0, tope = alto;
-        while (tope - bajo > 1e-9) {
-          const double m = (bajo + tope) / 2;
-          (AreaVasija(v, m) / (c + m / lambda) - K > 0 ? bajo : tope) = m;
-        }
-        const std::optional<double> espesor = EspesorParaConductancia(v, K, c, lambda);
-        ASSERT_TRUE(espesor);
-        EXPECT_NEAR(*espesor, (bajo + tope) / 2, 1e-15);
-      }
-    }
-  }
-}
-
-// One tangent step from a pass's root to the next one's: taken only where
-// it lands within the bound of the smaller root, refused where the last root
-// lies too far for that, near the larger root, or where the two roots nearly
-// meet.
-TEST(EspesorB7, RaizMenorDesdeLaAnterior) {
-  struct Ecuacion {
-    double a2, b, c0;
-    double Menor() const { return 2 * c0 / (-b + std::sqrt(b * b - 4 * a2 * c0)); }
-    double Inversa(double e) const { return 1 / (2 * a2 * e + b); }
-  };
-  const double cota = 1e-13;
-  for (const Ecuacion& q : {Ecuacion{4 * 3.1415926, -5000, 249.97}, Ecuacion{2 * 3.1415926, -800, 3},
-                            Ecuacion{3.1415926, -40, 30}}) {
-    const double raiz = q.Menor();
-    SCOPED_TRACE(raiz);
-    for (const double relativo : {1e-10, -1e-8, 1e-7, 1e-5, -1e-4, 1e-3, 0.5}) {
-      const double cerca = raiz * (1 + relativo);
-      const std::optional<double> e = RaizMenorCercana(q.a2, q.b, q.c0, cerca, q.Inversa(cerca), cota);
-      // Close by it must be taken; wherever it is, it must be right.
-      if (std::fabs(relativo) <= 1e-7) {
-        EXPECT_TRUE(e) << relativo;
-      }
-      if (e) {
-        EXPECT_NEAR(*e, raiz, cota) << relativo;
-      }
-    }
-    const double mayor = q.c0 / (q.a2 * raiz);
-    EXPECT_FALSE(RaizMenorCercana(q.a2, q.b, q.c0, mayor, q.Inversa(mayor), cota));
-  }
-  // The roots nearly meet: the step is not trusted however close it starts.
-  const Ecuacion doble{1, -2, 0.99999};
-  const double cerca = doble.Menor() * (1 + 1e-12);
-  EXPECT_FALSE(RaizMenorCercana(doble.a2, doble.b, doble.c0, cerca, doble.Inversa(cerca), cota));
 }
 
 struct LandaAnotada : EtiquetaLanda {
@@ -484,20 +415,19 @@ double SuperficieDeB7(const EntradaB7& e, double lambda) {
   return (bajo + alto) / 2;
 }
 
-// A warm vessel's first row takes Householder's step first, then Newton's,
-// and settles in fewer passes on the same surface. Where the plain search's
-// second surface already lets the bare vessel keep within the drop (rows a
-// sweep met), that row still ends there with 0 mm, as the plain search
-// always has.
-TEST(EspesorB7, PrimerPasoDeNewton) {
+// A warm vessel's first row settles, in a few passes, on the surface whose
+// pass gives itself back. Where the search's second surface already lets the
+// bare vessel keep within the drop (rows a sweep met), that row ends there
+// with 0 mm.
+TEST(EspesorB7, AsientaDondeLaPasadaSeDevuelve) {
   struct Caso {
     const char* nombre;
     Vasija v;
-    int pasadas;  // the plain search's were 5, 4 and 5
+    int pasadas;
   } casos[] = {
-      {"prism", Prisma(1, 2, 3), 3},
-      {"cylinder", Cilindro(2, 3), 2},
-      {"sphere", Esfera(2), 3},
+      {"prism", Prisma(1, 2, 3), 5},
+      {"cylinder", Cilindro(2, 3), 4},
+      {"sphere", Esfera(2), 5},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

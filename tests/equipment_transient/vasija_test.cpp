@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include "services/core/error_ejecucion.h"
 #include "tests/equipment_transient/support_vasija.h"
@@ -70,75 +68,6 @@ TEST(HeVasija, RadiacionMasConveccionYSuperficieAlAmbiente) {
   EXPECT_FALSE(HeEsfera(igual, esfera));
 }
 
-// The coefficient's slope against its own difference quotient, and the lower
-// bound against the coefficient itself, in each form of the convection; the
-// bound says nothing across a change of form or outside the air..surface span.
-TEST(HeVasija, PendienteYCotaInferior) {
-  struct Caso {
-    const char* nombre;
-    Vasija v;
-    double TSE;
-    bool exterior;
-  } casos[] = {
-      {"prism, turbulent", Prisma(1, 2, 3), 60, false},
-      {"prism, laminar", Prisma(1, 2, 0.5), 60, false},
-      {"vertical cylinder", Vasija{Forma::Cilindro, 2, 0, 0, 1, true, false}, 60, false},
-      {"sphere indoors", Vasija{Forma::Esfera, 0, 0, 0, 1.5, false, false}, 60, false},
-      {"prism outdoors", Prisma(1, 2, 3), 60, true},
-      {"hot sphere outdoors", Vasija{Forma::Esfera, 0, 0, 0, 1.5, false, false}, 300, true},
-  };
-  auto He = [](const Caso& c, double T) {
-    CalculosEquipos clc = Motor(T, 20, c.exterior, 3);
-    clc.Epsilon(0.9);
-    return HeVasija(clc, c.v, nullptr).value();
-  };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.nombre);
-    CalculosEquipos clc = Motor(c.TSE, 20, c.exterior, 3);
-    clc.Epsilon(0.9);
-    const double he = HeVasija(clc, c.v, nullptr).value();
-    const double h = 1e-3;
-    const double cociente = (He(c, c.TSE + h) - He(c, c.TSE - h)) / (2 * h);
-    EXPECT_NEAR(PendienteCoeficienteVasija(clc, c.v, he), cociente, 1e-6 * std::fabs(cociente));
-    // The coefficient's Taylor polynomial through its fourth derivative
-    // gives it a tenth of a degree away to within the fifth one's term, also
-    // 5 degrees above the air, where the convection's powers bend most.
-    for (const double TSE : {c.TSE, 25.0}) {
-      CalculosEquipos en = Motor(TSE, 20, c.exterior, 3);
-      en.Epsilon(0.9);
-      const double h0 = HeVasija(en, c.v, nullptr).value();
-      const DerivadasCoeficiente d = DerivadasCoeficienteVasija(en, c.v, h0, TSE);
-      EXPECT_NEAR(d.primera, PendienteCoeficienteVasija(en, c.v, h0), 1e-12 * std::fabs(d.primera));
-      for (const double x : {-0.1, -0.05, 0.05, 0.1}) {
-        const double taylor =
-            h0 + x * (d.primera + x * (d.segunda / 2 + x * (d.tercera / 6 + x * d.cuarta / 24)));
-        EXPECT_NEAR(taylor, He(c, TSE + x), 1e-10 * h0) << TSE << " " << x;
-      }
-    }
-    for (const double T : {25.0, 30.0, 45.0, c.TSE - 0.01}) {
-      const double minimo = CoeficienteVasijaMinimo(clc, c.v, he, T);
-      ASSERT_TRUE(std::isfinite(minimo)) << T;
-      EXPECT_LE(minimo, He(c, T)) << T;
-      EXPECT_GT(minimo, 0) << T;
-    }
-    for (const double T : {20.0, 15.0, c.TSE, c.TSE + 5}) {
-      EXPECT_TRUE(std::isnan(CoeficienteVasijaMinimo(clc, c.v, he, T))) << T;
-    }
-  }
-  // Indoors a prism 3 m high is laminar within 10/27 of a degree of the air,
-  // and one 0.5 m high turns turbulent beyond 80 degrees above it.
-  CalculosEquipos alto = Motor(60, 20);
-  alto.Epsilon(0.9);
-  const double heAlto = HeVasija(alto, Prisma(1, 2, 3), nullptr).value();
-  EXPECT_TRUE(std::isnan(CoeficienteVasijaMinimo(alto, Prisma(1, 2, 3), heAlto, 20.3)));
-  CalculosEquipos clc = Motor(120, 20);
-  clc.Epsilon(0.9);
-  const Vasija bajo = Prisma(1, 2, 0.5);
-  const double he = HeVasija(clc, bajo, nullptr).value();
-  EXPECT_TRUE(std::isnan(CoeficienteVasijaMinimo(clc, bajo, he, 90)));
-  EXPECT_TRUE(std::isfinite(CoeficienteVasijaMinimo(clc, bajo, he, 110)));
-}
-
 TEST(HeVasija, AreaDelCilindro) {
   Vasija cilindro{Forma::Cilindro, 2, 0, 0, 1, true, true};
   const double De = 1.1;
@@ -197,59 +126,6 @@ TEST(Vasija, VolumenYBase) {
   const Vasija esfera{Forma::Esfera, 0, 0, 0, 2, false, true};
   EXPECT_NEAR(esfera.Volumen(), kPiVasija * 8 / 6, 1e-12);
   EXPECT_FALSE(esfera.BaseApoyada());
-}
-
-}  // namespace
-
-namespace {
-
-// Working out ahead the cube root of the engine's surface leaves every
-// coefficient as it was, to the bit, in each form and shape; and where there
-// is no root to take (laminar, outdoors, the surface at the air, absurd
-// sizes) it does nothing and raises nothing.
-TEST(CoeficienteVasija, AnticiparNoCambiaNada) {
-  struct Caso {
-    const char* nombre;
-    Vasija v;
-    double TSE, TA;
-    bool exterior;
-  } casos[] = {
-      {"prism, turbulent", Prisma(1, 2, 3), 60, 20, false},
-      {"cylinder, turbulent", Vasija{Forma::Cilindro, 3, 0, 0, 2, true, false}, 60, 20, false},
-      {"sphere", Vasija{Forma::Esfera, 0, 0, 0, 2, false, false}, 60, -5, false},
-      {"prism, laminar", Prisma(1, 1, 0.5), 25, 20, false},
-      {"outdoors", Vasija{Forma::Cilindro, 3, 0, 0, 2, true, false}, 60, 20, true},
-      {"surface at the air", Prisma(1, 2, 3), 20, 20, false},
-      {"absurd height", Vasija{Forma::Cilindro, 1e200, 0, 0, 2, true, false}, 60, 20, false},
-  };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.nombre);
-    auto coeficiente = [&](bool anticipar, double T) {
-      CalculosEquipos clc = Motor(c.TSE, c.TA, c.exterior, 3);
-      clc.Epsilon(0.9);
-      RaizCubicaCercana raices;
-      const CoeficienteVasija co(c.v, &raices);
-      if (anticipar) {
-        EXPECT_NO_THROW(co.Anticipar(clc));
-      }
-      clc.TemperaturaSE(T);
-      try {
-        return co(clc, nullptr);
-      } catch (const ErrorEjecucion&) {
-        return std::optional<double>(-1.0);  // the coefficient's own fault, alike either way
-      }
-    };
-    for (const double T : {c.TSE, c.TSE - 0.7}) {
-      const std::optional<double> sin = coeficiente(false, T);
-      const std::optional<double> con = coeficiente(true, T);
-      ASSERT_EQ(sin.has_value(), con.has_value()) << T;
-      if (sin && T == c.TSE) {
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(*sin), std::bit_cast<std::uint64_t>(*con)) << T;
-      } else if (sin) {
-        EXPECT_NEAR(*con, *sin, 1e-14 * std::fabs(*sin)) << T;
-      }
-    }
-  }
 }
 
 }  // namespace

@@ -30,27 +30,6 @@ TEST(BuscarDiametroExterior, NewtonDaAlMenosDosPasadasYNoAplicaElPasoDentroDeLaT
   EXPECT_EQ(r.Pasadas, 3);
 }
 
-TEST(BuscarDiametroExterior, ElPasoQueDaElBalanceSustituyeAlCociente) {
-  // The balance's own f / df is the step: with df left meaningless the
-  // search still takes Newton's iterates of x² = 2.
-  const Balance conPaso = [](double x) -> std::optional<ValorBalance> {
-    return ValorBalance{2 - x * x, 1.0, (2 - x * x) / (-2 * x)};
-  };
-  ResultadoBusqueda r = BuscarDiametroExterior(conPaso, 1, 1.5);
-  EXPECT_EQ(r.Estado, EstadoBusqueda::Encontrado);
-  EXPECT_DOUBLE_EQ(r.De, 577.0 / 408.0);
-  EXPECT_EQ(r.Pasadas, 3);
-
-  // A step that is not finite sends the search to bisection, as a quotient would.
-  const Balance infinito = [](double x) -> std::optional<ValorBalance> {
-    return ValorBalance{101.5 - x, -1.0, std::numeric_limits<double>::infinity()};
-  };
-  r = BuscarDiametroExterior(infinito, 100, 160);
-  ASSERT_EQ(r.Estado, EstadoBusqueda::Encontrado);
-  EXPECT_NEAR(r.De, 101.5, 101.5 * kToleranciaEspesor / 100);
-  EXPECT_GT(r.Pasadas, 3);
-}
-
 TEST(BuscarDiametroExterior, UnPasoQueSaleDeLaTuberiaPasaABiseccion) {
   // Newton from 160 jumps below the pipe (100); bisection finds the root all the same.
   const double raiz = 101.5;
@@ -115,22 +94,6 @@ CalculosTuberias TuberiaEnMetros(double di, double espesor, double lambda, doubl
   clc.Lambda = lambda;
   clc.Hi = hi;
   return clc;
-}
-
-TEST(PasoSuperficieTuberia, ElSiguienteValorEsElDelFlujoSobreLaPelicula) {
-  struct Caso {
-    double di, espesor, lambda, hi, ts;
-  };
-  for (const Caso& c : {Caso{0.1, 0.04, 0.05, 0, 60}, Caso{0.0254, 0.01, 0.03, 500, 25},
-                        Caso{0.5, 0.2, 0.1, 0, 16}, Caso{0.2, 0.001, 1.5, 20, 170}}) {
-    CalculosTuberias clc = TuberiaEnMetros(c.di, c.espesor, c.lambda, c.hi, c.ts);
-    const std::optional<double> siguiente = PasoSuperficieTuberia(clc);
-    ASSERT_TRUE(siguiente) << c.di;
-    // The engine keeps the flow as CalcularQl gives it, to the last bit.
-    EXPECT_EQ(clc.Ql, clc.CalcularQl(true)) << c.di;
-    const double esperado = clc.TemperaturaA() + clc.Ql / (clc.He * 3.1415926 * clc.De);
-    EXPECT_NEAR(*siguiente, esperado, 1e-12 * std::fabs(esperado)) << c.di;
-  }
 }
 
 TEST(PasoSuperficieTuberia, LosFallosDelFlujoLleganTrasElCoeficiente) {
