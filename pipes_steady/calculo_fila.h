@@ -89,6 +89,13 @@ ResultadoFila AsentarSuperficieTuberia(CalculosTuberias& clc, const EntradaTuber
 // coefficient changes form, so a pass that leaves the pipe, is not finite or
 // comes after too many passes hands over to bisection between an outer
 // diameter where the balance is positive and one where it is negative.
+//
+// Where 0.096 % of the outer diameter exceeds the whole insulation (De - Di),
+// on an absurdly wide pipe or under a surface kept close to the fluid's, that
+// test (and the bisection's on the width of its bracket) would stop on a
+// thickness the search has not reached: there the change is measured
+// relative to the insulation instead, so that the thickness shown is one the
+// search settled.
 
 // The balance and its slope with respect to De, or nothing when the engine's
 // surface coefficient failed (the search then stops at once).
@@ -116,6 +123,14 @@ inline constexpr int kMaxPasadasBiseccion = 200;
 // The outer diameter never grows beyond the pipe's by more than this (mm):
 // some 16 m of insulation on either side.
 inline constexpr double kMaxCrecimientoDiametro = 32768;
+
+// A change of the outer diameter from De to De + paso, in per cent of De, or
+// of the insulation De - Di where the tolerance of De would exceed it.
+inline double CambioDiametro(double paso, double De, double Di, double tolerancia) {
+  const double aislamiento = De - Di;
+  const double escala = De * tolerancia / 100 <= aislamiento ? De : aislamiento;
+  return std::fabs(paso / escala) * 100;
+}
 
 // f > 0 means the insulation must be thicker. ErrorEjecucion raised by the
 // balance passes through. The balance is any callable with the signature of
@@ -152,7 +167,7 @@ ResultadoBusqueda BuscarDiametroExterior(const F& balance, double Di, double DeI
       porBiseccion = true;
       break;
     }
-    if (!primera) cambio = std::fabs((candidato - De) / candidato) * 100;
+    if (!primera) cambio = CambioDiametro(candidato - De, candidato, Di, tolerancia);
     primera = false;
     if (cambio > tolerancia) De = candidato;
   }
@@ -181,7 +196,7 @@ ResultadoBusqueda BuscarDiametroExterior(const F& balance, double Di, double DeI
   }
   if (alto == 0) return terminar(EstadoBusqueda::SinSolucion);
 
-  for (int pasada = 0; (alto - bajo) / alto * 100 > tolerancia; ++pasada) {
+  for (int pasada = 0; CambioDiametro(alto - bajo, alto, Di, tolerancia) > tolerancia; ++pasada) {
     if (pasada > kMaxPasadasBiseccion) return terminar(EstadoBusqueda::SinSolucion);
     const double medio = (bajo + alto) / 2;
     v = evaluar(medio);

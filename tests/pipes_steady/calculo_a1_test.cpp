@@ -42,6 +42,7 @@ struct CasoA1 {
   bool exterior;
   double velocidad;
   double hi;
+  double epsilon = prueba::kEpsilon;
 };
 
 class EspesorA1 : public ::testing::TestWithParam<CasoA1> {};
@@ -52,6 +53,7 @@ TEST_P(EspesorA1, LaSuperficieAlEspesorHalladoEstaALaTemperaturaRequerida) {
   e.Exterior = c.exterior;
   e.Velocidad = c.velocidad;
   e.Hi = c.hi;
+  e.Epsilon = c.epsilon;
   CalculosTuberias clc;
   const ResultadoEspesor r = Fila(clc, e);
   ASSERT_TRUE(r.Exito()) << static_cast<int>(r.Fallo);
@@ -59,8 +61,12 @@ TEST_P(EspesorA1, LaSuperficieAlEspesorHalladoEstaALaTemperaturaRequerida) {
   EXPECT_NEAR(SuperficieA(clc, De), c.ts, 0.05 * (c.ts - 20));
 
   const double raiz = prueba::Biseccion([&](double x) { return SuperficieA(clc, x) - c.ts; },
-                                        c.calibre * 1.000001, c.calibre + 20000, 1e-6);
-  EXPECT_NEAR(De, raiz, raiz * kToleranciaEspesor / 100);
+                                        c.calibre * (1 + 1e-12), c.calibre + 20000, 1e-6);
+  // Within 0.096 % of the outer diameter, and of the insulation where that
+  // share of the diameter would exceed the whole insulation.
+  const double aislamiento = raiz - c.calibre;
+  const double tolerancia = kToleranciaEspesor / 100;
+  EXPECT_NEAR(De, raiz, tolerancia * (raiz * tolerancia <= aislamiento ? raiz : aislamiento));
   EXPECT_EQ(r.Estandar, modFunciones::RedondearEspesor(r.Exacto, true, 30));
 }
 
@@ -70,7 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoA1{25.4, 600, 60, true, 10, 2000}, CasoA1{500, 400, 45, false, 0, 0},
                       CasoA1{1000, 250, 30, true, 3, 0},
                       // Thin insulation: Newton from Di + 60 mm overshoots.
-                      CasoA1{100, 200, 150, false, 0, 0}, CasoA1{50, 700, 300, true, 20, 0}));
+                      CasoA1{100, 200, 150, false, 0, 0}, CasoA1{50, 700, 300, true, 20, 0},
+                      // 0.096 % of these outer diameters exceeds the insulation: the
+                      // first Newton pass (82,28 mm where some 4 m are needed), and on
+                      // a wide pipe with a surface close to the fluid's the middle of
+                      // the bisection's first bracket (0,25 mm), were shown as found.
+                      CasoA1{999999999, 200, 21, false, 0, 0, 0.05},
+                      CasoA1{4345, 660, 465, true, 44, 0, 0.5}));
 
 TEST(EspesorA1, LaRecomendacionConElAjusteDelFabricanteEsMasGruesa) {
   CalculosTuberias clc;

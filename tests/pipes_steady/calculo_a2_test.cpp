@@ -132,6 +132,12 @@ TEST(EspesorA2, SinSolucionNoCuelgaNiMuestraBasura) {
   CalculosTuberias clc;
   EXPECT_EQ(Fila(clc, Entrada(100, 0)).Fallo, FalloFila::SinSolucion);
   EXPECT_EQ(Fila(clc, Entrada(25.4, 1)).Fallo, FalloFila::SinSolucion);  // kilometres of wool
+  // 20.000 W/m from a pipe a thousand kilometres across: some 1,5 km of wool,
+  // not the 67,93 mm of a first Newton pass that 0.096 % of the diameter
+  // took for settled.
+  EntradaA2 enorme = Entrada(999999999, 20000);
+  enorme.Epsilon = 0.05;
+  EXPECT_EQ(Fila(clc, enorme).Fallo, FalloFila::SinSolucion);
 }
 
 TEST(EspesorA2, DiametroMinimoDeUnaPulgada) {
