@@ -4,8 +4,8 @@
 // started at T, gives T back.
 //
 // - pasar(T) -> PasoSuperficie: the next surface temperature, or why there is
-//   none (the engine failed, or the value is not finite). ErrorEjecucion
-//   raised by a pass passes through.
+//   none (the engine failed, or no finite value): the search then ends there.
+//   ErrorEjecucion raised by a pass passes through.
 // - The stop test: a pass whose next value lies within the tolerance of its
 //   own settles the search, and that next value is the answer (DeUnaPasada,
 //   with the pass's Dato); a pass that says it is not asentable settles nothing.
@@ -61,6 +61,8 @@ struct PasoSuperficie {
     return {std::isfinite(siguiente) ? Bien : NoFinito, siguiente, dato, coeficiente};
   }
   static PasoSuperficie FalloMotor() { return {Motor, 0, 0}; }
+  // No surface and what the pass works out agree here: no next value.
+  static PasoSuperficie SinSiguiente() { return {NoFinito, 0, 0}; }
 };
 
 // A surface temperature and the coefficient a pass worked out there.
@@ -385,7 +387,7 @@ class MemoriaSuperficie {
       }
     }
     OpcionesSuperficie desde = o;
-    if (o.Acelerar && ultima_ && guardadas_[*ultima_].partida) {
+    if (o.Acelerar && ultima_) {
       const Guardada& g = guardadas_[*ultima_];
       const ResultadoSuperficie& u = g.resultado;
       const bool mismoCoeficiente = MismosValores(g.clave.data(), clave.data(), NCoeficiente) &&
@@ -403,17 +405,10 @@ class MemoriaSuperficie {
     const ResultadoSuperficie r = buscar(desde);
     if (r.Estado == EstadoSuperficie::Convergido) {
       const std::size_t i = ultima_ ? 1 - *ultima_ : 0;
-      guardadas_[i] = {true, clave, r, true};
+      guardadas_[i] = {true, clave, r};
       ultima_ = i;
     }
     return r;
-  }
-
-  // The latest search still answers a row that repeats it, but no other row
-  // starts where it ended (it ended where the row's own rule, not the
-  // balance, stopped it).
-  void NoEmpezarDesdeLaUltima() {
-    if (ultima_) guardadas_[*ultima_].partida = false;
   }
 
  private:
@@ -421,7 +416,6 @@ class MemoriaSuperficie {
     bool hay = false;
     Clave clave{};
     ResultadoSuperficie resultado;
-    bool partida = true;  // a later row may start where it ended
   };
   std::array<Guardada, 2> guardadas_{};
   std::optional<std::size_t> ultima_;

@@ -4,7 +4,9 @@
 
 double EspesorExactoB1(double ti, double ta, double tse, double he, double rInterior,
                        double lambda) {
-  const double rTotal = (1 / he) * (ti - ta) / (tse - ta);
+  // The ratio of the differences first: a surface at the fluid's own
+  // temperature gives Rtot = 1/He exactly, and so exactly no insulation.
+  const double rTotal = (1 / he) * ((ti - ta) / (tse - ta));
   return (rTotal - (1 / he + rInterior)) * lambda * 1000;
 }
 

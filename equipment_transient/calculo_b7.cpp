@@ -1,6 +1,8 @@
 #include "equipment_transient/calculo_b7.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/temperatura_superficie.h"
 #include "services/core/error_ejecucion.h"
@@ -57,19 +59,26 @@ AreaPolinomica PolinomioArea(const Vasija& v) {
 std::optional<double> EspesorParaConductancia(const Vasija& v, double conductancia, double c,
                                               double lambda) {
   // The conductance A(e) / (c + e/λ) equals K where A(e) = K·(c + e/λ):
-  // a2·e² + b·e + c0 = 0, at most quadratic in e.
+  // a2·e² + b·e + c0 = 0, at most quadratic in e. It is the fixed point of
+  // e = (A(e)/K - c)·λ, the thickness for the U of an area.
   const AreaPolinomica p = PolinomioArea(v);
   const double K = conductancia;
   const double b = p.a1 - Dividir(K, lambda);
   const double c0 = p.a0 - K * c;
-  // The bare vessel already keeps within the conductance.
-  if (c0 <= 0) return 0.0;
-  // With c0 > 0 a thickness exists only where the conductance falls as the
-  // insulation grows (b < 0); the area it adds may outweigh that later
-  // (cylinder, sphere), and the smaller root is where it first reaches K.
+  if (c0 == 0) return 0.0;
+  // Where the conductance does not fall as the insulation grows (b >= 0), a
+  // vessel the bare conductance already keeps within (c0 < 0) needs none, and
+  // one it does not can have none.
+  if (!(b < 0)) {
+    if (c0 < 0 && p.a2 == 0) return 0.0;
+    if (c0 > 0) return std::nullopt;
+  }
+  // The smaller root, in its stable form (for a prism, c0 / -b): below 0
+  // where the bare vessel keeps more than within the conductance; where the
+  // area the insulation adds outweighs it later (cylinder, sphere), where the
+  // conductance first reaches K.
   const double disc = b * b - 4 * p.a2 * c0;
-  if (!(b < 0) || !(disc >= 0)) return std::nullopt;
-  // The smaller root in its stable form (for a prism, c0 / -b).
+  if (!(disc >= 0)) return std::nullopt;
   const double e = 2 * c0 / (-b + std::sqrt(disc));
   if (!(e <= kEspesorMaximoVasija)) return std::nullopt;
   return e;
@@ -105,8 +114,14 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
     const double TA = e.TemperaturaA;
     const double factor = porcentajePerdidas != 0 ? 1 + porcentajePerdidas / 100 : 1;
 
-    // A pass hands on the thickness it found (-1: none) for the answer's pass.
+    // A pass hands on the thickness it found for the answer's pass (-1:
+    // none). Where no thickness up to the largest considered gives the
+    // conductance at its surface, the thickest still tells where the surface
+    // goes next, so that a search may pass through; such surfaces are kept, as
+    // an answer beside one is no balance (a thickness and a surface that agree)
+    // but the edge of where thicknesses exist.
     constexpr double kNinguno = -1;
+    std::vector<double> sinEspesor;
     bool detenida = false;
     auto pasar = [&](double T, const double* conocido) {
       if (alPasar && !alPasar()) {
@@ -119,18 +134,14 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
       clc.He = *He;
       const double c = ResistenciaPelicula(clc, *He);
       const std::optional<double> grosor = EspesorParaConductancia(v, K, c, lambda);
-      if (grosor && *grosor <= 0) {
-        // The bare vessel already keeps within the drop: nothing to settle.
-        clc.Espesor(0);
-        return PasoSuperficie::De(T, 0, *He);
-      }
-      // Where no thickness gives the drop at this surface, the thickest
-      // considered still tells where the surface goes next.
-      const double espesor = grosor ? *grosor : kEspesorMaximoVasija;
+      if (!grosor) sinEspesor.push_back(T);
+      // Where the bare vessel keeps within the drop at this surface, the next
+      // one is the bare vessel's: a search only passing through goes on.
+      const double espesor = grosor ? std::max(*grosor, 0.0) : kEspesorMaximoVasija;
       clc.Espesor(espesor);
       // The user's percentage enters only here, through the surface temperature.
       const double q = Dividir(TI - TA, c + Dividir(espesor, lambda)) * factor;
-      return PasoSuperficie::De(TA + Dividir(q, *He), grosor ? *grosor : kNinguno, *He);
+      return PasoSuperficie::De(TA + Dividir(q, *He), grosor ? espesor : kNinguno, *He);
     };
     const OpcionesSuperficie o =
         OpcionesSuperficie::Acelerada(kSuperficieInicialVasija, kTolerancia, TA, TI);
@@ -147,45 +158,64 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
       }
       return r;
     }
-    if (s.DeUnaPasada && s.Dato == 0) {
-      // Settled where the bare vessel is within the drop: 0 mm. That surface
-      // is only where this search met the bare vessel enough, no place for
-      // another row's search to start.
-      if (memoria && s.Pasadas > 0) memoria->Superficies.NoEmpezarDesdeLaUltima();
-      r.Estado.TemperaturaSuperficie = s.Temperatura;
-      r.Estado.AreaIntercambio = AreaVasija(v, 0);
-      r.Estado.UA = K;
+    // The thickness of the pass that settled, or, for the middle of a
+    // bracket, the one at that surface; none at the edge of where
+    // thicknesses exist.
+    double T = s.Temperatura;
+    const bool enElBorde = std::any_of(sinEspesor.begin(), sinEspesor.end(), [&](double x) {
+      return std::fabs(x - T) <= 2 * kTolerancia;
+    });
+    if ((s.DeUnaPasada && s.Dato == kNinguno) || (!s.DeUnaPasada && enElBorde)) {
+      r.Fallo = FalloFila::SinSolucion;
       return r;
     }
-    // A surface settled at 60 ºC or warmer (a sphere: warmer) is taken at 60;
-    // otherwise the thickness is the pass's that settled, when at hand.
-    double T = s.Temperatura;
-    const bool tope =
-        v.forma == Forma::Esfera ? T > kSuperficieMaximaVasija : T >= kSuperficieMaximaVasija;
-    if (tope) T = kSuperficieMaximaVasija;
-    std::optional<double> grosor;
-    if (s.DeUnaPasada && !tope) {
-      if (s.Dato != kNinguno) grosor = s.Dato;
-    } else {
-      clc.TemperaturaSE(T);
+    // The engine's surface and coefficient at T, after the search.
+    auto coeficienteEn = [&](double t) {
+      clc.TemperaturaSE(t);
       const std::optional<double> He = HeVasija(clc, v, nullptr);
+      if (He) clc.He = *He;
+      return He;
+    };
+    double espesor = s.Dato;
+    if (!s.DeUnaPasada) {
+      const std::optional<double> He = coeficienteEn(T);
       if (!He) {
         static_cast<ResultadoFila&>(r) = FalloTemperaturaNoValida();
         return r;
       }
-      clc.He = *He;
-      grosor = EspesorParaConductancia(v, K, ResistenciaPelicula(clc, *He), lambda);
+      const std::optional<double> grosor =
+          EspesorParaConductancia(v, K, ResistenciaPelicula(clc, *He), lambda);
+      if (!grosor) {
+        r.Fallo = FalloFila::SinSolucion;
+        return r;
+      }
+      espesor = *grosor;
     }
-    if (!grosor) {
-      r.Fallo = FalloFila::SinSolucion;
-      return r;
+    // A search that settled at 60 ºC or warmer is finished at 60 ºC: He there,
+    // and the thickness once more for the U of the area the settled thickness
+    // gives. The prism and the cylinder test the surface their last pass
+    // started at, 60 ºC included; the sphere the one it settled on, above 60 ºC.
+    const double probada = s.DeUnaPasada ? s.UltimaEvaluada : s.Temperatura;
+    const bool tope =
+        v.forma == Forma::Esfera ? T > kSuperficieMaximaVasija : probada >= kSuperficieMaximaVasija;
+    if (tope) {
+      T = kSuperficieMaximaVasija;
+      const std::optional<double> He = coeficienteEn(T);
+      if (!He) {
+        static_cast<ResultadoFila&>(r) = FalloTemperaturaNoValida();
+        return r;
+      }
+      const double U = Dividir(K, AreaVasija(v, espesor));
+      espesor = Finito((Dividir(1, U) - ResistenciaPelicula(clc, *He)) * lambda);
     }
-    clc.Espesor(*grosor);
-    r.Espesor = *grosor;
-    r.EspesorEstandar = modFunciones::RedondearEspesorLlano(*grosor * 1000, false, 30);
-    r.Estado.Espesor = *grosor;
+    // A thickness below 0 (the bare vessel more than enough) is shown as 0.
+    espesor = std::max(espesor, 0.0);
+    clc.Espesor(espesor);
+    r.Espesor = espesor;
+    r.EspesorEstandar = modFunciones::RedondearEspesorLlano(espesor * 1000, false, 30);
+    r.Estado.Espesor = espesor;
     r.Estado.TemperaturaSuperficie = T;
-    r.Estado.AreaIntercambio = AreaVasija(v, *grosor);
+    r.Estado.AreaIntercambio = AreaVasija(v, espesor);
     r.Estado.UA = K;
   } catch (const ErrorEjecucion& error) {
     static_cast<ResultadoFila&>(r) = ResultadoFila::DeError(error);

@@ -48,8 +48,9 @@ inline constexpr double kEspesorMaximoVasija = 10;
 // in the time: k·ρ·V·cp / 3.6 with k = -ln(1 - drop/|TI - TA|) / t per hour.
 double ConductanciaRequerida(const EntradaB7& e);
 
-// The smallest thickness (m) that gives the conductance with the film
-// resistance c (1/He + 1/Hi); 0 when the bare vessel is already within it;
+// The thickness (m) that gives the conductance with the film resistance c
+// (1/He + 1/Hi), the smallest where more than one does; below 0 where the bare
+// vessel keeps more than within it (the thickness formula's negative value);
 // nothing when no thickness up to kEspesorMaximoVasija reaches it.
 std::optional<double> EspesorParaConductancia(const Vasija& v, double conductancia, double c,
                                               double lambda);
@@ -69,10 +70,12 @@ struct MemoriaB7 {
 // 2 the product's conductivity with the user's percentage (which moves only
 // the surface temperature). alPasar, when given, runs once per pass of the
 // search and stops it by returning false (the caller has said why; the row
-// fails as FalloFila::Motor). A thickness that comes out not positive ends
-// the search at once with 0 mm; a conductance no thickness up to
-// kEspesorMaximoVasija gives, or a surface that settles nowhere, is
-// FalloFila::SinSolucion.
+// fails as FalloFila::Motor). Where the search settles with the bare vessel
+// within the drop the row shows 0 mm; a surface that settles nowhere, or only
+// at the edge of where a thickness up to kEspesorMaximoVasija gives the
+// conductance, is FalloFila::SinSolucion. A search settled at 60 ºC or warmer
+// is finished at 60 ºC (the sphere: warmer), the thickness worked out once
+// more there for the U of the settled thickness's area.
 // memoria (may be null) is the calculation's, shared by its rows.
 ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& e, int fila,
                                          double porcentajePerdidas, EtiquetaLanda* landa,

@@ -213,6 +213,14 @@ ResultadoA12 CalcularEspesorA12(CalculosTuberias& clc, const EntradaA12& e, int 
           kAlto = kSiguiente;
         }
       }
+      // Inside a box the balance may still cross 0 in the part of a
+      // millimetre left before its edge: the last whole millimetre inside
+      // is then the nearest that fits.
+      if (kAlto > 0 && e.Cajeado && pico == maximo) {
+        const double borde = (e.DiEq - DiMm) / 2;
+        if (borde > maximo && 2 * borde + DiMm < 2000 * e.Profundidad && balance(borde) <= 0)
+          return hallado(maximo);
+      }
       // No thickness within reach gives enough resistance.
       if (kAlto > 0) return sinSolucion();
       if (kAlto == 0) return hallado(alto);

@@ -87,6 +87,24 @@ const CasoEnunciado kEnunciados[] = {
        const EspesorEquipo r = RedondearEspesorEquipo(EspesorExactoB1(200, 20, 50, 10, 0, 0.05));
        return std::pair{TextoEspesorEquipo(r.Redondeado), QString("30 mm ")};
      }},
+    // B1: a required surface at the fluid's own temperature, hi neglected:
+    // Rtot is 1/He exactly, so exactly 0 mm, not 10 mm of rounding.
+    {"B1_superficie_a_la_del_fluido",
+     [] {
+       auto e = Pared<EntradaB1>(323.01152819859357, 15.133519221600501);
+       e.TemperaturaSE = e.TemperaturaI;
+       e.Exterior = true;
+       e.Velocidad = 1.7227758201232868;
+       e.Altura = 6.8270340905019742;
+       e.Epsilon = 0.1010715114289714;
+       e.A = 0.2893;
+       e.B = 1.29e-7;
+       CalculosEquipos clc;
+       clc.Limpiar(false);
+       const ResultadoEspesorEquipo r = CalcularEspesorB1(clc, e, true, nullptr);
+       return std::pair{Texto(r.Exacto) + " " + TextoEspesorEquipo(r.Espesor.Redondeado),
+                        QString("0 0 mm ")};
+     }},
     // B1: a horizontal wall with sides 3 and 5 m takes 5 m as its height.
     {"B1_lados_3_y_5",
      [] {

@@ -63,11 +63,12 @@ ResultadoTiemposB8 Ocho(int fila, double porcentaje = 0, EntradaB8 e = EntradaOc
   return CalcularTiemposB8(clc, e, fila, porcentaje, nullptr);
 }
 
-// What a B7 row's label shows.
+// What a B7 row's label shows, or the message of a row that fails.
 QString Siete(const EntradaB7& e, int fila = 0, double porcentaje = 0) {
   CalculosEquipos clc;
   const ResultadoEspesorVasija r = CalcularEspesorB7(clc, e, fila, porcentaje, nullptr);
-  return r.Exito() ? TextoEspesorB7(r.EspesorEstandar) : "fallo: " + r.Mensaje;
+  if (r.Exito()) return TextoEspesorB7(r.EspesorEstandar);
+  return "fallo: " + (r.Fallo == FalloFila::SinSolucion ? kTextoSinSolucion : r.Mensaje);
 }
 
 // Water cooling by 3 ºC in 1 h in a vertical cylinder 1 m across and 2 m
@@ -111,6 +112,96 @@ EntradaB7 SieteConHi() {
   e.Hi = 1.7;
   return e;
 }
+
+// A vessel and its fluid as the sweeps draw them: every input of the row.
+struct FilaB7 {
+  Vasija v;
+  double hi, epsilon, A, B, ti, ta, densidad, calor;
+  bool exterior;
+  double viento, caida, horas;
+  EntradaB7 Entrada() const {
+    EntradaB7 e;
+    e.vasija = v;
+    e.Hi = hi;
+    e.Epsilon = epsilon;
+    e.A = A;
+    e.B = B;
+    e.TemperaturaI = ti;
+    e.TemperaturaA = ta;
+    e.Densidad = densidad;
+    e.Calor = calor;
+    e.Exterior = exterior;
+    e.Velocidad = viento;
+    e.Caida = caida;
+    e.Tiempo = horas;
+    return e;
+  }
+};
+
+// The free prism whose search settles at 243,8 ºC with 74,47 mm: at 60 ºC
+// the thickness is worked out once more for the U of that thickness's area
+// (61,39 mm), not solved for an area of its own (a thinner layer).
+const FilaB7 kPrismaA60{Prisma(0.82072321187060038, 0.22073558865154799, 0.60356144130922063),
+                        1345.1487039404171,
+                        0.53732699459461064,
+                        0.05,
+                        1e-6,
+                        800,
+                        11.917874674481236,
+                        13341.842025753906,
+                        7.5898602897095193,
+                        true,
+                        0.46508233053061648,
+                        664.52227989276309,
+                        342.88960128433678};
+// A sphere whose conductance only a surface up to some 26 ºC lets a thickness
+// meet, which then puts the surface some 71 ºC hotter: no surface and
+// thickness agree, however close the search comes to that edge.
+const FilaB7 kEsferaSinBalance{Esfera(1.4294914612049228),
+                               0,
+                               0.034984773960195406,
+                               0.05,
+                               1e-6,
+                               716.88867339660112,
+                               15.450615843767494,
+                               14768.291878985607,
+                               8.8573569681719118,
+                               false,
+                               1.8270961660085219,
+                               397.19507029440354,
+                               4820.8200092833922};
+// A sphere whose search passes through a surface where the bare vessel would
+// do, and settles at 24,65 ºC with 0,228 mm.
+const FilaB7 kEsferaDePaso{Esfera(6.3845459563963898),
+                           43.838503524905001,
+                           0.66110264932541318,
+                           0.3753,
+                           -1.411e-8,
+                           34.649482417604268,
+                           -13.709453235024256,
+                           45.773961730010527,
+                           7.175042734781349,
+                           false,
+                           0.19787844652514927,
+                           5.6201588405487684,
+                           1.6562908753020862};
+// A prism the bare vessel lets cool 599 ºC against 465,7 allowed, whose
+// conductance no thickness gives at any surface above 19,5 ºC: the bare
+// vessel at the search's first surface (60 ºC) is no answer.
+const FilaB7 kPrismaSinEspesor{
+    Prisma(0.28945380657756137, 0.16239401780050544, 0.39945906748037263, true),
+    1489.362986573246,
+    0.44738870580791762,
+    0.2893,
+    1.29e-7,
+    729.0182209901559,
+    18.369991469615542,
+    1121.9860568705201,
+    0.53539809208546285,
+    false,
+    32.311510668915197,
+    465.67792459619233,
+    1.9460569831753154};
 
 // The worked cases of the calculations, each a figure against the one expected.
 TEST(VasijasB7B8, CasosDeReferencia) {
@@ -203,6 +294,10 @@ TEST(VasijasB7B8, CasosDeReferencia) {
       {Siete(SieteSinAsentar(), 2, 75), "10 mm "},
       {Siete(SieteConHi()), "60 mm "},
       {Siete(SieteConPerdidasGrandes(), 2, 85), "10 mm "},
+      {Siete(kPrismaA60.Entrada(), 1), "70 mm "},
+      {Siete(kEsferaSinBalance.Entrada()), "fallo: " + kTextoSinSolucion},
+      {Siete(kEsferaDePaso.Entrada()), "10 mm "},
+      {Siete(kPrismaSinEspesor.Entrada()), "fallo: " + kTextoSinSolucion},
   };
   for (const auto& [obtenido, esperado] : textos)
     EXPECT_EQ(obtenido.toStdString(), esperado.toStdString());
@@ -210,7 +305,8 @@ TEST(VasijasB7B8, CasosDeReferencia) {
 }
 
 // The thickness found gives the vessel exactly the conductance the drop asks
-// for, at the coefficient of the settled surface.
+// for, at the coefficient of the settled surface (below 60 ºC, where no rule
+// takes the surface elsewhere).
 TEST(EspesorB7, EspesorContraLaConductancia) {
   int resueltas = 0;
   for (Forma f : {Forma::Prisma, Forma::Cilindro, Forma::Esfera}) {
@@ -232,7 +328,7 @@ TEST(EspesorB7, EspesorContraLaConductancia) {
                          .toStdString());
         ASSERT_TRUE(r.Exito());
         EXPECT_LE(r.Estado.Pasadas, 200);
-        if (r.Espesor == 0) continue;
+        if (r.Espesor == 0 || r.Estado.TemperaturaSuperficie == kSuperficieMaximaVasija) continue;
         ++resueltas;
         const double UA = AreaVasija(v, r.Espesor) / (1 / clc.He + r.Espesor / clc.Lambda);
         EXPECT_NEAR(UA, ConductanciaRequerida(e), 1e-6 * UA);
@@ -285,7 +381,7 @@ TEST(EspesorB7, B6ConElEspesorExactoDaLaCaida) {
 }
 
 TEST(EspesorB7, BusquedasQueAcabanSinResultado) {
-  // The bare vessel already keeps within the drop: the search stops at once with 0 mm.
+  // The bare vessel already keeps within the drop at its own surface: 0 mm.
   EntradaB7 rapida = EntradaSiete(Prisma(1, 2, 3));
   rapida.Caida = 50;
   rapida.Tiempo = 0.01;
@@ -294,7 +390,7 @@ TEST(EspesorB7, BusquedasQueAcabanSinResultado) {
   ASSERT_TRUE(r.Exito());
   EXPECT_EQ(r.Espesor, 0);
   EXPECT_EQ(r.EspesorEstandar, 0);
-  EXPECT_EQ(r.Estado.Pasadas, 1);
+  EXPECT_LE(r.Estado.Pasadas, 3);
 
   // No thickness lets so little heat out of so small a vessel; nor one under
   // 10 m for a slightly larger loss (the root lies some 50 m out).
@@ -416,9 +512,7 @@ double SuperficieDeB7(const EntradaB7& e, double lambda) {
 }
 
 // A warm vessel's first row settles, in a few passes, on the surface whose
-// pass gives itself back. Where the search's second surface already lets the
-// bare vessel keep within the drop (rows a sweep met), that row ends there
-// with 0 mm.
+// pass gives itself back.
 TEST(EspesorB7, AsientaDondeLaPasadaSeDevuelve) {
   struct Caso {
     const char* nombre;
@@ -440,6 +534,8 @@ TEST(EspesorB7, AsientaDondeLaPasadaSeDevuelve) {
     EXPECT_GT(r.Espesor, 0);
   }
 
+  // Where the bare vessel keeps within the drop at the surface it settles
+  // at, its own (no insulation changes it), the row shows 0 mm.
   EntradaB7 cilindro;
   cilindro.vasija = Cilindro(9.1403141565694934, 0.92679621516029043, false, true);
   cilindro.Hi = 2261.4724263372082;
@@ -453,26 +549,16 @@ TEST(EspesorB7, AsientaDondeLaPasadaSeDevuelve) {
   cilindro.Velocidad = 0.21797042022513233;
   cilindro.Caida = 43.687345716642753;
   cilindro.Tiempo = 461.81020985489744;
-  EntradaB7 esfera;
-  esfera.vasija = Esfera(6.3845459563963898);
-  esfera.Hi = 43.838503524905001;
-  esfera.Epsilon = 0.66110264932541318;
-  esfera.A = 0.3753;
-  esfera.B = -1.411e-08;
-  esfera.TemperaturaI = 34.649482417604268;
-  esfera.TemperaturaA = -13.709453235024256;
-  esfera.Densidad = 45.773961730010527;
-  esfera.Calor = 7.175042734781349;
-  esfera.Velocidad = 0.19787844652514927;
-  esfera.Caida = 5.6201588405487684;
-  esfera.Tiempo = 1.6562908753020862;
-  for (const EntradaB7& e : {cilindro, esfera}) {
-    CalculosEquipos clc;
-    const ResultadoEspesorVasija r = CalcularEspesorB7(clc, e, 0, 0, nullptr);
-    ASSERT_TRUE(r.Exito());
-    EXPECT_EQ(TextoEspesorB7(r.EspesorEstandar), QStringLiteral("0 mm "));
-    EXPECT_EQ(r.Estado.Pasadas, 2);
-  }
+  CalculosEquipos clc;
+  const ResultadoEspesorVasija r = CalcularEspesorB7(clc, cilindro, 0, 0, nullptr);
+  ASSERT_TRUE(r.Exito());
+  EXPECT_EQ(TextoEspesorB7(r.EspesorEstandar), QStringLiteral("0 mm "));
+  const double T = r.Estado.TemperaturaSuperficie;
+  const double c = 1 / clc.He + 1 / cilindro.Hi;
+  const double desnudo =
+      cilindro.TemperaturaA + (cilindro.TemperaturaI - cilindro.TemperaturaA) / (c * clc.He);
+  EXPECT_NEAR(desnudo, T, 1e-5);
+  EXPECT_LE(AreaVasija(cilindro.vasija, 0) / c, ConductanciaRequerida(cilindro));
 }
 
 TEST(EspesorB7, PorcentajeCeroIgualQueFilaUno) {

@@ -64,11 +64,18 @@ struct Balance {
 
 // The answer found independently, stepping through every millimetre: the
 // first from 10 mm whose balance is not positive, or the one before it when
-// its balance is nearer 0; -1 when no millimetre within reach has one.
+// its balance is nearer 0; inside a box, the last whole millimetre when the
+// balance crosses 0 only between it and the box's edge; -1 when the balance
+// does not cross 0 within reach.
 double PrimerMilimetro(const Balance& k) {
-  for (double mm = 10; k.Dentro(mm); ++mm) {
+  double mm = 10;
+  for (; k.Dentro(mm); ++mm) {
     if (k(mm) <= 0) return mm > 10 && std::fabs(k(mm - 1)) < std::fabs(k(mm)) ? mm - 1 : mm;
   }
+  const double borde = (k.e.DiEq / 1000 - k.Di()) * 500;
+  if (k.e.Cajeado && mm > 10 && borde > mm - 1 && k.De(borde) < 2 * k.e.Profundidad &&
+      k(borde) <= 0)
+    return mm - 1;
   return -1;
 }
 

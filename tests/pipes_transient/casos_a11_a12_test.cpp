@@ -81,6 +81,10 @@ CasoTrabajado A12(const char* nombre, std::function<void(EntradaA12&)> cambiar, 
   c.estandar = estandar;
   return c;
 }
+CasoTrabajado EnFila(CasoTrabajado c, int fila) {
+  c.fila = fila;
+  return c;
+}
 CasoTrabajado Falla(CasoTrabajado c, FalloFila fallo, int numero = 0) {
   c.fallo = fallo;
   c.numero = numero;
@@ -135,6 +139,26 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   0, 0),
               FalloFila::SinSolucion),
+        // A box 83,62 mm across on a 42,71 mm pipe holds 20 whole millimetres;
+        // with the maker's allowance the crossing lies at 20,35 mm (K(20) =
+        // +0,0126, K(21) = -0,0230), inside the box: 20 mm, the nearer.
+        EnFila(A12(
+                   "cruce_en_el_ultimo_milimetro_del_cajeado",
+                   [](EntradaA12& e) {
+                     e.Calibre = 42.713627344164841;
+                     e.TemperaturaI = 565.05025029976252;
+                     e.TemperaturaST = 37.535409171493107;
+                     e.Conductividad = 2.0309435296117213;
+                     e.Profundidad = 0.4060549664621097;
+                     e.A = 0.2972;
+                     e.B = 1.575e-7;
+                     e.Cajeado = true;
+                     e.DiEq = 83.620916327105036;
+                     e.CondC = 0;
+                     e.Perdidas = 430.65387305434297;
+                   },
+                   20, 30),
+               2),
         // A tiny target is out of reach too, not 9 mm.
         Falla(A12(
                   "objetivo_minusculo", [](EntradaA12& e) { e.Perdidas = 1e-9; }, 0, 0),
