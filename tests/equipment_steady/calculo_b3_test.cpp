@@ -162,6 +162,26 @@ QString PerfilConHiSupuesto() {
   return TextoTemperaturaB3(p.T1) + "/" + TextoTemperaturaB3(p.T2) + "/" + TextoTemperaturaB3(p.T3);
 }
 
+// Two layers outdoors behind an inner film of 7.5 W/(m²·K), fluid at 616 ºC:
+// with the inner face settled to 0.001 ºC the interface lies 0.0006 ºC below
+// 316.5 ºC; settled only to the profile's 0.1 ºC it comes out above, 317 ºC.
+QString PerfilQueLaCaraInteriorDecide() {
+  CalculosEquipos clc =
+      Motor(615.98890297213256, 23.789809316710148, 7.5164364116142863, 0.43745225747828725);
+  clc.Altura = 14.375580111860636;
+  clc.Orientacion = 0;
+  clc.Situacion = 1;
+  clc.Velocidad = 7.2263569446359694;
+  EntradaB3 e = Capas(0.066585589972173773, 0.044200681524187317);
+  e.A1 = 0.4278;
+  e.B1 = 8.399e-9;
+  e.A2 = 0.2744;
+  e.B2 = 2.224e-7;
+  const PerfilB3 p = CalcularPerfilB3(clc, e);
+  if (!p.Exito()) return "fallo";
+  return TextoTemperaturaB3(p.T1) + "/" + TextoTemperaturaB3(p.T2) + "/" + TextoTemperaturaB3(p.T3);
+}
+
 TEST(PerfilB3, CasosDeLaVentana) {
   const ConfiguracionRegional anterior = EstablecerRegional({});  // "," and "."
   const CarasB3 nada;
@@ -178,6 +198,8 @@ TEST(PerfilB3, CasosDeLaVentana) {
       // Inner resistance neglected: the inner surface is the fluid.
       {"hi 0: T1 = TI", [] { return Num(T1ConHiCero()); }, "150"},
       {"hi 3: la cara interior asentada", PerfilConHiSupuesto, "444 ºC /300 ºC /97 ºC "},
+      {"hi 7,5: la interfase junto a medio grado", PerfilQueLaCaraInteriorDecide,
+       "559 ºC /316 ºC /46 ºC "},
       // One layer before any calculation: the air when above 0, else 60.
       {"una capa 200/20", [&] { return Num(TemperaturaLanda1B3(200, 20, 0, nada)); }, "20"},
       {"una capa 200/-5", [&] { return Num(TemperaturaLanda1B3(200, -5, 0, nada)); }, "60"},

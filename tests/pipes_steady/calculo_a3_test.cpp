@@ -141,6 +141,27 @@ TEST(LeerEspesorA3, AceptaElPuntoComoSeparadorDecimal) {
   EXPECT_DOUBLE_EQ(LeerEspesorA3("12.5"), 12.5);
 }
 
+// A substitution that comes back to exactly the value of two passes before
+// (a two-value cycle: the difference no longer shrinks) takes the pair as the
+// bracket at once and settles at 55,4 ºC. Waiting instead for the difference
+// to grow, it would cycle out its bound of passes and bisect from the ambient
+// to 55,5 ºC.
+TEST(TemperaturaA3, UnCicloExactoDeDosValoresSeAcotaEnSeguida) {
+  prueba::Separadores coma(QLatin1Char(','), QLatin1Char('.'));
+  EntradaA3 e = Entrada(651.78723348631047, 200.5896284753596, 2.617015);
+  e.TemperaturaA = 20.192655052875722;
+  e.Hi = 2.4784042877808314;
+  e.Epsilon = 0.78509120784872211;
+  e.A = 0.4278;
+  e.B = 8.399e-9;
+  e.Vertical = false;
+  CalculosTuberias clc;
+  const ResultadoTemperatura r = Fila(clc, e, true);
+  ASSERT_TRUE(r.Exito());
+  EXPECT_EQ(TextoTemperaturaA3(r.Temperatura), QStringLiteral("55,4 ºC "));
+  EXPECT_LT(r.Pasadas, kMaxPasadasTemperatura);
+}
+
 // The temperature is that of the very sequence of passes, not just any
 // within the tolerance: these were worked out with the formulas as written
 // (plain powers and divisions), so a quicker form that strays shows here.
