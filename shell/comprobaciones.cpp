@@ -5,6 +5,7 @@
 #include "services/core/numeros.h"
 
 double CamposFormulario::Numero(const QString& control) const {
+  if (Vacio(control)) LeyoBlanco = true;
   return modFunciones::ValorDoble(Texto(control), 0);
 }
 
@@ -13,8 +14,8 @@ ResultadoComprobacion Comprobar(const TablaComprobaciones& tabla, const CamposFo
   ResultadoComprobacion r;
   for (const Comprobacion& c : tabla) {
     if (c.SoloSinBlancos && AdmitirBlancos) continue;
-    if (c.BlancoAdmitido && AdmitirBlancos && campos.Vacio(c.Control)) continue;
-    if (!c.Falla(campos)) continue;
+    campos.LeyoBlanco = false;
+    if (!c.Falla(campos) || (AdmitirBlancos && campos.LeyoBlanco)) continue;
     r.Valido = false;
     r.Mensaje = c.Mensaje;
     r.Control = c.Control;
@@ -86,7 +87,6 @@ Comprobacion HiSupuestoNoValido(bool soloSinBlancos) {
       },
       true);
   c.SoloSinBlancos = soloSinBlancos;
-  c.BlancoAdmitido = true;
   return c;
 }
 

@@ -22,13 +22,18 @@ struct CamposFormulario {
   // State of each check box ("chkBase" -> 1), by name, and "<name>_<index>" for an array element.
   QHash<QString, int> Casillas;
 
-  bool operator==(const CamposFormulario&) const = default;
+  bool operator==(const CamposFormulario& o) const {
+    return Textos == o.Textos && Seleccion == o.Seleccion && Opciones == o.Opciones &&
+           Casillas == o.Casillas;
+  }
 
   QString Texto(const QString& control) const { return Textos.value(control); }
   // Empty after trimming.
   bool Vacio(const QString& control) const { return Texto(control).trimmed().isEmpty(); }
-  // Lenient reading: blank or not a number reads 0.
+  // Lenient reading: blank or not a number reads 0. A blank read sets LeyoBlanco.
   double Numero(const QString& control) const;
+  // A check read a blank box as 0 (Comprobar clears it before each check).
+  mutable bool LeyoBlanco = false;
   int Seleccionado(const QString& lista) const { return Seleccion.value(lista, -1); }
   int Opcion(const QString& grupo) const { return Opciones.value(grupo, -1); }
   bool Marcada(const QString& casilla) const { return Casillas.value(casilla, 0) != 0; }
@@ -40,8 +45,7 @@ struct Comprobacion {
   bool Informacion = false;     // a failure turns the icon to information for the rest of the run
   bool SoloSinBlancos = false;  // skipped when blanks are admitted (a box being left)
   std::function<bool(const CamposFormulario&)> Falla;
-  bool DejarTexto = false;      // a failing box keeps what was typed instead of being emptied
-  bool BlancoAdmitido = false;  // a blank box passes while blanks are admitted
+  bool DejarTexto = false;  // a failing box keeps what was typed instead of being emptied
 };
 using TablaComprobaciones = std::vector<Comprobacion>;
 
@@ -56,6 +60,9 @@ struct ResultadoComprobacion {
 // Runs the table in its order; the last failing check is the one reported.
 // The icon starts as error and, once a check marked Informacion has failed,
 // stays information; with iconoPropio the reported check's own icon is shown.
+// While blanks are admitted (a box being left) a blank box is not given yet:
+// a check that reads one as 0 passes, so a box a failed check emptied does not
+// fail again on every click.
 ResultadoComprobacion Comprobar(const TablaComprobaciones& tabla, const CamposFormulario& campos,
                                 bool AdmitirBlancos, bool iconoPropio = false);
 
@@ -82,9 +89,7 @@ Comprobacion NoPositivoSiDado(const QString& control, const QString& mensaje);
 Comprobacion Viento();
 // No insulation product is named in the list.
 Comprobacion FaltaAislamiento(const QString& lista = QStringLiteral("cboAislamiento"));
-// "Suponer hi =" (optHi element 0) is chosen and txtHi is not above 0. A
-// blank box passes while a box is being left, as every missing entry does
-// ("&Nuevo cálculo" leaves it blank); some windows make the whole check only
-// when blanks are not admitted.
+// "Suponer hi =" (optHi element 0) is chosen and txtHi is not above 0; some
+// windows make the whole check only when blanks are not admitted.
 Comprobacion HiSupuestoNoValido(bool soloSinBlancos);
 }  // namespace comprobar

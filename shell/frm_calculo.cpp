@@ -310,6 +310,9 @@ void FrmCalculo::Inicia(const QString& sCalculo) {
 
 void FrmCalculo::Nuevo() {
   modFunciones::LimpiarFormulario(this);
+  // The reset empties the hi box after "Suponer hi =" was chosen, or chooses
+  // it again without its handler running: either way it gets its value back.
+  if (Elegida(QStringLiteral("optHi"), 0)) FrmCalculo::AplicarHi(0);
   EscribirResultados(QString());
   if (panelEstado_) panelEstado_->clear();
   SeleccionarUnidadGuardada();

@@ -19,6 +19,7 @@
 #include "services/ui/archivo_calculo.h"
 #include "services/ui/lista_ventanas.h"
 #include "services/ui/marco.h"
+#include "services/ui/teclas_acceso.h"
 #include "services/ui/ventana_calculo.h"
 #include "services/ui/ventanas.h"
 #include "shell/artes.h"
@@ -105,6 +106,8 @@ MenuPrincipal::MenuPrincipal(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(central);
 
   CrearMenus();
+  // The letters of the window in front come before the menu's.
+  TeclasDeAcceso::Instalar(this);
 
   EstablecerAreaPrincipal(area_);
   EstablecerAlCrearVentana([](VentanaCalculo* v) { ColocarVentanaHija(v); });

@@ -234,9 +234,21 @@ void frmDlg::Aceptar() {
     }
     return;
   }
-  // Mode "A": the entry selected in the list, whatever the name box holds.
+  // Mode "A": the entry selected in the list, whatever the name box holds;
+  // with none selected, the entry the name box names.
   QListWidgetItem* item = ui->ListView1->currentItem();
-  if (!item || !item->isSelected()) return;
+  if (!item || !item->isSelected()) {
+    const auto nombrados =
+        ui->ListView1->findItems(ui->txtNombre->text().trimmed(), Qt::MatchExactly);
+    if (nombrados.isEmpty()) {
+      modNorvik::MostrarMensaje(QStringLiteral("Debe seleccionar un cálculo de la lista."),
+                                kBotonAceptar, ArchivoCalculo::kTituloAbrir, kIconoInformacion);
+      ui->txtNombre->setFocus();
+      return;
+    }
+    item = nombrados.first();
+    ui->ListView1->setCurrentItem(item);
+  }
   ArchivoCalculo::GuardarCarpeta(carpeta_);
   const QString ruta =
       QDir(carpeta_).absoluteFilePath(ArchivoCalculo::NombreArchivo(peticion_.pTipo, item->text()));

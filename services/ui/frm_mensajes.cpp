@@ -76,7 +76,11 @@ void frmMensajes::Cargar(const QString& pTexto, int pTipo, const QString& pTitul
   // The title goes first so that the window list names the dialog by it.
   ui_->Marco1->setCaption(pTitulo);
   modNorvik::CentrarFormulario(this);
-  ui_->lblMensaje->setText(pTexto);
+  // Messages are built with carriage returns: each CR, LF or CR LF is a line break.
+  QString texto = pTexto;
+  texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  ui_->lblMensaje->setText(texto);
 
   QPushButton* const cmd0 = ui_->cmd_0;
   QPushButton* const cmd1 = ui_->cmd_1;
@@ -105,12 +109,12 @@ void frmMensajes::Cargar(const QString& pTexto, int pTipo, const QString& pTitul
   }
 
   // A text longer than its area makes the dialog taller instead of being cut.
-  QLabel* texto = ui_->lblMensaje;
-  const int necesario = texto->heightForWidth(texto->width());
+  QLabel* etiqueta = ui_->lblMensaje;
+  const int necesario = etiqueta->heightForWidth(etiqueta->width());
   const int maximo = AreaPantalla().height() - height() - TwipsAPixeles(1500);
   const int extra = std::clamp(necesario - TwipsAPixeles(kAltoTextoTwips), 0, std::max(0, maximo));
   if (extra > 0) {
-    texto->resize(texto->width(), texto->height() + extra);
+    etiqueta->resize(etiqueta->width(), etiqueta->height() + extra);
     ui_->Shape1->resize(ui_->Shape1->width(), ui_->Shape1->height() + extra);
     ui_->frSeparador->resize(ui_->frSeparador->width(), ui_->frSeparador->height() + extra);
     for (QWidget* w : {static_cast<QWidget*>(cmd0), static_cast<QWidget*>(cmd1),

@@ -1,8 +1,10 @@
 #include "services/ui/lista_ventanas.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -115,6 +117,20 @@ QList<QWidget*> VentanasAbiertas() {
   return salida;
 }
 
+QWidget* PrimerControl(QWidget* formulario) {
+  QWidget* primero = nullptr;
+  for (QWidget* w = formulario->nextInFocusChain(); w && w != formulario;
+       w = w->nextInFocusChain()) {
+    if (!formulario->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() ||
+        !w->isEnabled()) {
+      continue;
+    }
+    if (qobject_cast<QLineEdit*>(w)) return w;
+    if (!primero) primero = w;
+  }
+  return primero;
+}
+
 void ActivarVentana(QWidget* formulario) {
   if (!formulario) return;
   QWidget* exterior = VentanaExterior(formulario);
@@ -125,7 +141,15 @@ void ActivarVentana(QWidget* formulario) {
     exterior->raise();
     exterior->activateWindow();
   }
-  formulario->setFocus(Qt::OtherFocusReason);
+  // Typing goes where the user looks: a control of the window keeps the
+  // focus it has, otherwise the first box of its tab order takes it.
+  QWidget* foco = QApplication::focusWidget();
+  if (foco && formulario->isAncestorOf(foco)) return;
+  if (QWidget* primero = PrimerControl(formulario)) {
+    primero->setFocus(Qt::TabFocusReason);
+  } else {
+    formulario->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void ElegirVentana(QWidget* formulario) {

@@ -124,6 +124,7 @@ class TstFrmDlg : public QObject {
   void listado();
   void listaAlActivarse();
   void abrirDeLaLista();
+  void abrirPorNombreEscrito();
   void grabarComo();
   void eliminarCalculo();
   void nuevaCarpeta();
@@ -217,7 +218,11 @@ void TstFrmDlg::abrirDeLaLista() {
   VentanaPruebaArchivo v(QStringLiteral("A1"));
   PeticionDialogoArchivo p = Peticion(&v, QStringLiteral("A"), QStringLiteral("A1"));
   frmDlg d(p);
-  d.Aceptar();  // nothing selected: nothing happens
+  // Nothing selected and no name given: the user is told to pick one.
+  mensajes_->Responder(kRespuestaAceptar);
+  d.Aceptar();
+  QCOMPARE(mensajes_->Ultimo()->Texto, QStringLiteral("Debe seleccionar un cálculo de la lista."));
+  QCOMPARE(mensajes_->Ultimo()->Titulo, QStringLiteral("Abrir cálculo"));
   QVERIFY(!d.Resultado());
 
   Elegir(d, QStringLiteral("Mal"));
@@ -233,6 +238,34 @@ void TstFrmDlg::abrirDeLaLista() {
   Elegir(d, QStringLiteral("Planta_baja"));
   d.findChild<QLineEdit*>(QStringLiteral("txtNombre"))->setText(QStringLiteral("Mal"));
   d.Aceptar();
+  QVERIFY(d.Resultado());
+  QCOMPARE(v.txtCalibre->text(), QStringLiteral("250"));
+  QCOMPARE(v.sArchivo(), ruta);
+}
+
+// With nothing selected, Enter in the name box opens the entry it names.
+void TstFrmDlg::abrirPorNombreEscrito() {
+  const QString ruta = Guardar(QStringLiteral("A1"), QStringLiteral("Planta_baja"));
+  QVERIFY(!ruta.isEmpty());
+  VentanaPruebaArchivo v(QStringLiteral("A1"));
+  PeticionDialogoArchivo p = Peticion(&v, QStringLiteral("A"), QStringLiteral("A1"));
+  frmDlg d(p);
+  d.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&d));
+  auto* nombre = d.findChild<QLineEdit*>(QStringLiteral("txtNombre"));
+  auto* lista = d.findChild<QListWidget*>(QStringLiteral("ListView1"));
+  QVERIFY(lista->selectedItems().isEmpty());
+
+  // A name the list does not hold opens nothing, and says so.
+  QTest::keyClicks(nombre, QStringLiteral("Planta"));
+  mensajes_->Responder(kRespuestaAceptar);
+  QTest::keyClick(nombre, Qt::Key_Return);
+  QCOMPARE(mensajes_->Ultimo()->Texto, QStringLiteral("Debe seleccionar un cálculo de la lista."));
+  QVERIFY(!d.Resultado());
+  QVERIFY(d.isVisible());
+
+  QTest::keyClicks(nombre, QStringLiteral("_baja "));
+  QTest::keyClick(nombre, Qt::Key_Return);
   QVERIFY(d.Resultado());
   QCOMPARE(v.txtCalibre->text(), QStringLiteral("250"));
   QCOMPARE(v.sArchivo(), ruta);

@@ -249,9 +249,11 @@ QStringList CajasConTab(QWidget* v, QStringList& noEscribibles) {
   QStringList alcanzadas;
   QWidget* inicio = QApplication::focusWidget();
   for (int paso = 0; paso < 400; ++paso) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    // The box the focus starts in counts as reached too.
+    if (paso > 0 || !qobject_cast<QLineEdit*>(inicio))
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QWidget* foco = QApplication::focusWidget();
-    if (!foco || foco == inicio) break;
+    if (!foco || (paso > 0 && foco == inicio)) break;
     auto* caja = qobject_cast<QLineEdit*>(foco);
     if (!caja || !v->isAncestorOf(caja)) continue;
     const QString nombre = NombreControl(caja);
