@@ -117,16 +117,25 @@ QList<QWidget*> VentanasAbiertas() {
   return salida;
 }
 
+namespace {
+
+// A text box of the window that can take the focus now.
+bool EsCajaDe(QWidget* formulario, QWidget* w) {
+  return qobject_cast<QLineEdit*>(w) && formulario->isAncestorOf(w) &&
+         (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled();
+}
+
+}  // namespace
+
 QWidget* PrimerControl(QWidget* formulario) {
   QWidget* primero = nullptr;
   for (QWidget* w = formulario->nextInFocusChain(); w && w != formulario;
        w = w->nextInFocusChain()) {
-    if (!formulario->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() ||
-        !w->isEnabled()) {
-      continue;
+    if (EsCajaDe(formulario, w)) return w;
+    if (!primero && formulario->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) &&
+        w->isVisible() && w->isEnabled()) {
+      primero = w;
     }
-    if (qobject_cast<QLineEdit*>(w)) return w;
-    if (!primero) primero = w;
   }
   return primero;
 }
@@ -141,10 +150,9 @@ void ActivarVentana(QWidget* formulario) {
     exterior->raise();
     exterior->activateWindow();
   }
-  // Typing goes where the user looks: a control of the window keeps the
-  // focus it has, otherwise the first box of its tab order takes it.
-  QWidget* foco = QApplication::focusWidget();
-  if (foco && formulario->isAncestorOf(foco)) return;
+  // Typing goes where the user looks: a box of the window that has the
+  // focus keeps it, otherwise the first box of its tab order takes it.
+  if (EsCajaDe(formulario, QApplication::focusWidget())) return;
   if (QWidget* primero = PrimerControl(formulario)) {
     primero->setFocus(Qt::TabFocusReason);
   } else {

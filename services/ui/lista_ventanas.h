@@ -48,8 +48,8 @@ QList<QWidget*> VentanasAbiertas();
 // minimised through its title bar; otherwise nothing happens.
 void ElegirVentana(QWidget* formulario);
 // Brings a window forward (its sub-window in the work area, or the window
-// itself) and gives it the focus: to the control of it that has it already,
-// else to PrimerControl, else to the window.
+// itself) and gives it the focus: a text box of it that has the focus keeps
+// it, else PrimerControl takes it, else the window.
 void ActivarVentana(QWidget* formulario);
 // The first text box of the window's tab order that takes the focus, else its
 // first control that does; nullptr when none does.

@@ -206,6 +206,28 @@ class TstMensajes : public QObject {
     QVERIFY(Geometria(&largo, "cmd", 0).top() > etiqueta->geometry().bottom());
   }
 
+  // Messages are built with carriage returns, line feeds or both: each is one
+  // line break, so a calculation error reads as its three lines.
+  void CadaSaltoDeLineaParteElTexto_data() {
+    QTest::addColumn<QString>("salto");
+    QTest::newRow("CR") << QString("\r");
+    QTest::newRow("LF") << QString("\n");
+    QTest::newRow("CR LF") << QString("\r\n");
+  }
+  void CadaSaltoDeLineaParteElTexto() {
+    QFETCH(QString, salto);
+    frmMensajes d;
+    d.Cargar("Error durante el cálculo.   " + salto + "Número de error: 5" + salto +
+                 "Descripción: Llamada a procedimiento o argumento no válidos",
+             kBotonAceptar, "¡ERROR!", kIconoError);
+    auto* etiqueta = d.findChild<QLabel*>("lblMensaje");
+    QCOMPARE(etiqueta->text().split('\n'),
+             QStringList({"Error durante el cálculo.   ", "Número de error: 5",
+                          "Descripción: Llamada a procedimiento o argumento no válidos"}));
+    const int linea = etiqueta->fontMetrics().lineSpacing();
+    QVERIFY(etiqueta->heightForWidth(etiqueta->width()) >= 3 * linea);
+  }
+
   // Every call starts from the design: a dialog used again keeps nothing of the
   // call before (a hidden "&Sí", a hidden icon, a text grown taller).
   void CadaCargaParteDelDiseno() {
