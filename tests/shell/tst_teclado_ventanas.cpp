@@ -106,7 +106,9 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
       QLineEdit* primera = CajaConFoco(v);
       if (!primera) {
         faltas << codigo + QStringLiteral(": no box focused on opening");
-        continue;
+        // The letters are tried all the same, from a box clicked into.
+        primera = v->findChild<QLineEdit*>(QStringLiteral("txtTemperaturaI"));
+        QTest::mouseClick(primera, Qt::LeftButton);
       }
       QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
       if (primera->text() != QLatin1String("7"))
