@@ -33,7 +33,10 @@ QRect Px(const QRect& t) {
 const int kTopesMenu[Modelo::kEntradas] = {1785, 2595, 3405, 4215, 5025, 5835, 6630};
 constexpr int kIzquierdaMenu = 105, kAnchoMenu = 2400, kAltoMenu = 780;
 constexpr int kAnchoFondo = 3150;
-const QRect kNorma(420, 7410, 1695, 585);
+// The chapter button and its separator stand a little lower than the entries'
+// tops would leave them, so that the seventh entry keeps clear of the separator.
+constexpr int kSeparador = 7455;
+const QRect kNorma(420, 7515, 1695, 585);
 
 void Colorear(QLabel* l, unsigned bgr) {
   QPalette p = l->palette();
@@ -158,11 +161,11 @@ frmElegirCalculo::frmElegirCalculo(QWidget* parent) : QWidget(parent) {
 
   auto* shape2 = new QLabel(picCortina_);
   shape2->setObjectName(QStringLiteral("Shape2"));
-  shape2->setGeometry(Px(QRect(105, 7380, 2400, 15)));
+  shape2->setGeometry(Px(QRect(105, kSeparador, 2400, 15)));
   shape2->setStyleSheet(QStringLiteral("background: #808080;"));
   auto* shape3 = new QLabel(picCortina_);
   shape3->setObjectName(QStringLiteral("Shape3"));
-  shape3->setGeometry(Px(QRect(105, 7395, 2400, 15)));
+  shape3->setGeometry(Px(QRect(105, kSeparador + 15, 2400, 15)));
   shape3->setStyleSheet(QStringLiteral("background: #FFFFFF;"));
 
   imgNorma_ = Imagen(QStringLiteral("imgNorma"), -1, kNorma);

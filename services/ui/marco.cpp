@@ -54,6 +54,8 @@ Marco::Marco(QWidget* parent) : QWidget(parent), caption_(QStringLiteral("FORM 1
   lblCaption_->setObjectName(QStringLiteral("lblCaption"));
   lblCaption_->setFont(FuenteTitulo());
   lblCaption_->setTextFormat(Qt::PlainText);
+  // A long title ends a few pixels short of the buttons, so the two read apart.
+  lblCaption_->setIndent(TwipsAPixeles(45));
   lblCaption_->setAttribute(Qt::WA_TransparentForMouseEvents);
   QPalette paleta = lblCaption_->palette();
   paleta.setColor(QPalette::WindowText, Qt::black);

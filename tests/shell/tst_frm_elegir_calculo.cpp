@@ -72,6 +72,32 @@ class TestFrmElegirCalculo : public QObject {
     QVERIFY(!Control(f, "lblTextoMnu_2")->font().bold());
   }
 
+  // Every entry of every menu, raised or not, keeps clear of the separator
+  // above the chapter button, and the separator of that button.
+  void entriesKeepClearOfTheSeparator() {
+    frmElegirCalculo f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QRect separador = Control(f, "Shape2")->geometry().united(
+        Control(f, "Shape3")->geometry());
+    QVERIFY(Control(f, "imgNorma")->geometry().top() >= separador.bottom() + 2);
+    QStringList fallos;
+    for (const char* categoria : {"lblTubEq_0", "lblTubEq_1"}) {
+      QTest::mouseClick(Control(f, categoria), Qt::LeftButton);
+      for (int i = 0; i < ModeloElegirCalculo::kEntradas; ++i) {
+        QLabel* boton = Control(f, QStringLiteral("cmdMenu_%1").arg(i));
+        if (!boton->isVisible()) continue;
+        if (boton->geometry().bottom() + 2 >= separador.top())
+          fallos << QStringLiteral("%1 entry %2 reaches %3, separator at %4")
+                        .arg(categoria)
+                        .arg(i)
+                        .arg(boton->geometry().bottom())
+                        .arg(separador.top());
+      }
+    }
+    QVERIFY2(fallos.isEmpty(), qPrintable(fallos.join('\n')));
+  }
+
   void stripCollapsesAndExpands() {
     frmElegirCalculo f;
     f.show();

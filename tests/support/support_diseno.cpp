@@ -243,11 +243,21 @@ QStringList FallosDiseno(QWidget* ventana, const QString& prefijo) {
     const QRect caja = EnVentana(w, ventana, w->rect());
     if (c.Tipo == TipoControl::BarraTitulo) {
       titulo = caja;
-      // The title, as the bar lays it out.
-      for (QLabel* l : w->findChildren<QLabel*>())
-        if (!l->isHidden() && !l->text().isEmpty())
-          if (const QString f = FalloTexto(l); !f.isEmpty())
-            anotar(Nombre(w) + QStringLiteral(" ") + f);
+      // The title, as the bar lays it out, reads apart from the bar's buttons.
+      for (QLabel* l : w->findChildren<QLabel*>()) {
+        if (l->isHidden() || l->text().isEmpty()) continue;
+        if (const QString f = FalloTexto(l); !f.isEmpty())
+          anotar(Nombre(w) + QStringLiteral(" ") + f);
+        const QRect letras = EnVentana(l, ventana, AreaTexto(l));
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+          const QRect boton = EnVentana(b, ventana, b->rect());
+          if (!b->isHidden() && letras.right() + kAireRecuadro >= boton.left() &&
+              letras.left() <= boton.right())
+            anotar(Nombre(w) + QStringLiteral(" title '") + l->text() +
+                   QStringLiteral("' runs into its button ") + b->objectName() +
+                   Geometria(letras, boton));
+        }
+      }
       continue;
     }
     if (c.Tipo == TipoControl::BarraEstado) {
