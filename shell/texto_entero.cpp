@@ -88,7 +88,10 @@ bool EscribirTextoEntero(QLabel* l, const QString& texto) {
   l->ensurePolished();
   if (texto.isEmpty() || Cabe(l)) return true;
 
-  const QFont original = l->font();
+  // Every attribute fixed: a label styled by a style sheet would otherwise
+  // take the application's family back with it, and print in a fallback font.
+  QFont original = l->font();
+  original.setResolveMask(QFont::AllPropertiesResolved);
   if (!diseno.isValid()) l->setProperty(kFuenteDiseno, original);
   const double tamano = original.pointSizeF() > 0 ? original.pointSizeF() : original.pixelSize();
   // A single line shrinks about as its width: start near the size that fits.

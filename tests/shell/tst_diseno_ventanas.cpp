@@ -330,6 +330,42 @@ class TstDisenoVentanas : public QObject {
     v->close();
   }
 
+  void resultsKeepTheirFontAfterAFigureTooLong_data() { everyTextAndControlShowsWhole_data(); }
+
+  // A figure too long to read shows " -- "; the figure after it, on the
+  // screen and on the page, is drawn in the label's own family, not a fallback.
+  void resultsKeepTheirFontAfterAFigureTooLong() {
+    QFETCH(QString, codigo);
+    auto* v = qobject_cast<FrmCalculo*>(Abrir(codigo));
+    QVERIFY(v);
+    const QString familia = QFontInfo(v->font()).family();
+    QStringList fallos;
+    for (const FilaResultados& fila : ResultadosDe(codigo)) {
+      for (const QString& nombre : fila.etiquetas) {
+        auto* l = qobject_cast<QLabel*>(BuscarControl(v, nombre));
+        QVERIFY(l);
+        if (!EscribirTextoEntero(l, fila.formato(kDesmedido) + fila.formato(kDesmedido)))
+          EscribirTextoEntero(l, kSinResultado);
+        EscribirTextoEntero(l, fila.formato(1));
+        if (QFontInfo(l->font()).family() != familia)
+          fallos << nombre + QStringLiteral(" on screen: ") + QFontInfo(l->font()).family();
+      }
+    }
+    const PaginaInforme pagina = frmPlantilla::ConstruirCopia(v, codigo, QString(), v->Motor());
+    for (const ElementoTexto& e : pagina.Textos) {
+      if (!e.Visible || e.Texto.trimmed().isEmpty()) continue;
+      QFont f(e.Fuente.Nombre);
+      f.setPixelSize(std::max(1, static_cast<int>(e.Fuente.Puntos * 20)));
+      f.setBold(e.Fuente.Negrita);
+      if (QFontInfo(f).family() != e.Fuente.Nombre || e.Fuente.Nombre != familia)
+        fallos << e.Origen + QStringLiteral(" on the page: '") + e.Fuente.Nombre +
+                      QStringLiteral("' prints in ") + QFontInfo(f).family();
+    }
+    v->EstablecerCambios(false);
+    v->close();
+    QVERIFY2(fallos.isEmpty(), qPrintable(codigo + ": " + fallos.join(QLatin1Char('\n'))));
+  }
+
   void pageTextsKeepClearOfBorders_data() { everyTextAndControlShowsWhole_data(); }
 
   // On the printed page too, a caption or a unit reads apart from the boxes
