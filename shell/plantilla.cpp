@@ -198,6 +198,7 @@ class Constructor {
         CopiarFuente(c, e);
         e.Borde = true;
         e.Relieve = false;
+        e.Cuadro = true;
         e.Left = origen.x() + kMargenXCuadro;
         e.Top = origen.y() + kMargenY;
         break;
@@ -471,9 +472,20 @@ QString PartirAnotaciones(const QString& texto, int ancho) {
   return salida;
 }
 
+QRectF AreaTituloCuadro(const ElementoTexto& e, const MedidorTexto& medir) {
+  const QSizeF texto = medir ? medir(e.Texto, e.Fuente) : QSizeF();
+  return QRectF(QPointF(e.Left + kMargenTextoBorde, e.Top), texto);
+}
+
+QRectF CajaCuadro(const ElementoTexto& e, const MedidorTexto& medir) {
+  const double arriba = e.Texto.trimmed().isEmpty() ? 0 : AreaTituloCuadro(e, medir).height() / 2;
+  return QRectF(e.Left, e.Top + arriba, e.Width, e.Height - arriba);
+}
+
 QRectF AreaDibujada(const ElementoTexto& e, const MedidorTexto& medir) {
   const QRectF caja(e.Left, e.Top, e.Width, e.Height);
   if (e.Texto.isEmpty() || !medir) return caja;
+  if (e.Cuadro) return caja.united(AreaTituloCuadro(e, medir));
   const double margen = e.Borde ? kMargenTextoBorde : 0;
   const QSizeF texto = medir(e.Texto, e.Fuente);
   double izquierda = e.Left + margen;

@@ -49,6 +49,7 @@ struct ElementoTexto {
   QColor Fondo = Qt::white;
   double Left = 0, Top = 0, Width = 0, Height = 0;
   bool Visible = true;
+  bool Cuadro = false;  // a frame's box, its caption inside at the top
   QString Origen;  // the control it copies ("txtHi", "optSituacion(1)"); empty for blocks
 
   double Bottom() const { return Top + Height; }
@@ -154,6 +155,11 @@ QString PartirAnotaciones(const QString& texto, int ancho = 64);
 // Where a text item's text lands once drawn: its own box, and beyond it the
 // text that does not fit (a label's caption is drawn whole, never cut).
 QRectF AreaDibujada(const ElementoTexto& e, const MedidorTexto& medir = MedirTexto);
+// A frame as a frame on the screen shows it: its caption at the top of the
+// item, and its box drawn from the caption's middle down, the top line
+// stopping short of the caption's letters.
+QRectF AreaTituloCuadro(const ElementoTexto& e, const MedidorTexto& medir = MedirTexto);
+QRectF CajaCuadro(const ElementoTexto& e, const MedidorTexto& medir = MedirTexto);
 // What the page's title, visible texts, rectangles and line cover.
 QRectF ExtensionPagina(const PaginaInforme& pagina, const MedidorTexto& medir = MedirTexto);
 

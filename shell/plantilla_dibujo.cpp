@@ -50,7 +50,7 @@ void DibujarTexto(QPainter& p, const ElementoTexto& e) {
     } else {
       p.setPen(QPen(Qt::black, kPixel));
       p.setBrush(Qt::NoBrush);
-      p.drawRect(r);
+      p.drawRect(e.Cuadro ? CajaCuadro(e) : r);
     }
   }
   int alineacion = Qt::AlignTop | Qt::TextDontClip;
@@ -62,6 +62,20 @@ void DibujarTexto(QPainter& p, const ElementoTexto& e) {
   const double margen = e.Borde ? kMargenTextoBorde : 0;
   p.setFont(Fuente(e.Fuente));
   p.setPen(Qt::black);
+  if (e.Cuadro) {
+    // The line stops a pixel short of the caption's letters on either side.
+    const QRectF titulo = AreaTituloCuadro(e);
+    const QString letras = e.Texto.trimmed();
+    if (!letras.isEmpty()) {
+      const double delante = MedirTexto(e.Texto.left(e.Texto.indexOf(letras)), e.Fuente).width();
+      const double ancho = MedirTexto(letras, e.Fuente).width();
+      p.fillRect(QRectF(titulo.left() + delante - kPixel, titulo.top(), ancho + 2 * kPixel,
+                        titulo.height()),
+                 Qt::white);
+    }
+    p.drawText(titulo, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, e.Texto);
+    return;
+  }
   p.drawText(r.adjusted(margen, margen, -margen, 0), alineacion, e.Texto);
 }
 

@@ -171,6 +171,39 @@ QRectF LetrasEnPagina(const ElementoTexto& e) {
   return QRectF(izquierda + delante, e.Top, hasta - delante, todo.height());
 }
 
+// Where a text item of the page leaves ink, in twips: its letters less the
+// blanks, from the top of their tallest letter to the foot of the lowest, as
+// the page draws it (inside a border, kMargenTextoBorde in from it).
+QRectF TintaEnPagina(const ElementoTexto& e) {
+  const QString texto = e.Texto;
+  if (texto.trimmed().isEmpty() || texto.contains(QLatin1Char('\n'))) return LetrasEnPagina(e);
+  QFont f(e.Fuente.Nombre);
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(e.Fuente.Puntos * 20))));
+  f.setBold(e.Fuente.Negrita);
+  f.setItalic(e.Fuente.Cursiva);
+  const QFontMetricsF fm(f);
+  const double margen = e.Borde ? kMargenTextoBorde : 0;
+  const QRectF caja =
+      e.Cuadro ? AreaTituloCuadro(e)
+               : QRectF(e.Left, e.Top, e.Width, e.Height).adjusted(margen, margen, -margen, 0);
+  const QRectF tinta = fm.tightBoundingRect(texto.trimmed());
+  const double delante = fm.horizontalAdvance(texto.left(texto.indexOf(texto.trimmed())));
+  double izquierda = caja.left();
+  if (e.Alineacion == AlineacionTexto::Derecha) izquierda = caja.right() - fm.horizontalAdvance(texto);
+  if (e.Alineacion == AlineacionTexto::Centro)
+    izquierda = caja.left() + (caja.width() - fm.horizontalAdvance(texto)) / 2;
+  return tinta.translated(izquierda + delante, caja.top() + fm.ascent());
+}
+
+// How far a rectangle stands from a line across or down the page (0 when it
+// reaches it).
+double Distancia(const QRectF& r, const QLineF& linea) {
+  const QRectF l = QRectF(linea.p1(), linea.p2()).normalized();
+  const double dx = std::max({0.0, l.left() - r.right(), r.left() - l.right()});
+  const double dy = std::max({0.0, l.top() - r.bottom(), r.top() - l.bottom()});
+  return std::hypot(dx, dy);
+}
+
 // The border lines of a page's frames, results and drawn rectangles, each
 // with the name of what it belongs to. The boxes of inputs are left out: a
 // unit stands close beside its box, as on the screen.
@@ -185,7 +218,7 @@ QList<QPair<QString, QLineF>> BordesDePagina(const PaginaInforme& pagina) {
   for (const ElementoTexto& e : pagina.Textos)
     if (e.Visible && e.Borde && !e.Origen.startsWith(QLatin1String("txt")) &&
         !e.Origen.startsWith(QLatin1String("cbo")))
-      agregar(e.Origen, QRectF(e.Left, e.Top, e.Width, e.Height));
+      agregar(e.Origen, e.Cuadro ? CajaCuadro(e) : QRectF(e.Left, e.Top, e.Width, e.Height));
   for (const RectanguloInforme& r : pagina.Rectangulos)
     if (r.EstiloBorde != 0) agregar(r.Origen, QRectF(r.Left, r.Top, r.Width, r.Height));
   return bordes;
@@ -368,33 +401,83 @@ class TstDisenoVentanas : public QObject {
 
   void pageTextsKeepClearOfBorders_data() { everyTextAndControlShowsWhole_data(); }
 
-  // On the printed page too, a caption or a unit reads apart from the boxes
-  // and frames beside it: its letters keep clear of every border line by a
-  // few pixels' worth across, and never run over one.
+  // On the printed page too, text and boxes read apart from the lines around
+  // them: a caption, a unit or a frame's caption keeps clear of every other
+  // border line by three pixels' worth and never runs over one, nor over
+  // other letters or a box; a box (an input, a result) outside a frame keeps
+  // some 100 twips from its lines, as the windows space the rows, and one
+  // inside a frame two pixels' worth.
   void pageTextsKeepClearOfBorders() {
     QFETCH(QString, codigo);
     auto* v = qobject_cast<FrmCalculo*>(Abrir(codigo));
     QVERIFY(v);
     MostrarTodo(v);
-    constexpr double kAire = 3 * 15;  // three pixels, in twips
+    constexpr double kAire = 3 * 15;       // three pixels, in twips
+    constexpr double kAireCaja = 100;
+    constexpr double kAireDentro = 2 * 15;
+    QStringList marcos;
+    for (const ControlVentana& c : ControlesVentana(v))
+      if (c.Tipo == TipoControl::Cuadro) marcos << c.Nombre;
     QStringList fallos;
     auto revisar = [&](const QString& estado) {
       const PaginaInforme pagina = frmPlantilla::ConstruirCopia(v, codigo, QString(), v->Motor());
       const auto bordes = BordesDePagina(pagina);
+      QHash<QString, QRectF> rectangulos;
+      for (const ElementoTexto& e : pagina.Textos)
+        if (e.Cuadro) rectangulos.insert(e.Origen, CajaCuadro(e));
+      auto anotar = [&](const QString& que, const QRectF& r, const QString& origen,
+                        const QLineF& linea) {
+        fallos << QStringLiteral("%1 %2: %3 touches the border of %4 "
+                                 "(%5,%6 to %7,%8 twips, line %9,%10 to %11,%12)")
+                      .arg(codigo, estado, que, origen)
+                      .arg(r.left())
+                      .arg(r.top())
+                      .arg(r.right())
+                      .arg(r.bottom())
+                      .arg(linea.p1().x())
+                      .arg(linea.p1().y())
+                      .arg(linea.p2().x())
+                      .arg(linea.p2().y());
+      };
+      // Letters (of captions, units, frames' captions) and boxes, by what they copy.
+      QList<QPair<QString, QRectF>> tintas, cajas;
       for (const ElementoTexto& e : pagina.Textos) {
-        if (!e.Visible || e.Borde || e.Origen.isEmpty()) continue;
-        const QRectF letras = LetrasEnPagina(e);
-        if (letras.isNull()) continue;
-        const QRectF holgura = letras.adjusted(-kAire, 0, kAire, 0);
+        if (!e.Visible || e.Origen.isEmpty()) continue;
+        if (e.Borde && !e.Cuadro) {
+          cajas << qMakePair(e.Origen, QRectF(e.Left, e.Top, e.Width, e.Height));
+        } else if (const QRectF t = TintaEnPagina(e); !t.isNull()) {
+          tintas << qMakePair(e.Origen, t);
+        }
+      }
+      for (int i = 0; i < tintas.size(); ++i) {
+        for (int j = i + 1; j < tintas.size(); ++j)
+          if (tintas[i].second.intersects(tintas[j].second))
+            fallos << QStringLiteral("%1 %2: the letters of %3 and %4 run into each other")
+                          .arg(codigo, estado, tintas[i].first, tintas[j].first);
+        for (const auto& [origen, caja] : cajas)
+          if (tintas[i].second.intersects(caja))
+            fallos << QStringLiteral("%1 %2: the letters of %3 run into the box of %4")
+                          .arg(codigo, estado, tintas[i].first, origen);
+      }
+      for (const ElementoTexto& e : pagina.Textos) {
+        if (!e.Visible || e.Origen.isEmpty()) continue;
+        const bool caja = e.Borde && !e.Cuadro;
+        const QRectF r = caja ? QRectF(e.Left, e.Top, e.Width, e.Height) : TintaEnPagina(e);
+        if (r.isNull()) continue;
+        // A box inside a frame answers to that frame's lines only.
+        QString dentroDe;
+        for (auto m = rectangulos.cbegin(); m != rectangulos.cend() && caja; ++m)
+          if (m.value().contains(r)) dentroDe = m.key();
         for (const auto& [origen, linea] : bordes) {
-          const QRectF trazo = QRectF(linea.p1(), linea.p2()).normalized().adjusted(0, 0, 1, 1);
-          if (origen != e.Origen && holgura.intersects(trazo))
-            fallos << QStringLiteral("%1 %2: '%3' (%4) touches the border of %5 "
-                                     "(letters %6-%7 twips across, line at %8)")
-                          .arg(codigo, estado, e.Texto.trimmed(), e.Origen, origen)
-                          .arg(letras.left())
-                          .arg(letras.right())
-                          .arg(linea.p1().x());
+          if (origen == e.Origen || (caja && !marcos.contains(origen))) continue;
+          if (!dentroDe.isEmpty() && origen != dentroDe) continue;
+          const double aire = !caja ? kAire
+                              : rectangulos.value(origen).contains(r) ? kAireDentro
+                                                                      : kAireCaja;
+          if (Distancia(r, linea) < aire)
+            anotar(caja ? QStringLiteral("the box of ") + e.Origen
+                        : QStringLiteral("'%1' (%2)").arg(e.Texto.trimmed(), e.Origen),
+                   r, origen, linea);
         }
       }
     };
@@ -408,7 +491,8 @@ class TstDisenoVentanas : public QObject {
     v->EstablecerCambios(false);
     v->close();
     fallos.removeDuplicates();
-    QVERIFY2(fallos.isEmpty(), qPrintable(fallos.join(QLatin1Char('\n'))));
+    for (const QString& f : fallos) qInfo("%s", qPrintable(f));
+    QVERIFY2(fallos.isEmpty(), qPrintable(QString::number(fallos.size()) + " faults"));
   }
 
   void resultsShowLongFiguresWhole_data() { everyTextAndControlShowsWhole_data(); }
