@@ -58,7 +58,6 @@ bool frmCalculoA3::CalcularFila(int fila) {
   EntradaA3 e;
   LeerEntrada(e);
   e.Espesor = LeerEspesorA3(Texto(QStringLiteral("txtEspesor")));
-  ContinuarIteracion = true;
   const ResultadoTemperatura r = EjecutarFila<ResultadoTemperatura>([&] {
     CompletarCatalogo(e, true);
     return CalcularTemperaturaSuperficialA3(clc_, e, ConPerdidas, this);

@@ -24,7 +24,6 @@
 
 #include "engine/motor_comun.h"
 #include "services/core/catalogo.h"
-#include "services/core/iteracion.h"
 #include "services/ui/servicios_ventana.h"
 #include "services/ui/ventana_calculo.h"
 #include "shell/comprobaciones.h"

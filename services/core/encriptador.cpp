@@ -26,12 +26,7 @@ QByteArray CodificarWindows1252(const QString& texto, bool* ok) {
 }
 
 QString DecodificarWindows1252(const QByteArray& bytes) {
-  // Making a decoder costs far more than decoding a line, and a table is read
-  // a line at a time, so each thread keeps one. The code page maps every byte
-  // on its own: a line leaves nothing behind for the next. (Its error count
-  // is never read; resetting the decoder is avoided, as this Qt's reset
-  // leaves a converter of that code page unusable.)
-  thread_local QStringDecoder decodificador("windows-1252");
+  QStringDecoder decodificador("windows-1252");
   return decodificador.decode(bytes);
 }
 

@@ -217,51 +217,12 @@ CifrasDecimales DescomponerDecimal(double valor) {
   return d;
 }
 
-std::optional<double> LeerNumeroSimple(QStringView texto) {
-  constexpr qsizetype kLargoMaximo = 64;  // far inside what both readers round alike
-  if (texto.isEmpty() || texto.size() > kLargoMaximo) return std::nullopt;
-  char ascii[kLargoMaximo];
-  qsizetype n = 0;
-  qsizetype i = 0;
-  const auto digitos = [&] {
-    const qsizetype desde = i;
-    while (i < texto.size() && texto[i] >= QLatin1Char('0') && texto[i] <= QLatin1Char('9')) {
-      ascii[n++] = static_cast<char>(texto[i++].unicode());
-    }
-    return i > desde;
-  };
-  const auto signo = [&] {
-    if (i < texto.size() && (texto[i] == QLatin1Char('+') || texto[i] == QLatin1Char('-'))) {
-      if (texto[i] == QLatin1Char('-')) ascii[n++] = '-';
-      ++i;
-    }
-  };
-  signo();
-  if (!digitos()) return std::nullopt;
-  if (i < texto.size() && texto[i] == QLatin1Char('.')) {
-    ascii[n++] = '.';
-    ++i;
-    if (!digitos()) return std::nullopt;
-  }
-  if (i < texto.size() && (texto[i] == QLatin1Char('e') || texto[i] == QLatin1Char('E'))) {
-    ascii[n++] = 'e';
-    ++i;
-    signo();
-    if (!digitos()) return std::nullopt;
-  }
-  if (i != texto.size()) return std::nullopt;
-  double valor = 0;
-  const auto [fin, error] = std::from_chars(ascii, ascii + n, valor);
-  if (error != std::errc() || fin != ascii + n || valor == 0 || !std::isnormal(valor)) {
-    return std::nullopt;
-  }
-  return valor;
-}
+namespace {
 
-std::optional<double> LeerNumeroRegional(const QString& texto) {
-  const QString t = texto.trimmed();
-  const QChar decimal = Regional().Decimal;
-  const QChar grupo = Regional().Agrupacion;
+// The reading rule of every number the program reads from text, with the
+// separators given; no grouping character when `grupo` is nothing.
+std::optional<double> LeerNumero(QStringView texto, QChar decimal, std::optional<QChar> grupo) {
+  const QStringView t = texto.trimmed();
   std::string normal;
   qsizetype i = 0;
   const qsizetype n = t.size();
@@ -312,6 +273,16 @@ std::optional<double> LeerNumeroRegional(const QString& texto) {
     return std::nullopt;
   }
   return v;
+}
+
+}  // namespace
+
+std::optional<double> LeerNumeroRegional(QStringView texto) {
+  return LeerNumero(texto, Regional().Decimal, Regional().Agrupacion);
+}
+
+std::optional<double> LeerNumeroConPunto(QStringView texto) {
+  return LeerNumero(texto, QLatin1Char('.'), std::nullopt);
 }
 
 QString EscribirNumeroRegional(double valor) {

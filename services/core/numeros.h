@@ -56,17 +56,13 @@ struct CifrasDecimales {
 CifrasDecimales DescomponerDecimal(double valor);
 
 // A text read by the regional rules; nothing when it is not a (finite) number.
-std::optional<double> LeerNumeroRegional(const QString& texto);
+std::optional<double> LeerNumeroRegional(QStringView texto);
+// The same rules with "." as the decimal point and no grouping, whatever the
+// regional settings: the numbers of the catalogue tables.
+std::optional<double> LeerNumeroConPunto(QStringView texto);
 // A number written by the regional rules: no grouping, at most 15 significant
 // digits, no decimal part when whole. " -- " for a value that is not finite.
 QString EscribirNumeroRegional(double valor);
-
-// A plain number with "." as the decimal point: an optional sign, digits, an
-// optional point followed by digits and an optional exponent, nothing else
-// (no blanks). Read as QString::toDouble reads it (both round correctly), but
-// several times faster; nothing for any other text, for zero, or for a value
-// beyond the normal range, which the caller then reads the general way.
-std::optional<double> LeerNumeroSimple(QStringView texto);
 
 // "." or ",", empty until DetectarSeparadorDecimal runs.
 extern QString SeparadorDecimal;

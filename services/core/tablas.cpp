@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSaveFile>
 #include <QSet>
+#include <QStringDecoder>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
@@ -30,32 +31,19 @@ struct RegistroProducto {
   QString nombre, espesor, a, b, pdf, reglas;
 };
 
-std::optional<RegistroProducto> AnalizarProducto(const QString& linea);
-
 struct Tabla {
   bool leida = false;
   std::vector<QString> registros;  // unscrambled, in file order
   int danados = 0;                 // lines that did not unscramble or hold nothing
-
-  // The records read as products, cut once however many loaders ask.
-  const std::vector<std::optional<RegistroProducto>>& Cortados() const {
-    if (!productosCortados_) {
-      productos_.reserve(registros.size());
-      for (const QString& registro : registros) productos_.push_back(AnalizarProducto(registro));
-      productosCortados_ = true;
-    }
-    return productos_;
-  }
-
- private:
-  mutable std::vector<std::optional<RegistroProducto>> productos_;
-  mutable bool productosCortados_ = false;
 };
 
 // Lines end at CR LF only: a scrambled tab is a bare line feed.
 Tabla DescifrarTabla(const QByteArray& contenido) {
   Tabla tabla;
   tabla.leida = true;
+  // One decoder for the whole table: making one costs far more than a line.
+  // The code page maps every byte on its own, so a line leaves nothing for the next.
+  QStringDecoder windows1252("windows-1252");
   tabla.registros.reserve(static_cast<std::size_t>(contenido.count("\r\n")) + 1);
   qsizetype inicio = 0;
   while (inicio < contenido.size()) {
@@ -68,7 +56,7 @@ Tabla DescifrarTabla(const QByteArray& contenido) {
       continue;
     }
     try {
-      QString registro = EncriptadorGlobal().Desencriptar(linea);
+      QString registro = windows1252.decode(EncriptadorGlobal().DesencriptarBytes(linea));
       if (registro.isEmpty()) {
         ++tabla.danados;
       } else {
@@ -81,22 +69,9 @@ Tabla DescifrarTabla(const QByteArray& contenido) {
   return tabla;
 }
 
-// The catalogue and the insulation list read the same file one after the
-// other: the last file unscrambled is kept, and used again while its bytes are
-// the same, so a table changed on disk is always read afresh.
-std::shared_ptr<const Tabla> LeerTabla(const QString& ruta) {
-  struct Ultima {
-    QString ruta;
-    QByteArray contenido;
-    std::shared_ptr<const Tabla> tabla;
-  };
-  thread_local Ultima ultima;
-  std::optional<QByteArray> leido = LeerArchivoCifrado(ruta);
-  if (!leido) return std::make_shared<const Tabla>();
-  if (ultima.tabla && ultima.ruta == ruta && ultima.contenido == *leido) return ultima.tabla;
-  auto tabla = std::make_shared<const Tabla>(DescifrarTabla(*leido));
-  ultima = Ultima{ruta, std::move(*leido), tabla};
-  return tabla;
+Tabla LeerTabla(const QString& ruta) {
+  const std::optional<QByteArray> leido = LeerArchivoCifrado(ruta);
+  return leido ? DescifrarTabla(*leido) : Tabla{};
 }
 
 void AvisarUnaVez(const QString& clase, const QString& ruta, const QString& texto, bool error) {
@@ -161,27 +136,6 @@ std::optional<RegistroProducto> AnalizarProducto(const QString& linea) {
   if (comas.size() > 4) r.pdf = pieza(4);
   r.reglas = linea.mid(comas.back() + 1);
   return r;
-}
-
-// NumeroDeTabla on a piece of a record, without copying it out.
-// A catalogue holds tens of thousands of numbers: the plain ones are read
-// quickly, the rest the general way.
-double NumeroDeVista(QStringView texto, bool* ok = nullptr) {
-  const QStringView recortado = texto.trimmed();
-  // The quick reader leaves zero to the general one, yet most rules start at "0".
-  if (recortado == QLatin1Char('0')) {
-    if (ok) *ok = true;
-    return 0.0;
-  }
-  if (const std::optional<double> simple = LeerNumeroSimple(recortado)) {
-    if (ok) *ok = true;
-    return *simple;
-  }
-  bool leido = false;
-  const double valor = recortado.toDouble(&leido);  // "." on every system
-  leido = leido && std::isfinite(valor);
-  if (ok) *ok = leido;
-  return leido ? valor : 0.0;
 }
 
 std::int16_t EnteroDeTabla(const QString& texto) {
@@ -252,14 +206,15 @@ bool EscribirTabla(const QString& ruta, const QStringList& registros, QString* e
 
 namespace modNorvik {
 
-double NumeroDeTabla(const QString& texto, bool* ok) {
-  return NumeroDeVista(texto, ok);
+double NumeroDeTabla(QStringView texto, bool* ok) {
+  const std::optional<double> valor = LeerNumeroConPunto(texto);
+  if (ok) *ok = valor.has_value();
+  return valor.value_or(0.0);
 }
 
 void CargarTablaRevestimientos(const QString& tabla, ListaCombo& combo, colRevestimientos& col) {
   const QString ruta = RutaTabla(tabla);
-  const std::shared_ptr<const Tabla> archivo = LeerTabla(ruta);
-  const Tabla& leida = *archivo;
+  const Tabla leida = LeerTabla(ruta);
   combo.Limpiar();
   for (std::int32_t n = col.Count(); n > 0; --n) col.Remove(1);
   if (!leida.leida) {
@@ -289,8 +244,7 @@ void CargarTablaRevestimientos(const QString& tabla, ListaCombo& combo, colReves
 
 void CargarTablaAislamientos(const QString& tabla, ListaCombo& combo) {
   const QString ruta = RutaTabla(tabla);
-  const std::shared_ptr<const Tabla> archivo = LeerTabla(ruta);
-  const Tabla& leida = *archivo;
+  const Tabla leida = LeerTabla(ruta);
   combo.Limpiar();
   if (!leida.leida) {
     AvisarTablaIlegible(ruta);
@@ -299,7 +253,8 @@ void CargarTablaAislamientos(const QString& tabla, ListaCombo& combo) {
   // The same records as the catalogue, so that every name listed is a product.
   int omitidos = leida.danados;
   NombresListados nombres;
-  for (const auto& producto : leida.Cortados()) {
+  for (const QString& registro : leida.registros) {
+    const std::optional<RegistroProducto> producto = AnalizarProducto(registro);
     if (!producto || NombreRepetido(nombres, producto->nombre)) {
       ++omitidos;
       continue;
@@ -314,15 +269,15 @@ void CargarTablaAislamientos(const QString& tabla, ListaCombo& combo) {
 void CargarProductos() {
   Productos.Vaciar();
   const QString ruta = RutaTabla(QStringLiteral("Aislamientos"));
-  const std::shared_ptr<const Tabla> archivo = LeerTabla(ruta);
-  const Tabla& leida = *archivo;
+  const Tabla leida = LeerTabla(ruta);
   if (!leida.leida) {
     AvisarTablaIlegible(ruta);
     return;
   }
   int omitidos = leida.danados;
   QHash<QString, const Producto*> reglasCortadas;
-  for (const auto& r : leida.Cortados()) {
+  for (const QString& registro : leida.registros) {
+    const std::optional<RegistroProducto> r = AnalizarProducto(registro);
     if (!r) {
       ++omitidos;
       continue;
@@ -380,8 +335,8 @@ void CargarRecomendaciones(Producto& producto, const QString& reglas) {
       return campos.size() < 2 ? QStringView() : campos[std::min(k, campos.size()) - 1];
     };
     auto regla = std::make_shared<Recomendacion>();
-    regla->Desde = NumeroDeVista(parte(1).mid(1));
-    regla->Hasta = NumeroDeVista(parte(2));
+    regla->Desde = NumeroDeTabla(parte(1).mid(1));
+    regla->Hasta = NumeroDeTabla(parte(2));
     if (item.startsWith(QLatin1Char('E'))) {
       regla->Tipo = kTipoEquipo;
     } else {
@@ -402,7 +357,7 @@ void CargarRecomendaciones(Producto& producto, const QString& reglas) {
   if (resto.startsWith(QLatin1Char('E'))) {
     auto regla = std::make_shared<Recomendacion>();
     regla->Tipo = kTipoEquipo;
-    regla->Hasta = NumeroDeVista(resto.mid(1));
+    regla->Hasta = NumeroDeTabla(resto.mid(1));
     producto.Recomendaciones.Añadir(std::move(regla));
   } else if (resto.startsWith(QLatin1Char('T'))) {
     auto regla = std::make_shared<Recomendacion>();  // empty comparisons: never matches

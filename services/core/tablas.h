@@ -39,10 +39,10 @@ void CargarProductos();
 // Appends to producto.Recomendaciones the rules of a product record's rule text.
 void CargarRecomendaciones(Producto& producto, const QString& reglas);
 
-// A number as the tables write it: "." as the decimal point whatever the
-// system's regional settings, an optional sign and exponent, blanks around.
-// Anything else (also the empty text and what would overflow) gives 0 and
-// turns `ok` false.
-double NumeroDeTabla(const QString& texto, bool* ok = nullptr);
+// A number as the tables write it, read as every number is (LeerNumeroConPunto):
+// "." as the decimal point whatever the system's regional settings, an optional
+// sign and exponent, blanks around. Anything else (also the empty text and what
+// would overflow) gives 0 and turns `ok` false.
+double NumeroDeTabla(QStringView texto, bool* ok = nullptr);
 
 }  // namespace modNorvik

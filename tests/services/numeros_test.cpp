@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <iomanip>
 #include <limits>
 #include <vector>
@@ -395,41 +394,6 @@ TEST(RedondearEspesorTest, RedondeaComoElValorEscrito) {
         }
       }
     }
-  }
-}
-
-}  // namespace
-
-namespace {
-
-// The quick reader gives exactly what QString::toDouble gives, to the last
-// bit, for every text it takes, and leaves the rest to the general reader.
-TEST(LeerNumeroSimple, TakesPlainNumbersAndReadsThemAsToDouble) {
-  const char* tomados[] = {"0.2744",
-                           "-12.5",
-                           "+7",
-                           "2.224e-7",
-                           "2.224E+07",
-                           "40",
-                           "0.1",
-                           "1.7976931348623157e308",
-                           "00012.50",
-                           "123456789012345678901234567890",
-                           "2.2250738585072014e-308"};
-  for (const char* t : tomados) {
-    const QString texto = QString::fromLatin1(t);
-    const std::optional<double> rapido = LeerNumeroSimple(texto);
-    ASSERT_TRUE(rapido.has_value()) << t;
-    bool ok = false;
-    const double general = texto.toDouble(&ok);
-    ASSERT_TRUE(ok) << t;
-    EXPECT_EQ(std::memcmp(&*rapido, &general, sizeof general), 0) << t;
-  }
-  const char* dejados[] = {"",       " 1",  "1 ",   "12,5",  ".5",  "5.",  "1e",
-                           "1e+",    "--1", "+-1",  "0x10",  "nan", "inf", "1e999",
-                           "1e-400", "0",   "-0.0", "1.2.3", "١٢"};
-  for (const char* t : dejados) {
-    EXPECT_FALSE(LeerNumeroSimple(QString::fromUtf8(t)).has_value()) << t;
   }
 }
 

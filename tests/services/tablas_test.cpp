@@ -76,12 +76,15 @@ TEST(NumeroDeTabla, ReadsDotDecimalsOnly) {
     bool ok;
   } casos[] = {
       {"0.2744", 0.2744, true}, {" -12.5 ", -12.5, true}, {"2.224e-7", 2.224e-7, true},
-      {"40", 40, true},         {"12,5", 0, false},       {"", 0, false},
-      {"abc", 0, false},        {"1e999", 0, false},      {"nan", 0, false},
+      {"40", 40, true},         {"+7", 7, true},          {"0", 0, true},
+      {".5", 0.5, true},        {"5.", 5, true},          {"1E+05", 1e5, true},
+      {"12,5", 0, false},       {"1.000,5", 0, false},    {"", 0, false},
+      {"abc", 0, false},        {"1e", 0, false},         {"1.2.3", 0, false},
+      {"1e999", 0, false},      {"nan", 0, false},        {"inf", 0, false},
   };
   for (const auto& c : casos) {
     bool ok = !c.ok;
-    EXPECT_DOUBLE_EQ(modNorvik::NumeroDeTabla(c.texto, &ok), c.valor) << c.texto;
+    EXPECT_DOUBLE_EQ(modNorvik::NumeroDeTabla(QString::fromUtf8(c.texto), &ok), c.valor) << c.texto;
     EXPECT_EQ(ok, c.ok) << c.texto;
   }
 }

@@ -1,3 +1,0 @@
-#include "services/core/iteracion.h"
-
-bool ContinuarIteracion = false;
