@@ -31,10 +31,10 @@ double ResistenciaAislamientoVasija(const CalculosEquipos& clc, const Vasija& v)
   switch (v.forma) {
     case Forma::Prisma: return Dividir(e, lambda);
     case Forma::Cilindro:
-      return Dividir(Logaritmo(Dividir(clc.De, clc.Di())), kDosPiVasija * lambda);
+      return Dividir(Logaritmo(Dividir(clc.De, clc.Di())), 2 * kPi * lambda);
     case Forma::Esfera: {
       const double D = v.Diametro;
-      return Dividir(Dividir(1, D) - Dividir(1, D + 2 * e), kDosPiVasija * lambda);
+      return Dividir(Dividir(1, D) - Dividir(1, D + 2 * e), 2 * kPi * lambda);
     }
   }
   return 0;
@@ -44,8 +44,8 @@ double ResistenciaAislamientoVasija(const CalculosEquipos& clc, const Vasija& v)
 double ResistenciaInteriorVasija(const CalculosEquipos& clc, const Vasija& v) {
   switch (v.forma) {
     case Forma::Prisma: return Inversa(clc.Hi);
-    case Forma::Cilindro: return Inversa(clc.Hi * kPiVasija * clc.Di());
-    case Forma::Esfera: return Inversa(kPiVasija * v.Diametro * v.Diametro * clc.Hi);
+    case Forma::Cilindro: return Inversa(clc.Hi * kPi * clc.Di());
+    case Forma::Esfera: return Inversa(kPi * v.Diametro * v.Diametro * clc.Hi);
   }
   return 0;
 }
@@ -54,10 +54,10 @@ double ResistenciaInteriorVasija(const CalculosEquipos& clc, const Vasija& v) {
 double ResistenciaPelicula(const CalculosEquipos& clc, const Vasija& v, double He) {
   switch (v.forma) {
     case Forma::Prisma: return Dividir(1, He);
-    case Forma::Cilindro: return Dividir(1, He * kPiVasija * clc.De);
+    case Forma::Cilindro: return Dividir(1, He * kPi * clc.De);
     case Forma::Esfera: {
       const double Ds = v.Diametro + 2 * clc.Espesor();
-      return Dividir(1, kPiVasija * Ds * Ds * He);
+      return Dividir(1, kPi * Ds * Ds * He);
     }
   }
   return 0;
@@ -147,7 +147,7 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
       const double De = clc.De;
       const double lateral = v.Altura * Dividir(dT, R);
       const double extremo =
-          kPiVasija * De * De / 4 *
+          kPi * De * De / 4 *
           Dividir(dT, Inversa(clc.Hi) + Dividir(clc.Espesor(), clc.Lambda) + Dividir(1, He));
       // A horizontal cylinder stands clear of the floor whatever a file says of its box.
       flujo = v.BaseApoyada() && v.Vertical ? lateral + extremo + kBaseCilindro * clc.Di()

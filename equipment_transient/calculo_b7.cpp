@@ -46,10 +46,10 @@ AreaPolinomica PolinomioArea(const Vasija& v) {
     case Forma::Prisma: return {0, v.BaseApoyada() ? 20.0 : 24.0, a0};
     case Forma::Cilindro: {
       const double extremos = v.BaseApoyada() ? 1 : 2;
-      return {extremos * kPiVasija, extremos * kPiVasija * v.Diametro + 2 * kPiVasija * v.Altura,
+      return {extremos * kPi, extremos * kPi * v.Diametro + 2 * kPi * v.Altura,
               a0};
     }
-    case Forma::Esfera: return {4 * kPiVasija, 4 * kPiVasija * v.Diametro, a0};
+    case Forma::Esfera: return {4 * kPi, 4 * kPi * v.Diametro, a0};
   }
   return {0, 0, a0};
 }

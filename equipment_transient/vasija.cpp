@@ -61,8 +61,8 @@ double DiferenciaSuperficie(const CalculosEquipos& clc) {
 double Vasija::Volumen() const {
   switch (forma) {
     case Forma::Prisma: return Lado1 * Lado2 * Altura;
-    case Forma::Cilindro: return kPiVasija * Diametro * Diametro / 4 * Altura;
-    case Forma::Esfera: return kPiVasija * Cubo(Diametro) / 6;
+    case Forma::Cilindro: return kPi * Diametro * Diametro / 4 * Altura;
+    case Forma::Esfera: return kPi * Cubo(Diametro) / 6;
   }
   return 0;
 }
@@ -121,15 +121,15 @@ double AreaVasija(const Vasija& v, double e) {
     case Forma::Cilindro: return AreaCilindro(v, v.Diametro + 2 * e);
     case Forma::Esfera: {
       const double Ds = v.Diametro + 2 * e;
-      return kPiVasija * Ds * Ds;
+      return kPi * Ds * Ds;
     }
   }
   return 0;
 }
 
 double AreaCilindro(const Vasija& v, double De) {
-  const double extremo = kPiVasija * De * De / 4;
-  const double lado = kPiVasija * De * v.Altura;
+  const double extremo = kPi * De * De / 4;
+  const double lado = kPi * De * v.Altura;
   return v.BaseApoyada() ? extremo + lado : lado + 2 * extremo;
 }
 

@@ -33,8 +33,6 @@ struct Vasija {
   double Volumen() const;
 };
 
-inline constexpr double kPiVasija = 3.1415926;
-inline constexpr double kDosPiVasija = 6.2831852;
 
 // The coefficients of free convection indoors of a vertical face and of a horizontal one.
 struct ParConveccion {

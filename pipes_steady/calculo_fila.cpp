@@ -17,7 +17,6 @@ double DiametroEnMilimetros(double valor, const QString& textoUnidad) {
 }
 
 namespace {
-constexpr double kPi = 3.1415926;
 }  // namespace
 
 std::optional<double> PasoSuperficieTuberia(CalculosTuberias& clc) {

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kPi = 3.1415926;
-constexpr double kDosPi = 6.2831852;
 constexpr double kTemperaturaInicial = 60;   // ºC: start, conductivity and cap of the surface
 constexpr double kEspesorMinimo = 0.000001;  // m: "no insulation" is a bare pipe
 constexpr double kJulioPorHora = 3.6;        // kJ per W·h
@@ -31,7 +29,7 @@ double LogaritmoAislamiento(double De, double Dpe) {
   return Logaritmo(Dividir(De, Dpe));
 }
 double ResistenciaAislamientoCon(double logaritmo, double Lambda) {
-  return Dividir(logaritmo, kDosPi * Lambda);
+  return Dividir(logaritmo, 2 * kPi * Lambda);
 }
 double ResistenciaAislamiento(double De, double Dpe, double Lambda) {
   return ResistenciaAislamientoCon(LogaritmoAislamiento(De, Dpe), Lambda);

@@ -47,7 +47,7 @@ double PendienteLogaritmica(const ModeloEnterrado& m, double De) {
   } else if (m.LambdaC != 0) {
     d -= 1 / m.LambdaC;
   }
-  return d / kDosPiEnterrada;
+  return d / (2 * kPi);
 }
 
 // Where the balance k, found at mm, reaches 0 (mm, fractional) if it runs on

@@ -63,13 +63,13 @@ CalculosEquipos Cargado(const EntradaB6& e) {
 
 // The flow through one insulated end face of the cylinder the engine holds.
 double Extremo(const CalculosEquipos& clc, double dT) {
-  return 3.1415926 * clc.De * clc.De / 4 * dT / (clc.Espesor() / clc.Lambda + 1 / clc.He);
+  return kPi * clc.De * clc.De / 4 * dT / (clc.Espesor() / clc.Lambda + 1 / clc.He);
 }
 
 // The cylinder's lateral flow over its height H, hi neglected.
 double Lateral(const CalculosEquipos& clc, double Di, double H, double dT) {
   const double R =
-      std::log(clc.De / Di) / (6.2831852 * clc.Lambda) + 1 / (clc.He * 3.1415926 * clc.De);
+      std::log(clc.De / Di) / (2 * kPi * clc.Lambda) + 1 / (clc.He * kPi * clc.De);
   return H * dT / R;
 }
 

@@ -239,7 +239,7 @@ TEST(VasijasB7B8, CasosDeReferencia) {
          e.vasija = Cilindro(2, 3);
          return Ocho(0, 0, e).Volumen;
        },
-       3 * 3.1415926, 1e-9},
+       3 * kPi, 1e-9},
       // A ticked base counts one end face whatever the orientation.
       {"B8 horizontal cylinder 2 x 3 on the floor with 50 mm: A",
        [] {
@@ -247,7 +247,7 @@ TEST(VasijasB7B8, CasosDeReferencia) {
          e.vasija = Cilindro(2, 3, false, true);
          return Ocho(0, 0, e).AreaIntercambio;
        },
-       3.1415926 * 2.1 * 3 + 3.1415926 * 2.1 * 2.1 / 4, 1e-9},
+       kPi * 2.1 * 3 + kPi * 2.1 * 2.1 / 4, 1e-9},
       {"B8 horizontal cylinder 2 x 3: cooling on the floor against clear of it",
        [] {
          EntradaB8 e = EntradaOcho();
@@ -256,8 +256,8 @@ TEST(VasijasB7B8, CasosDeReferencia) {
          e.vasija.Base = false;
          return suelo / Ocho(0, 0, e).HorasEnfriamiento;
        },
-       (3.1415926 * 2.1 * 3 + 3.1415926 * 2.1 * 2.1 / 2) /
-           (3.1415926 * 2.1 * 3 + 3.1415926 * 2.1 * 2.1 / 4),
+       (kPi * 2.1 * 3 + kPi * 2.1 * 2.1 / 2) /
+           (kPi * 2.1 * 3 + kPi * 2.1 * 2.1 / 4),
        1e-9},
       {"B7 horizontal cylinder 2 x 3 on the floor: A at its thickness",
        [] {
@@ -265,7 +265,7 @@ TEST(VasijasB7B8, CasosDeReferencia) {
          CalculosEquipos clc;
          const ResultadoEspesorVasija r = CalcularEspesorB7(clc, e, 0, 0, nullptr);
          const double De = 2 + 2 * r.Espesor;
-         return r.Estado.AreaIntercambio / (3.1415926 * De * 3 + 3.1415926 * De * De / 4);
+         return r.Estado.AreaIntercambio / (kPi * De * 3 + kPi * De * De / 4);
        },
        1, 1e-9},
       {"B8 sphere 2 with 100 mm: A",
@@ -275,7 +275,7 @@ TEST(VasijasB7B8, CasosDeReferencia) {
          e.Espesor = 100;
          return Ocho(0, 0, e).AreaIntercambio;
        },
-       3.1415926 * 2.2 * 2.2, 1e-9},
+       kPi * 2.2 * 2.2, 1e-9},
       {"rounding 41.3 mm", [] { return double(modFunciones::RedondearEspesor(41.3, false, 30)); },
        50, 0},
       {"rounding 40 mm", [] { return double(modFunciones::RedondearEspesor(40, false, 30)); }, 40,

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr double kPi = 3.1415926;
 
 // The product coefficient A (with B = 0) that gives the conductivity lambda
 // for a surface at 60 ºC and a liquid at ti.
@@ -93,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       0.04, 1e-12},
         CasoEnunciado{"ln(De/Dpe) del flujo de congelacion",
-                      [] { return 10 * 6.2831852 * 0.04 / Fila(Agua()).Qf; }, 0.62855, 5e-6},
+                      [] { return 10 * 2 * kPi * 0.04 / Fila(Agua()).Qf; }, 0.62855, 5e-6},
         CasoEnunciado{"Qf", [] { return Fila(Agua()).Qf; }, 3.9985, 5e-5},
         CasoEnunciado{"Qf queda en el motor",
                       [] {

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr double kDosPi = 6.2831852;
 
 EntradaA12 Entrada(double calibre = 100, double temperaturaI = 80, double perdidas = 30) {
   EntradaA12 e = prueba::Enterrada<EntradaA12>();
@@ -51,13 +50,13 @@ struct Balance {
   }
   double operator()(double mm) const {
     const double de = De(mm);
-    double r = std::log(de / Di()) / (kDosPi * Landa());
+    double r = std::log(de / Di()) / (2 * kPi * Landa());
     double visto = de;
     if (e.Cajeado) {
       visto = e.DiEq / 1000 * 1.073;
-      r += std::log(visto / de) / (kDosPi * e.CondC);
+      r += std::log(visto / de) / (2 * kPi * e.CondC);
     }
-    r += std::acosh(2 * e.Profundidad / visto) / (kDosPi * e.Conductividad);
+    r += std::acosh(2 * e.Profundidad / visto) / (2 * kPi * e.Conductividad);
     return std::fabs(e.TemperaturaI - e.TemperaturaST) / objetivo - r;
   }
 };
