@@ -1,7 +1,6 @@
 #include "equipment_transient/calculo_b6.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 
@@ -70,12 +69,11 @@ QString TextoCaidaB6(double caida) {
 }
 
 ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
-                                         double porcentajePerdidas, MemoriaB6* memoria) {
+                                         double porcentajePerdidas) {
   ResultadoConductancia r;
   const double TI = clc.TemperaturaI();
   const double TA = clc.TemperaturaA();
   const double dT = TI - TA;
-  const MemoriaVasija::Clave clave = ClaveVasija(clc, v, 0, 0);
   clc.TemperaturaSE(kSuperficieInicialVasija);
 
   // The resistances no surface temperature changes: the insulation's and
@@ -86,14 +84,14 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
     if (!fija) fija = ResistenciaAislamientoVasija(clc, v) + ResistenciaInteriorVasija(clc, v);
     return *fija;
   };
-  auto pasar = [&](double T, const double* conocido) {
+  auto pasar = [&](double T) {
     clc.TemperaturaSE(T);
-    const std::optional<double> He = conocido ? *conocido : HeVasija(clc, v, nullptr);
+    const std::optional<double> He = HeVasija(clc, v, nullptr);
     if (!He) return PasoSuperficie::FalloMotor();
     clc.He = *He;
     const double Rf = ResistenciaPelicula(clc, v, *He);
     const double R = Rf + resistenciaFija();
-    return PasoSuperficie::De(TA + dT * Dividir(Rf, R), *He, *He);
+    return PasoSuperficie::De(TA + dT * Dividir(Rf, R), *He);
   };
   OpcionesSuperficie o = OpcionesSuperficie::Acelerada(
       kSuperficieInicialVasija, v.forma == Forma::Prisma ? kToleranciaPrisma : kToleranciaOtras, TA,
@@ -101,8 +99,8 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
   // Where the still-air coefficient changes form the balance jumps: an
   // answer there takes two passes once bracketed, not dozens.
   o.Salto = SaltoCoeficienteVasija(clc, v);
-  // A search of its own starts at the surface a typical coefficient gives,
-  // far nearer the answer than the engine's 60 ºC. It starts at 60 ºC where
+  // The row's search starts at the surface a typical coefficient gives, far
+  // nearer the answer than the engine's 60 ºC. It starts at 60 ºC where
   // that is the ambient (the first pass then fails, as the user is told) or
   // where the resistances cannot be worked out (the passes report it in
   // their order).
@@ -114,8 +112,7 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
     } catch (const ErrorEjecucion&) {
     }
   }
-  const ResultadoSuperficie s =
-      ResolverTemperaturaSuperficie(pasar, o, memoria ? &memoria->Superficies : nullptr, clave);
+  const ResultadoSuperficie s = ResolverTemperaturaSuperficie(pasar, o);
   r.Estado.Pasadas = s.Pasadas;
   if (s.Estado != EstadoSuperficie::Convergido) {
     r.Fallo = s.Estado == EstadoSuperficie::FalloMotor ? FalloFila::Motor : FalloFila::SinSolucion;
@@ -168,45 +165,23 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
 }
 
 ResultadoCaida CalcularCaidaB6(CalculosEquipos& clc, const EntradaB6& e, int fila,
-                               double porcentajePerdidas, EtiquetaLanda* landa,
-                               MemoriaB6* memoria) {
+                               double porcentajePerdidas, EtiquetaLanda* landa) {
   ResultadoCaida r;
   try {
     CargarMotorVasija(clc, e);
-    // What the conductivity reads: the product and the temperatures it is
-    // taken between.
-    const std::array<double, 4> lectura{e.A, e.B, clc.TemperaturaSE(), clc.TemperaturaI()};
-    const std::optional<double> ley =
-        memoria && fila == 1 ? memoria->Ley.Para(lectura) : std::nullopt;
-    const std::optional<double> lambda2 =
-        memoria && fila == 2 ? memoria->Lambda.Para(lectura) : std::nullopt;
-    if (ley) {
-      // Row 1's law at the same temperatures: its label, and the allowance
-      // on it, as the engine makes them.
-      porcentajePerdidas = 0;
-      if (landa) {
-        landa->EscribirLanda(
-            Conductividad::Texto(*ley, clc.TemperaturaSE(), clc.TemperaturaI(), true));
-      }
-      clc.Lambda = Finito(Conductividad::ConAjuste(*ley, clc.TemperaturaI()));
-    } else if (fila < 2) {
+    if (fila < 2) {
       porcentajePerdidas = 0;
       clc.CalcularLambda(e.A, e.B, fila == 1, landa, true);
-      if (memoria && fila == 0) memoria->Ley.Guardar(lectura, clc.Lambda);
-    } else if (lambda2) {
-      // Row 2's, the same for the same reading; the label already shows it.
-      clc.Lambda = *lambda2;
     } else {
       // The conductivity of row 2, worked out again rather than trusted to
       // be left in the engine; the label already shows it.
       clc.CalcularLambda(e.A, e.B, true, nullptr, true);
     }
-    if (memoria && fila >= 1) memoria->Lambda.Guardar(lectura, clc.Lambda);
     const double dT = e.TemperaturaI - e.TemperaturaA;
     // A fluid not warmer than the air does not cool: nothing to iterate.
     if (!(dT > 0) || e.Tiempo == 0) return r;
 
-    const ResultadoConductancia c = ConductanciaVasija(clc, e.vasija, porcentajePerdidas, memoria);
+    const ResultadoConductancia c = ConductanciaVasija(clc, e.vasija, porcentajePerdidas);
     r.Estado = c.Estado;
     if (!c.Exito()) {
       static_cast<ResultadoFila&>(r) = c;

@@ -93,7 +93,6 @@ EntradaB7 frmCalculoB7::LeerEntrada() const {
 }
 
 ResultadoFila frmCalculoB7::CalcularFilaEquipo(int fila) {
-  if (fila == 0) memoria_ = {};
   if (ResultadoFila previo = ComprobarFila(); !previo.Exito()) return previo;
   if (ResultadoFila medidas = ComprobarMedidasB7(forma_ ? forma_->LeerVasija() : Vasija{});
       !medidas.Exito())
@@ -104,7 +103,7 @@ ResultadoFila frmCalculoB7::CalcularFilaEquipo(int fila) {
     r = EjecutarFila<ResultadoEspesorVasija>([&] { return BuscarCilindro(LeerEntrada(), fila); });
   } else {
     r = EjecutarFila<ResultadoEspesorVasija>([&] {
-      return CalcularEspesorB7(clc_, LeerEntrada(), fila, porcentaje, this, {}, &memoria_);
+      return CalcularEspesorB7(clc_, LeerEntrada(), fila, porcentaje, this);
     });
   }
   if (!r.Exito()) return r;
@@ -135,8 +134,7 @@ ResultadoEspesorVasija frmCalculoB7::BuscarCilindro(EntradaB7 e, int fila) {
       [this] {
         QCoreApplication::processEvents();
         return vigilante_.Iterando();
-      },
-      &memoria_);
+      });
 }
 
 void frmCalculoB7::AlAgotarseVigilante() {

@@ -133,29 +133,6 @@ double AreaCilindro(const Vasija& v, double De) {
   return v.BaseApoyada() ? extremo + lado : lado + 2 * extremo;
 }
 
-MemoriaVasija::Clave ClaveVasija(const CalculosEquipos& clc, const Vasija& v, double propia1,
-                                 double propia2) {
-  return {static_cast<double>(v.forma),
-          v.Altura,
-          v.Lado1,
-          v.Lado2,
-          v.Diametro,
-          v.Vertical ? 1.0 : 0.0,
-          v.BaseApoyada() ? 1.0 : 0.0,
-          clc.TemperaturaI(),
-          clc.TemperaturaA(),
-          clc.Velocidad,
-          static_cast<double>(clc.Situacion),
-          static_cast<double>(clc.Orientacion),
-          clc.Espesor(),
-          clc.Di(),
-          clc.Epsilon(),
-          clc.Hi,
-          clc.Lambda,
-          propia1,
-          propia2};
-}
-
 // ---------------------------------------------------------------------------
 
 ReglaBase AlCambiarBase(bool marcada, const QString& textoForma, const QString& textoOrientacion,

@@ -268,9 +268,9 @@ TEST(CaidaB6, SaltoDelCoeficiente) {
   }
 }
 
-// The rows of one "&Calcular" share their memory as the window does: row 2's
-// search starts where row 1's ended and settles where row 2 alone does, row 3
-// takes row 2's search and adds its percentage to the flow.
+// The rows of one "&Calcular" on one engine, as the window runs them: row 2
+// gives what it gives alone, label included; row 3 settles on row 2's
+// surface, the percentage only raising the flow.
 TEST(CaidaB6, FilasDeUnCalculo) {
   std::vector<std::pair<const char*, EntradaB6>> casos;
   for (Forma f : kFormas) casos.emplace_back("forma", Entrada(f));
@@ -278,41 +278,29 @@ TEST(CaidaB6, FilasDeUnCalculo) {
   for (const auto& [nombre, e] : casos) {
     SCOPED_TRACE(std::string(nombre) + " " + std::to_string(static_cast<int>(e.vasija.forma)));
     CalculosEquipos clc;
-    MemoriaB6 memoria;
-    const ResultadoCaida r1 = CalcularCaidaB6(clc, e, 0, 0, nullptr, &memoria);
+    const ResultadoCaida r1 = CalcularCaidaB6(clc, e, 0, 0, nullptr);
     Etiqueta landa2;
-    const ResultadoCaida r2 = CalcularCaidaB6(clc, e, 1, 0, &landa2, &memoria);
+    const ResultadoCaida r2 = CalcularCaidaB6(clc, e, 1, 0, &landa2);
     const double He2 = clc.He;
-    // Row 2's conductivity, taken from row 1's law, and its label are those
-    // of row 2 alone.
     CalculosEquipos otro;
     Etiqueta landaSola2;
-    CalcularCaidaB6(otro, e, 1, 0, &landaSola2, nullptr);
+    CalcularCaidaB6(otro, e, 1, 0, &landaSola2);
     EXPECT_EQ(clc.Lambda, otro.Lambda);
     EXPECT_EQ(landa2.Texto, landaSola2.Texto);
     EXPECT_FALSE(landa2.Texto.isEmpty());
-    const ResultadoCaida r3 = CalcularCaidaB6(clc, e, 2, 25, nullptr, &memoria);
+    const ResultadoCaida r3 = CalcularCaidaB6(clc, e, 2, 25, nullptr);
     ASSERT_TRUE(r1.Exito() && r2.Exito() && r3.Exito());
     const ResultadoCaida sola2 = Fila(e, 1);
-    EXPECT_NEAR(r2.Estado.TemperaturaSuperficie, sola2.Estado.TemperaturaSuperficie, 2e-5);
-    EXPECT_NEAR(r2.Caida, sola2.Caida, 1e-3);
-    EXPECT_LE(r2.Estado.Pasadas, 4);
+    EXPECT_EQ(r2.Estado.TemperaturaSuperficie, sola2.Estado.TemperaturaSuperficie);
+    EXPECT_EQ(r2.Caida, sola2.Caida);
+    // Each row searches on its own.
     if (std::string(nombre) == "forma") {
-      EXPECT_LE(r1.Estado.Pasadas, 5);
+      for (const ResultadoCaida* r : {&r1, &r2, &r3}) EXPECT_LE(r->Estado.Pasadas, 5);
     }
-    EXPECT_EQ(r3.Estado.Pasadas, 0);
     EXPECT_EQ(r3.Estado.TemperaturaSuperficie, r2.Estado.TemperaturaSuperficie);
     EXPECT_DOUBLE_EQ(r3.Estado.FlujoCalor, r2.Estado.FlujoCalor * 1.25);
     EXPECT_DOUBLE_EQ(r3.Estado.UA, r2.Estado.UA * 1.25);
     EXPECT_EQ(clc.He, He2);
-    // Another vessel in the same memory does not take row 2's search.
-    EntradaB6 otra = e;
-    otra.vasija.Altura *= 2;
-    const ResultadoCaida r4 = CalcularCaidaB6(clc, otra, 2, 25, nullptr, &memoria);
-    const ResultadoCaida sola4 = Fila(otra, 2, 25);
-    ASSERT_TRUE(r4.Exito());
-    EXPECT_GT(r4.Estado.Pasadas, 0);
-    EXPECT_NEAR(r4.Caida, sola4.Caida, 1e-3);
   }
 }
 

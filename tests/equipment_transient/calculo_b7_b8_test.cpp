@@ -457,15 +457,13 @@ struct LandaAnotada : EtiquetaLanda {
   void EscribirLanda(const QString& t) override { texto = t; }
 };
 
-// Rows that share what they work out alike (conductivity, conductance,
-// searches) show what each row worked out on its own shows, label included,
-// also when the memory outlives an input that changes what those values read.
-TEST(EspesorB7, FilasConMemoriaComoSolas) {
+// Rows on one engine, as the window runs them, show what each row on its own
+// shows, label included, also after an earlier calculation with other inputs.
+TEST(EspesorB7, FilasDeUnMotorComoSolas) {
   EntradaB7 otra = EntradaSiete(Esfera(2));
   otra.TemperaturaI = 95;
   otra.A *= 1.1;
   otra.Caida = 4;
-  MemoriaB7 memoria;
   CalculosEquipos juntas;
   for (const EntradaB7& e : {EntradaSiete(Esfera(2)), otra}) {
     for (int fila = 0; fila < 3; ++fila) {
@@ -473,7 +471,7 @@ TEST(EspesorB7, FilasConMemoriaComoSolas) {
       const double porcentaje = fila == 2 ? 20 : 0;
       LandaAnotada landaJuntas, landaSola;
       const ResultadoEspesorVasija r =
-          CalcularEspesorB7(juntas, e, fila, porcentaje, &landaJuntas, {}, &memoria);
+          CalcularEspesorB7(juntas, e, fila, porcentaje, &landaJuntas);
       CalculosEquipos clc;
       const ResultadoEspesorVasija sola = CalcularEspesorB7(clc, e, fila, porcentaje, &landaSola);
       ASSERT_TRUE(r.Exito() && sola.Exito());
@@ -482,7 +480,7 @@ TEST(EspesorB7, FilasConMemoriaComoSolas) {
       EXPECT_EQ(juntas.Lambda, clc.Lambda);
       EXPECT_EQ(r.Estado.UA, sola.Estado.UA);
       EXPECT_EQ(r.EspesorEstandar, sola.EspesorEstandar);
-      EXPECT_NEAR(r.Espesor, sola.Espesor, 1e-6 * sola.Espesor);
+      EXPECT_EQ(r.Espesor, sola.Espesor);
     }
   }
 }
