@@ -127,8 +127,9 @@ TEST(EspesorA12, CoincideConElPrimerMilimetroQueCumpleSobreUnaRejilla) {
       ASSERT_TRUE(r.Exito()) << nombre << " fallo " << static_cast<int>(r.Fallo);
       EXPECT_EQ(r.Exacto, esperado) << nombre;
       EXPECT_EQ(r.Estandar, modFunciones::RedondearEspesor(esperado, true, 30)) << nombre;
-      // The estimates of the crossing find it in a few passes.
-      EXPECT_LE(r.Pasadas, 6) << nombre;
+      // The first thickness, the two next to the peak, then one halving of
+      // the millimetres within reach (fewer than 1000·H) per pass.
+      EXPECT_LE(r.Pasadas, 3 + std::ceil(std::log2(1000 * c.profundidad))) << nombre;
       if (esperado > 10) {
         const double raiz = prueba::Biseccion(k, esperado - 1, esperado + 1, 1e-9);
         EXPECT_NEAR(r.Exacto, raiz, 1) << nombre;
