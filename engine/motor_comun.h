@@ -61,6 +61,12 @@ inline double CoeficienteRadiacion(double Cr, double tse, double ta) {
       Cr * (Comprobado::CuartaPotencia(tse) - Comprobado::CuartaPotencia(ta)), tse - ta);
 }
 
+// The losses required less the user's share z (%) of accessory losses: what
+// the insulated pipe or wall itself must let through.
+inline double PerdidasSinPorcentaje(double perdidas, double z) {
+  return perdidas * (1 - z / 100);
+}
+
 namespace Conductividad {
 
 // The products' law: (A x Tm^0.81 + B x Tm³) / 1000 in W/(m·K), Tm in kelvin.

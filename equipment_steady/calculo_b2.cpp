@@ -3,7 +3,7 @@
 #include <cmath>
 
 double PerdidasRequeridasB2(const EntradaB2& e) {
-  return e.IncluyenPerdidas ? (1 - e.PorcentajeUsuario / 100) * e.Perdidas : e.Perdidas;
+  return e.IncluyenPerdidas ? PerdidasSinPorcentaje(e.Perdidas, e.PorcentajeUsuario) : e.Perdidas;
 }
 
 double EspesorExactoB2(double ti, double ta, double q, double he, double rInterior, double lambda) {

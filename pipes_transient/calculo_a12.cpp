@@ -81,12 +81,8 @@ ResultadoA12 CalcularEspesorA12(CalculosTuberias& clc, const EntradaA12& e, int 
     const double DiMm = DiametroEnMilimetros(e.Calibre, e.Unidad);
     clc.Di(DiMm / 1000);
     clc.TemperaturaI(e.TemperaturaI);
-    // The losses typed, less the user's accessory losses when they include
-    // them (lengths in metres on both sides of every ratio); with no losses
-    // defined the requirement stands as typed.
-    const double Ql = conPerdidas
-                          ? Comprobado::Dividir(e.Perdidas, FactorPerdidasUsuario(clc, true))
-                          : e.Perdidas;
+    // The losses typed, less the user's accessory losses when they include them.
+    const double Ql = conPerdidas ? PerdidasSinUsuario(clc, e.Perdidas, true) : e.Perdidas;
     clc.Ql = Ql;
     // Nothing to insulate for.
     if (!(Ql > 0)) return sinSolucion();
