@@ -46,8 +46,7 @@ void Medir(benchmark::State& state, const EntradaB6& e) {
     clc.Limpiar(false);
     pasadas = 0;
     for (int fila = 0; fila < 3; ++fila) {
-      const ResultadoCaida r =
-          CalcularCaidaB6(clc, e, fila, fila == 2 ? 25 : 0, nullptr);
+      const ResultadoCaida r = CalcularCaidaB6(clc, e, fila, fila == 2 ? 25 : 0, nullptr);
       pasadas += r.Estado.Pasadas;
       benchmark::DoNotOptimize(r);
     }

@@ -29,8 +29,7 @@ double ResistenciaAislamientoVasija(const CalculosEquipos& clc, const Vasija& v)
   const double lambda = clc.Lambda;
   switch (v.forma) {
     case Forma::Prisma: return Dividir(e, lambda);
-    case Forma::Cilindro:
-      return Dividir(Logaritmo(Dividir(clc.De, clc.Di())), 2 * kPi * lambda);
+    case Forma::Cilindro: return Dividir(Logaritmo(Dividir(clc.De, clc.Di())), 2 * kPi * lambda);
     case Forma::Esfera: {
       const double D = v.Diametro;
       return Dividir(Dividir(1, D) - Dividir(1, D + 2 * e), 2 * kPi * lambda);

@@ -46,8 +46,7 @@ AreaPolinomica PolinomioArea(const Vasija& v) {
     case Forma::Prisma: return {0, v.BaseApoyada() ? 20.0 : 24.0, a0};
     case Forma::Cilindro: {
       const double extremos = v.BaseApoyada() ? 1 : 2;
-      return {extremos * kPi, extremos * kPi * v.Diametro + 2 * kPi * v.Altura,
-              a0};
+      return {extremos * kPi, extremos * kPi * v.Diametro + 2 * kPi * v.Altura, a0};
     }
     case Forma::Esfera: return {4 * kPi, 4 * kPi * v.Diametro, a0};
   }

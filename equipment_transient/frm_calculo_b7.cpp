@@ -102,9 +102,8 @@ ResultadoFila frmCalculoB7::CalcularFilaEquipo(int fila) {
   if (forma_ && forma_->FormaElegida() == Forma::Cilindro) {
     r = EjecutarFila<ResultadoEspesorVasija>([&] { return BuscarCilindro(LeerEntrada(), fila); });
   } else {
-    r = EjecutarFila<ResultadoEspesorVasija>([&] {
-      return CalcularEspesorB7(clc_, LeerEntrada(), fila, porcentaje, this);
-    });
+    r = EjecutarFila<ResultadoEspesorVasija>(
+        [&] { return CalcularEspesorB7(clc_, LeerEntrada(), fila, porcentaje, this); });
   }
   if (!r.Exito()) return r;
   EscribirEtiqueta(EtiquetaFila(fila), TextoEspesorB7(r.EspesorEstandar));
@@ -129,12 +128,10 @@ ResultadoEspesorVasija frmCalculoB7::BuscarCilindro(EntradaB7 e, int fila) {
     }
   } busqueda(this);
   const double porcentaje = fila == 2 ? clc_.z : 0;
-  return CalcularEspesorB7(
-      clc_, e, fila, porcentaje, this,
-      [this] {
-        QCoreApplication::processEvents();
-        return vigilante_.Iterando();
-      });
+  return CalcularEspesorB7(clc_, e, fila, porcentaje, this, [this] {
+    QCoreApplication::processEvents();
+    return vigilante_.Iterando();
+  });
 }
 
 void frmCalculoB7::AlAgotarseVigilante() {

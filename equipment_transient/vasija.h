@@ -32,7 +32,6 @@ struct Vasija {
   double Volumen() const;
 };
 
-
 // The coefficients of free convection indoors of a vertical face and of a horizontal one.
 struct ParConveccion {
   double kt;  // turbulent

@@ -16,8 +16,7 @@ double DiametroEnMilimetros(double valor, const QString& textoUnidad) {
   return textoUnidad == QLatin1String("mm") ? valor : valor * 25.4;
 }
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 std::optional<double> PasoSuperficieTuberia(CalculosTuberias& clc) {
   const double He = clc.CalcularHe(true);

@@ -132,9 +132,8 @@ ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& 
     // The times are worked per metre, but the formulas divide the liquid's
     // heat by the pipe's loss over the whole length: a pipe of no length has no answer.
     if (e.Longitud == 0) throw ErrorEjecucion::DivisionPorCero();
-    r.Enfriamiento =
-        TiempoEnfriamiento(Di, e.Calor, e.Densidad, U, e.TemperaturaI, e.TemperaturaA,
-                           e.TemperaturaCon);
+    r.Enfriamiento = TiempoEnfriamiento(Di, e.Calor, e.Densidad, U, e.TemperaturaI, e.TemperaturaA,
+                                        e.TemperaturaCon);
 
     // Through the insulation alone: neither film counts while the liquid freezes.
     double Qf = Dividir(e.TemperaturaCon - e.TemperaturaA, ResistenciaAislamiento(clc, Dpe));

@@ -38,8 +38,7 @@ ModeloEnterrado ModeloEnterrado::De(const CalculosTuberias& clc, const EntradaEn
 }
 
 double ModeloEnterrado::Aislamiento(double De) const {
-  return Comprobado::Dividir(Comprobado::Logaritmo(Comprobado::Dividir(De, Di)),
-                             2 * kPi * Lambda);
+  return Comprobado::Dividir(Comprobado::Logaritmo(Comprobado::Dividir(De, Di)), 2 * kPi * Lambda);
 }
 
 double ModeloEnterrado::Caja(double De) const {

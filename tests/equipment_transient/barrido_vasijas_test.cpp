@@ -178,8 +178,7 @@ TEST(Barrido, B6B7FilasDeUnCalculo) {
       const ResultadoCaida sola6 = CalcularCaidaB6(otro6, b6, fila, p, nullptr);
       ASSERT_EQ(juntas6.Exito(), sola6.Exito()) << caso;
       if (sola6.Exito()) {
-        EXPECT_EQ(juntas6.Estado.TemperaturaSuperficie, sola6.Estado.TemperaturaSuperficie)
-            << caso;
+        EXPECT_EQ(juntas6.Estado.TemperaturaSuperficie, sola6.Estado.TemperaturaSuperficie) << caso;
         EXPECT_EQ(juntas6.Caida, sola6.Caida) << caso;
       }
       const ResultadoEspesorVasija juntas7 = CalcularEspesorB7(clc7, b7, fila, p, nullptr);

@@ -68,8 +68,7 @@ double Extremo(const CalculosEquipos& clc, double dT) {
 
 // The cylinder's lateral flow over its height H, hi neglected.
 double Lateral(const CalculosEquipos& clc, double Di, double H, double dT) {
-  const double R =
-      std::log(clc.De / Di) / (2 * kPi * clc.Lambda) + 1 / (clc.He * kPi * clc.De);
+  const double R = std::log(clc.De / Di) / (2 * kPi * clc.Lambda) + 1 / (clc.He * kPi * clc.De);
   return H * dT / R;
 }
 
@@ -84,13 +83,15 @@ double AreaPrisma123(bool base) {
   return area;
 }
 
-TEST(CaidaB6, CasosEnunciados) {
+// The reference cases: each figure, what it should be and where that comes from.
+TEST(CaidaB6, CasosDeReferencia) {
   struct Caso {
     const char* nombre;
+    const char* origen;
     std::function<double()> obtenido;
     double esperado;
   } casos[] = {
-      {"interior, 2 m de alto, 2 K: forma turbulenta",
+      {"interior, 2 m de alto, 2 K: forma turbulenta", "the turbulent law: 1.74 x 2^(1/3)",
        [] {
          CalculosEquipos clc;
          clc.TemperaturaSE(22);
@@ -98,7 +99,7 @@ TEST(CaidaB6, CasosEnunciados) {
          return ConveccionVasija(clc, 2, kParVertical);
        },
        1.74 * std::cbrt(2.0)},
-      {"interior, 2 m de alto, 1 K: forma laminar",
+      {"interior, 2 m de alto, 1 K: forma laminar", "the laminar law: 1.32 x (1/2)^(1/4)",
        [] {
          CalculosEquipos clc;
          clc.TemperaturaSE(21);
@@ -106,9 +107,11 @@ TEST(CaidaB6, CasosEnunciados) {
          return ConveccionVasija(clc, 2, kParVertical);
        },
        1.32 * std::pow(0.5, 0.25)},
-      {"prisma libre 1 x 2 x 3 m con 50 mm: área", [] { return AreaPrisma123(false); }, 23.2},
-      {"el mismo apoyado en el suelo: área", [] { return AreaPrisma123(true); }, 21},
-      {"su base añade 1,75 x 6 / 2 W/m²",
+      {"prisma libre 1 x 2 x 3 m con 50 mm: área", "by hand: 18 + 2 x 2 + 24 x 0.05 m²",
+       [] { return AreaPrisma123(false); }, 23.2},
+      {"el mismo apoyado en el suelo: área", "by hand: 18 + 2 + 20 x 0.05 m²",
+       [] { return AreaPrisma123(true); }, 21},
+      {"su base añade 1,75 x 6 / 2 W/m²", "by hand: 1.75 x perimeter / area of the base",
        [] {
          EntradaB6 e = Entrada(Forma::Prisma);
          e.vasija.Base = true;
@@ -118,6 +121,7 @@ TEST(CaidaB6, CasosEnunciados) {
        },
        5.25},
       {"cilindro vertical de 1 m apoyado: su base en vez de su extremo",
+       "the base on the floor: 10.9955741 W per metre of diameter",
        [] {
          EntradaB6 e = Entrada(Forma::Cilindro);
          e.vasija.Base = true;
@@ -126,7 +130,7 @@ TEST(CaidaB6, CasosEnunciados) {
          return c.Estado.FlujoCalor - Lateral(clc, 1, 3, 60) - Extremo(clc, 60);
        },
        10.9955741},
-      {"superficie asentada por encima de 60 ºC: se toma a 60",
+      {"superficie asentada por encima de 60 ºC: se toma a 60", "the calculation's cap at 60 ºC",
        [] {
          EntradaB6 e = Entrada(Forma::Esfera);
          e.TemperaturaI = 600;
@@ -135,7 +139,7 @@ TEST(CaidaB6, CasosEnunciados) {
          return CalcularCaidaB6(clc, e, 0, 0, nullptr).Estado.TemperaturaSuperficie;
        },
        60},
-      {"y su coeficiente se recalcula a 60 ºC",
+      {"y su coeficiente se recalcula a 60 ºC", "the calculation's cap at 60 ºC",
        [] {
          EntradaB6 e = Entrada(Forma::Esfera);
          e.TemperaturaI = 600;
@@ -149,7 +153,7 @@ TEST(CaidaB6, CasosEnunciados) {
          return clc.He - *HeEsfera(a60, e.vasija);
        },
        0},
-      {"\"Sí\" con 0 %: la fila 3 es la fila 2",
+      {"\"Sí\" con 0 %: la fila 3 es la fila 2", "by hand: a share of 0 % adds nothing",
        [] {
          const EntradaB6 e = Entrada(Forma::Prisma);
          CalculosEquipos clc;
@@ -159,7 +163,7 @@ TEST(CaidaB6, CasosEnunciados) {
        0},
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(c.nombre);
+    SCOPED_TRACE(std::string(c.nombre) + " (" + c.origen + ")");
     EXPECT_NEAR(c.obtenido(), c.esperado, 1e-6);
   }
 }

@@ -256,9 +256,7 @@ TEST(VasijasB7B8, CasosDeReferencia) {
          e.vasija.Base = false;
          return suelo / Ocho(0, 0, e).HorasEnfriamiento;
        },
-       (kPi * 2.1 * 3 + kPi * 2.1 * 2.1 / 2) /
-           (kPi * 2.1 * 3 + kPi * 2.1 * 2.1 / 4),
-       1e-9},
+       (kPi * 2.1 * 3 + kPi * 2.1 * 2.1 / 2) / (kPi * 2.1 * 3 + kPi * 2.1 * 2.1 / 4), 1e-9},
       {"B7 horizontal cylinder 2 x 3 on the floor: A at its thickness",
        [] {
          const EntradaB7 e = EntradaSiete(Cilindro(2, 3, false, true));
@@ -470,8 +468,7 @@ TEST(EspesorB7, FilasDeUnMotorComoSolas) {
       SCOPED_TRACE("TI " + std::to_string(e.TemperaturaI) + " fila " + std::to_string(fila));
       const double porcentaje = fila == 2 ? 20 : 0;
       LandaAnotada landaJuntas, landaSola;
-      const ResultadoEspesorVasija r =
-          CalcularEspesorB7(juntas, e, fila, porcentaje, &landaJuntas);
+      const ResultadoEspesorVasija r = CalcularEspesorB7(juntas, e, fila, porcentaje, &landaJuntas);
       CalculosEquipos clc;
       const ResultadoEspesorVasija sola = CalcularEspesorB7(clc, e, fila, porcentaje, &landaSola);
       ASSERT_TRUE(r.Exito() && sola.Exito());

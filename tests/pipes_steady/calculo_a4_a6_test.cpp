@@ -16,7 +16,6 @@
 
 namespace {
 
-
 template <class E>
 E Entrada(double calibre = 100, double espesor = 40) {
   E e;

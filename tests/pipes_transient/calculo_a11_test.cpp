@@ -10,7 +10,6 @@
 
 namespace {
 
-
 // The worked case: 100 mm pipe, 50 mm of insulation, fluid at 80 ºC, soil
 // surface at 10 ºC, soil 1 W/(m·K), buried 1 m deep, no box.
 EntradaA11 Entrada() {

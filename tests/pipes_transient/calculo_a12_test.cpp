@@ -10,7 +10,6 @@
 
 namespace {
 
-
 EntradaA12 Entrada(double calibre = 100, double temperaturaI = 80, double perdidas = 30) {
   EntradaA12 e = prueba::Enterrada<EntradaA12>();
   e.Calibre = calibre;

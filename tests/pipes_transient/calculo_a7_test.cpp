@@ -11,7 +11,6 @@
 
 namespace {
 
-
 // Di 100 mm, L 500 m, TI 80, TF 70, TA 20, 1000 kg/h, cp 4.18, λ 0.04 at the
 // mean of TI and TA.
 EntradaA7 Entrada(double longitud = 500) {

@@ -12,7 +12,6 @@
 
 namespace {
 
-
 // A 100 mm pipe of 10 m full of water at 80 ºC in a 20 ºC room, 10 h.
 EntradaA8 Entrada(double espesor = 40, double tiempo = 10) {
   EntradaA8 e;

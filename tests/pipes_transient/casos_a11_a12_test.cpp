@@ -12,7 +12,6 @@
 
 namespace {
 
-
 // The insulation's conductivity at a mean temperature in ºC.
 double Landa(double media) {
   return Conductividad::Ley(prueba::kA, prueba::kB, media + 273.15);
@@ -98,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // De = Deq = 0.2 m: Rs = ln(10 + √99) / 2π ≈ 0.47639 m·K/W.
         A11("tuberia_de_100", nullptr,
-            70 / (std::log(2.0) / (2 * kPi * kLanda46) + std::log(10 + std::sqrt(99.0)) / (2 * kPi))),
+            70 / (std::log(2.0) / (2 * kPi * kLanda46) +
+                  std::log(10 + std::sqrt(99.0)) / (2 * kPi))),
         A11("ajuste_del_fabricante", nullptr,
             70 / (std::log(2.0) / (2 * kPi * kLanda46 * kAjuste) + Suelo(10)), 2),
         A11(
