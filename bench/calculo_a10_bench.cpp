@@ -40,10 +40,9 @@ void BM_CalculoA10(benchmark::State& state) {
   int pasadas = 0;
   bench::MedirCalculo(state, [&] {
     clc.Limpiar(false);
-    MemoriaA10 memoria;  // the window's, for one "&Calcular"
     pasadas = 0;
     for (FilaA10 fila : {FilaA10::SinPerdidas, FilaA10::Norvik, FilaA10::Usuario}) {
-      const ResultadoTiemposA10 r = CalcularTiemposA10(clc, e, fila, &memoria);
+      const ResultadoTiemposA10 r = CalcularTiemposA10(clc, e, fila);
       pasadas += r.Pasadas;
       benchmark::DoNotOptimize(r);
     }

@@ -44,11 +44,9 @@ void Medir(benchmark::State& state, const EntradaB6& e) {
   int pasadas = 0;
   bench::MedirCalculo(state, [&] {
     clc.Limpiar(false);
-    MemoriaB6 memoria;  // the window's, for one "&Calcular"
     pasadas = 0;
     for (int fila = 0; fila < 3; ++fila) {
-      const ResultadoCaida r =
-          CalcularCaidaB6(clc, e, fila, fila == 2 ? 25 : 0, nullptr, &memoria);
+      const ResultadoCaida r = CalcularCaidaB6(clc, e, fila, fila == 2 ? 25 : 0, nullptr);
       pasadas += r.Estado.Pasadas;
       benchmark::DoNotOptimize(r);
     }

@@ -44,9 +44,8 @@ void BM_CalculoB2(benchmark::State& state) {
   CalculosEquipos clc;
   MedirCalculo(state, [&] {
     clc.Limpiar(false);
-    MemoriaPared memoria;  // the window's, for one "&Calcular"
-    benchmark::DoNotOptimize(CalcularEspesorB2(clc, e, false, nullptr, &memoria));
-    benchmark::DoNotOptimize(CalcularEspesorB2(clc, e, true, nullptr, &memoria));
+    benchmark::DoNotOptimize(CalcularEspesorB2(clc, e, false, nullptr));
+    benchmark::DoNotOptimize(CalcularEspesorB2(clc, e, true, nullptr));
   });
 }
 BENCHMARK(BM_CalculoB2)->Arg(100)->Arg(20000);  // 20000 W/m² cycles by substitution
@@ -57,9 +56,8 @@ void BM_CalculoB4(benchmark::State& state) {
   CalculosEquipos clc;
   MedirCalculo(state, [&] {
     clc.Limpiar(false);
-    MemoriaPared memoria;  // the window's, for one "&Calcular"
-    benchmark::DoNotOptimize(CalcularPerdidasB4(clc, e, false, nullptr, &memoria));
-    benchmark::DoNotOptimize(CalcularPerdidasB4(clc, e, true, nullptr, &memoria));
+    benchmark::DoNotOptimize(CalcularPerdidasB4(clc, e, false, nullptr));
+    benchmark::DoNotOptimize(CalcularPerdidasB4(clc, e, true, nullptr));
   });
 }
 BENCHMARK(BM_CalculoB4);

@@ -51,9 +51,8 @@ void BM_CalculoB7(benchmark::State& state) {
   int pasadas = 0;
   bench::MedirCalculo(state, [&] {
     clc.Limpiar(false);
-    MemoriaB7 memoria;  // the window's, for one "&Calcular"
-    const ResultadoEspesorVasija r0 = CalcularEspesorB7(clc, e, 0, 0, nullptr, {}, &memoria);
-    const ResultadoEspesorVasija r1 = CalcularEspesorB7(clc, e, 1, 0, nullptr, {}, &memoria);
+    const ResultadoEspesorVasija r0 = CalcularEspesorB7(clc, e, 0, 0, nullptr);
+    const ResultadoEspesorVasija r1 = CalcularEspesorB7(clc, e, 1, 0, nullptr);
     benchmark::DoNotOptimize(r0);
     benchmark::DoNotOptimize(r1);
     pasadas = r0.Estado.Pasadas + r1.Estado.Pasadas;

@@ -97,14 +97,9 @@ void CalculosEquipos::CalcularLambda(double A, double B, bool ConAjuste, Etiquet
 double CalculosEquipos::CalcularLanda2(double A, double B, double TempI, double TempSE,
                                        bool Real) const {
   const double tm = (TempI + TempSE) / 2 + 273.15;
-  double lambda;
-  if (tm < 0) {
-    // Powers of the magnitude, given the sign of Tm.
-    lambda = -Potencia(std::abs(tm), 0.81) * A - Cubo(std::abs(tm)) * B;
-  } else {
-    lambda = A * Potencia(tm, 0.81) + B * Cubo(tm);
-  }
-  lambda = lambda / 1000;
+  // The products' law; below absolute zero it takes the magnitude of Tm and
+  // gives the result Tm's sign.
+  double lambda = tm < 0 ? -Conductividad::Ley(A, B, -tm) : Conductividad::Ley(A, B, tm);
   if (Real) lambda = Conductividad::ConAjuste(lambda, TempI);
   return Finito(lambda);
 }

@@ -9,8 +9,6 @@ using namespace Comprobado;
 
 namespace {
 constexpr double kKelvin = 273.15;
-constexpr double kPi = 3.1415926;
-constexpr double kDosPi = 6.2831852;
 
 // 8.9 v^0.9 / d^0.1 with the errors that formula raises, worked as
 // 8.9 (v / (v d)^0.1): one power in place of two. Only a product v d beyond
@@ -155,7 +153,7 @@ double CalculosTuberias::CalcularQl(bool Metros) const {
   // In millimetres the film terms come out a thousandth of their value in
   // metres; scaling the insulation term alike keeps the three in one unit.
   const double escala = Metros ? 1 : 1e3;
-  const double rins = Dividir(Logaritmo(Dividir(De, di_)), escala * kDosPi * Lambda);
+  const double rins = Dividir(Logaritmo(Dividir(De, di_)), escala * 2 * kPi * Lambda);
   double r = 0;
   if (Hi != 0) r += Dividir(1, kPi * Hi * di_);
   r += rins;

@@ -24,7 +24,7 @@ double Ley(double A, double B, double Tm) {
   // The power 0.81 is taken first, as the law is written, so that a negative Tm
   // raises 5 even where its cube would also overflow.
   const double potencia = Comprobado::Potencia(Tm, 0.81);
-  return Comprobado::Finito(A / 1000 * potencia + B / 1000 * Comprobado::Cubo(Tm));
+  return Comprobado::Finito((A * potencia + B * Comprobado::Cubo(Tm)) / 1000);
 }
 
 QString Texto(double lambda, double temperaturaSE, double temperaturaI, bool TempLambdaSE) {

@@ -1,11 +1,15 @@
 #pragma once
-// What the two engines share: the window's conductivity label, the pointer
+// What the two engines share: π, the window's conductivity label, the pointer
 // hook and the conductivity law of the insulation products.
 #include <QString>
 #include <cmath>
 #include <functional>
 
 #include "services/core/error_ejecucion.h"
+
+// π to seven decimals, as every calculation has always taken it (2π as twice
+// this): std::numbers::pi would move results in their last shown digit.
+inline constexpr double kPi = 3.1415926;
 
 // The conductivity label of a calculation window. The engines know no
 // widgets: a window implements this (or hands an adapter) and passes itself.
@@ -55,6 +59,12 @@ inline double CoeficienteRadiacion(double Cr, double tse, double ta) {
   }
   return Comprobado::Dividir(
       Cr * (Comprobado::CuartaPotencia(tse) - Comprobado::CuartaPotencia(ta)), tse - ta);
+}
+
+// The losses required less the user's share z (%) of accessory losses: what
+// the insulated pipe or wall itself must let through.
+inline double PerdidasSinPorcentaje(double perdidas, double z) {
+  return perdidas * (1 - z / 100);
 }
 
 namespace Conductividad {

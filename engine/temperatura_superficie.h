@@ -26,49 +26,29 @@
 // - Every loop is bounded (MaxPasadas, and as many again inside a bracket)
 //   and every pass checked: no solution rather than a guess, no input makes
 //   a window wait. An answer below absolute zero is no solution.
-//
-// MemoriaSuperficie keeps the searches of one calculation for its later
-// rows: a row whose passes read what an earlier row's read takes its answer;
-// any other accelerated search starts where the latest one ended.
 #include <algorithm>
-#include <array>
 #include <cfloat>
 #include <cmath>
-#include <cstddef>
 #include <limits>
-#include <optional>
-#include <type_traits>
-
-#include "engine/valor_compartido.h"
 
 // What one pass makes of a surface temperature. dato: what the pass found on
 // the way (its flow, its coefficient, its thickness), handed back with the
-// answer of the pass that settles. coeficiente: the surface coefficient it
-// worked out, which a later row of the same calculation may take instead of
-// working it out again. asentable: false while something else the pass
-// carries along (another face of the wall) still moves by more than its own
-// tolerance; whoever carries such faces settles them at a bracket's middle.
+// answer of the pass that settles. asentable: false while something else the
+// pass carries along (another face of the wall) still moves by more than its
+// own tolerance; whoever carries such faces settles them at a bracket's middle.
 struct PasoSuperficie {
   enum Estado { Bien, Motor, NoFinito };
   Estado estado = Bien;
   double siguiente = 0;
   double dato = 0;
-  double coeficiente = std::numeric_limits<double>::quiet_NaN();
   bool asentable = true;
 
-  static PasoSuperficie De(double siguiente, double dato = 0,
-                           double coeficiente = std::numeric_limits<double>::quiet_NaN()) {
-    return {std::isfinite(siguiente) ? Bien : NoFinito, siguiente, dato, coeficiente};
+  static PasoSuperficie De(double siguiente, double dato = 0) {
+    return {std::isfinite(siguiente) ? Bien : NoFinito, siguiente, dato};
   }
   static PasoSuperficie FalloMotor() { return {Motor, 0, 0}; }
   // No surface and what the pass works out agree here: no next value.
   static PasoSuperficie SinSiguiente() { return {NoFinito, 0, 0}; }
-};
-
-// A surface temperature and the coefficient a pass worked out there.
-struct CoeficienteConocido {
-  double Temperatura = 0;
-  double Coeficiente = std::numeric_limits<double>::quiet_NaN();
 };
 
 enum class EstadoSuperficie {
@@ -86,10 +66,6 @@ struct ResultadoSuperficie {
   // Dato is that pass's (not so for the middle of a bracket).
   bool DeUnaPasada = false;
   double Dato = 0;
-  // The balance's slope, d(next - T)/dT, between passes far enough apart (0: unknown).
-  double Pendiente = 0;
-  // The last two passes, the latest last.
-  std::array<CoeficienteConocido, 2> Recientes{};
 };
 
 struct OpcionesSuperficie {
@@ -100,16 +76,6 @@ struct OpcionesSuperficie {
   double TemperaturaI = 0;   // fluid, ºC
   // Extrapolate and interpolate instead of plain substitution and halving.
   bool Acelerar = false;
-  // With Acelerar: the balance's slope expected at Inicial (an earlier row's
-  // at its answer), so that the first step is Newton's rather than a plain
-  // substitution. 0, or a slope no balance of this kind has, is ignored.
-  double Pendiente = 0;
-  // With Acelerar: where an earlier row's last passes worked out the surface
-  // coefficient (this row's is the same there). The search starts with a
-  // pass at each, in order, instead of at Inicial, and hands the pass that
-  // coefficient: pasar(T, conocido), conocido null where there is none.
-  std::array<CoeficienteConocido, 2> Conocidos{};
-  int NumeroConocidos = 0;
   // With Acelerar: a surface temperature where the balance may jump (the
   // pass's coefficient changes form there); NaN where there is none.
   double Salto = std::numeric_limits<double>::quiet_NaN();
@@ -126,40 +92,17 @@ struct OpcionesSuperficie {
   }
 };
 
-// A slope the first step may trust: the balance falls as the surface warms,
-// by less than it would were the substitution to overshoot wildly.
-inline bool PendienteUtil(double p) {
-  return p <= -0.01 && p >= -50;
-}
-
 inline constexpr double kCeroAbsoluto = -273.15;
 
 template <class F>
 ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuperficie& o) {
   ResultadoSuperficie r;
   const double tol = o.Tolerancia;
-  double xPrevia = 0, gPrevia = 0;  // the pass before the last, and its next - T
-  double gUltima = 0;
-  const std::size_t conocidos =
-      o.Acelerar ? static_cast<std::size_t>(std::clamp(o.NumeroConocidos, 0, 2)) : 0;
-  // The passes run so far, as an index into Conocidos.
-  auto hechas = [&] { return static_cast<std::size_t>(r.Pasadas); };
+  double gUltima = 0;  // next - T of the latest pass
   auto evaluar = [&](double T) {
-    xPrevia = r.UltimaEvaluada;
-    gPrevia = gUltima;
-    const CoeficienteConocido* c = hechas() < conocidos ? &o.Conocidos[hechas()] : nullptr;
-    const double* conocido =
-        c && T == c->Temperatura && std::isfinite(c->Coeficiente) ? &c->Coeficiente : nullptr;
     ++r.Pasadas;
     r.UltimaEvaluada = T;
-    PasoSuperficie p;
-    if constexpr (std::is_invocable_v<F&, double, const double*>) {
-      p = pasar(T, conocido);
-    } else {
-      p = pasar(T);
-    }
-    r.Recientes = {r.Recientes[1], CoeficienteConocido{T, p.coeficiente}};
-    return p;
+    return pasar(T);
   };
   auto fallar = [&](EstadoSuperficie e) {
     r.Estado = e;
@@ -171,12 +114,9 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
     r.Temperatura = T;
     return r;
   };
-  // The stop test on the pass just run at x. The slope is taken between
-  // passes far enough apart for the rounding of either not to count.
+  // The stop test on the pass just run at x.
   auto asentada = [&](double x, const PasoSuperficie& p) {
     gUltima = p.siguiente - x;
-    if (r.Pasadas >= 2 && std::fabs(x - xPrevia) >= 100 * tol)
-      r.Pendiente = (gUltima - gPrevia) / (x - xPrevia);
     return std::fabs(gUltima) <= tol && p.asentable;
   };
   auto aceptar = [&](const PasoSuperficie& p) {
@@ -193,7 +133,7 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
   const double bajo = std::min(o.TemperaturaA, o.TemperaturaI);
   const double alto = std::max(o.TemperaturaA, o.TemperaturaI);
 
-  double T = conocidos > 0 ? o.Conocidos[0].Temperatura : o.Inicial;
+  double T = o.Inicial;
   double anteriorT = 0;
   double anteriorDif = 0;
   bool hayAnterior = false;
@@ -215,13 +155,11 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
     }
     if (r.Pasadas >= o.MaxPasadas) break;
     double siguiente = p.siguiente;
-    if (hechas() < conocidos) {
-      siguiente = o.Conocidos[hechas()].Temperatura;
-    } else if (o.Acelerar) {
-      const double extrapolada = hayAnterior ? T - dif * (T - anteriorT) / (dif - anteriorDif)
-                                 : PendienteUtil(o.Pendiente) ? T - dif / o.Pendiente
-                                                              : siguiente;
-      if (extrapolada > bajo && extrapolada < alto) siguiente = extrapolada;
+    if (o.Acelerar) {
+      if (hayAnterior) {
+        const double extrapolada = T - dif * (T - anteriorT) / (dif - anteriorDif);
+        if (extrapolada > bajo && extrapolada < alto) siguiente = extrapolada;
+      }
       // A step across the jump tries its far side first: an answer at the
       // jump is then bracketed at once, one beyond it is as near as before.
       if (std::min(T, siguiente) < o.Salto && o.Salto < std::max(T, siguiente)) {
@@ -356,78 +294,4 @@ ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuper
     }
   }
   return acabar((a + b) / 2);
-}
-
-// The searches of one calculation, kept for its later rows, made afresh for
-// each calculation. A row whose passes read exactly what an earlier row's
-// read (the key: every value they take from the inputs and the engine)
-// takes that row's answer without a pass. Any other accelerated search
-// starts where the latest one ended, with its slope: at its last pass, with
-// the coefficient that pass worked out, when the coefficient reads the same
-// (the first NCoeficiente values of the key); otherwise at its answer. Only
-// a search that settled is kept, so a failure is always met, and told,
-// where it happens. The two latest are kept: enough for a third row that
-// repeats the first.
-template <std::size_t N, std::size_t NCoeficiente = N>
-class MemoriaSuperficie {
-  static_assert(NCoeficiente <= N);
-
- public:
-  using Clave = std::array<double, N>;
-
-  // buscar(OpcionesSuperficie) -> ResultadoSuperficie, run only when no kept
-  // search has the key. A search taken from memory reports no passes.
-  template <class Buscar>
-  ResultadoSuperficie Resolver(const Clave& clave, const OpcionesSuperficie& o, Buscar&& buscar) {
-    for (const Guardada& g : guardadas_) {
-      if (g.hay && MismosValores(g.clave.data(), clave.data(), N)) {
-        ResultadoSuperficie r = g.resultado;
-        r.Pasadas = 0;
-        return r;
-      }
-    }
-    OpcionesSuperficie desde = o;
-    if (o.Acelerar && ultima_) {
-      const Guardada& g = guardadas_[*ultima_];
-      const ResultadoSuperficie& u = g.resultado;
-      const bool mismoCoeficiente = MismosValores(g.clave.data(), clave.data(), NCoeficiente) &&
-                                    std::isfinite(u.Recientes[1].Coeficiente);
-      if (mismoCoeficiente) {
-        desde.Conocidos[0] = u.Recientes[1];
-        desde.NumeroConocidos = 1;
-        desde.Pendiente = u.Pendiente;
-      } else if (u.Temperatura > std::min(o.TemperaturaA, o.TemperaturaI) &&
-                 u.Temperatura < std::max(o.TemperaturaA, o.TemperaturaI)) {
-        desde.Inicial = u.Temperatura;
-        desde.Pendiente = u.Pendiente;
-      }
-    }
-    const ResultadoSuperficie r = buscar(desde);
-    if (r.Estado == EstadoSuperficie::Convergido) {
-      const std::size_t i = ultima_ ? 1 - *ultima_ : 0;
-      guardadas_[i] = {true, clave, r};
-      ultima_ = i;
-    }
-    return r;
-  }
-
- private:
-  struct Guardada {
-    bool hay = false;
-    Clave clave{};
-    ResultadoSuperficie resultado;
-  };
-  std::array<Guardada, 2> guardadas_{};
-  std::optional<std::size_t> ultima_;
-};
-
-// The search of a row, through the calculation's memory when the caller keeps one.
-template <class F, std::size_t N, std::size_t NCoeficiente>
-ResultadoSuperficie ResolverTemperaturaSuperficie(
-    F&& pasar, const OpcionesSuperficie& o, MemoriaSuperficie<N, NCoeficiente>* memoria,
-    const typename MemoriaSuperficie<N, NCoeficiente>::Clave& clave) {
-  auto buscar = [&](const OpcionesSuperficie& op) {
-    return ResolverTemperaturaSuperficie(pasar, op);
-  };
-  return memoria ? memoria->Resolver(clave, o, buscar) : buscar(o);
 }

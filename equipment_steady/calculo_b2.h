@@ -4,8 +4,6 @@
 // that gives off that flux is found by the shared solver; the thickness then
 // follows from a closed formula with the surface coefficient at that
 // temperature, or at 60 ºC when the surface would be at 60 ºC or hotter.
-#include <array>
-
 #include "engine/calculos_equipos.h"
 #include "equipment_steady/calculo_pared.h"
 
@@ -44,16 +42,11 @@ inline const QString kTextoFaltanPerdidasB2 =
 // losses are included, so that both rows agree). The user's percentage is
 // checked first when included. landa (may be null) receives the
 // conductivity text. The rounded thickness is left in clc.Espesor (mm).
-// memoria (may be null) is the calculation's: the surface that gives off the
-// flux does not depend on the conductivity, so row 2 takes row 1's.
 ResultadoEspesorB2 CalcularEspesorB2(CalculosEquipos& clc, const EntradaB2& e, bool ConAjuste,
-                                     EtiquetaLanda* landa, MemoriaPared* memoria = nullptr);
+                                     EtiquetaLanda* landa);
 
 // The search's far end: a temperature on the fluid's side of the ambient at
 // which the surface already gives off more than the flux (or the fluid
 // temperature when that is far enough). Leaves the engine's surface
-// temperature changed. probadas (may be null) receives the last two
-// temperatures tried, the far end last, each with the coefficient there (not
-// finite where fewer were tried).
-double ExtremoSuperficieB2(CalculosEquipos& clc, double perdidas,
-                           std::array<CoeficienteConocido, 2>* probadas = nullptr);
+// temperature changed.
+double ExtremoSuperficieB2(CalculosEquipos& clc, double perdidas);

@@ -19,14 +19,6 @@ constexpr double kToleranciaCaraInterior = kToleranciaB3 / 100;
 // (see the passes of CalcularPerfilB3).
 constexpr double kHolguraInterfase = 20 * kToleranciaB3;
 
-// Where the latest settling of the inner face ended, and the slope of its
-// balance there: the next one, for a surface close by, starts with Newton's
-// step from it.
-struct CaraInterior {
-  double T1 = 0;
-  double Pendiente = 0;
-};
-
 // The wall for one outer surface temperature and coefficient, with the
 // resistances of both films (the inner one 0 when neglected).
 struct Pared {
@@ -42,12 +34,13 @@ struct Pared {
 
   // For an interface temperature T2: the inner face, the conductivities and
   // the flux that agree with it. T1 and λ1 depend on each other through the
-  // inner film only; the shared solver settles them.
+  // inner film only; the shared solver settles them, from where the inner
+  // face last settled (T1, left there for the next).
   struct Estado {
     double T1, l1, l2, q;
     double r1, r2;  // the layers' resistances
   };
-  Estado En(double T2, CaraInterior& cara) const {
+  Estado En(double T2, double& T1) const {
     Estado s{TI, 0, 0, 0, 0, 0};
     // The outer layer lies between T2 and T3, which these passes do not move.
     if (dosCapas) {
@@ -55,8 +48,8 @@ struct Pared {
       s.r2 = Dividir(e.Espesor2, s.l2);
     }
     const double exterior = dosCapas ? T2 : T3;
-    auto pasar = [&](double T1) {
-      s.l1 = clc.CalcularLanda2(e.A1, e.B1, T1, exterior, true);
+    auto pasar = [&](double t1) {
+      s.l1 = clc.CalcularLanda2(e.A1, e.B1, t1, exterior, true);
       s.r1 = Dividir(e.Espesor1, s.l1);
       s.q = Dividir(TI - TA, Resistencia(s.r1, s.r2));
       // No film: the inner face is the fluid.
@@ -66,16 +59,14 @@ struct Pared {
       pasar(TI);
       return s;
     }
-    OpcionesSuperficie o = OpcionesSuperficie::Acelerada(cara.T1, kToleranciaCaraInterior, exterior, TI);
+    OpcionesSuperficie o = OpcionesSuperficie::Acelerada(T1, kToleranciaCaraInterior, exterior, TI);
     o.MaxPasadas = kPasadasCaraInterior;
-    o.Pendiente = cara.Pendiente;
     const ResultadoSuperficie r = ResolverTemperaturaSuperficie(pasar, o);
     if (r.Estado == EstadoSuperficie::Convergido) {
       // The middle of a bracket is no pass's next value: its own pass.
       if (!r.DeUnaPasada) pasar(r.Temperatura);
       s.T1 = r.Temperatura;
-      cara.T1 = s.T1;
-      if (PendienteUtil(r.Pendiente)) cara.Pendiente = r.Pendiente;
+      T1 = s.T1;
     } else {
       // No balance between the fluid and the layer's far face: the last
       // pass stands, and its conductivity tells the user what is wrong.
@@ -109,7 +100,7 @@ PerfilB3 CalcularPerfilB3(CalculosEquipos& clc, const EntradaB3& e) {
     }
 
     bool sinCoeficiente = false;
-    CaraInterior cara{TI, 0};
+    double T1 = TI;  // the inner face, from the fluid's temperature
     // The latest outer pass: its coefficient, the interface it gave and the
     // state of the wall there. Its flux crosses every layer and film, so the
     // pass that meets the stop test is the profile itself.
@@ -149,11 +140,11 @@ PerfilB3 CalcularPerfilB3(CalculosEquipos& clc, const EntradaB3& e) {
       if (!coeficiente(T3)) return PasoSuperficie::FalloMotor();
       const Pared pared{clc, e, TI, TA, T3, he, dosCapas};
       if (!dosCapas) {
-        estado = pared.En(T3, cara);
+        estado = pared.En(T3, T1);
         return PasoSuperficie::De(TA + estado.q * pared.rExterior);
       }
       auto interfase = [&](double t2) {
-        estado = pared.En(t2, cara);
+        estado = pared.En(t2, T1);
         return PasoSuperficie::De(interfaseDe(pared));
       };
       double t2 = interfaseInicial(pared);
@@ -168,7 +159,7 @@ PerfilB3 CalcularPerfilB3(CalculosEquipos& clc, const EntradaB3& e) {
         if (!r2.DeUnaPasada) {
           // The middle of a bracket is no pass's next value: its own pass.
           t2 = r2.Temperatura;
-          estado = pared.En(t2, cara);
+          estado = pared.En(t2, T1);
         }
         T2 = interfaseDe(pared);
       }

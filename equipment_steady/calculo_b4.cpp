@@ -3,7 +3,7 @@
 #include <cmath>
 
 ResultadoFlujoB4 CalcularPerdidasB4(CalculosEquipos& clc, const EntradaB4& e, bool ConAjuste,
-                                    EtiquetaLanda* landa, MemoriaPared* memoria) {
+                                    EtiquetaLanda* landa) {
   ResultadoFlujoB4 r;
   try {
     CargarPared(clc, e, e.Velocidad);
@@ -24,13 +24,12 @@ ResultadoFlujoB4 CalcularPerdidasB4(CalculosEquipos& clc, const EntradaB4& e, bo
 
     const double rFija = espesor / r.Lambda + ResistenciaInterior(e);
     auto flujoCon = [&](double he) { return (ti - ta) / (rFija + 1 / he); };
-    auto pasar = [&](double T, const double* conocido) {
-      const double he = conocido ? *conocido : CoeficienteEn(clc, ta, T);
+    auto pasar = [&](double T) {
+      const double he = CoeficienteEn(clc, ta, T);
       if (!CoeficienteValido(he)) return PasoSuperficie::FalloMotor();
-      return PasoSuperficie::De(ta + flujoCon(he) / he, he, he);
+      return PasoSuperficie::De(ta + flujoCon(he) / he, he);
     };
-    const ResultadoSuperficie s = ResolverTemperaturaSuperficie(pasar, OpcionesPared(ta, ti),
-                                                                memoria, ClavePared(clc, rFija));
+    const ResultadoSuperficie s = ResolverTemperaturaSuperficie(pasar, OpcionesPared(ta, ti));
     r.Pasadas = s.Pasadas;
     if (const ResultadoFila f = ResultadoDeSuperficie(s.Estado); !f.Exito()) return ConFallo(r, f);
     r.TemperaturaSuperficie = s.Temperatura;

@@ -21,10 +21,9 @@ struct ResultadoFlujoB4 : ResultadoFila {
 
 // One row (ConAjuste: with the maker's allowance). A fluid at the ambient
 // temperature loses nothing: the flux is 0. landa (may be null) receives the
-// conductivity text. memoria (may be null) is the calculation's: row 2's
-// search starts where row 1's settled.
+// conductivity text.
 ResultadoFlujoB4 CalcularPerdidasB4(CalculosEquipos& clc, const EntradaB4& e, bool ConAjuste,
-                                    EtiquetaLanda* landa, MemoriaPared* memoria = nullptr);
+                                    EtiquetaLanda* landa);
 
 // The user's row: row 2's flux raised by the user's percentage, which is
 // checked first.

@@ -43,17 +43,6 @@ OpcionesSuperficie OpcionesPared(double temperaturaA, double extremo) {
   return o;
 }
 
-MemoriaPared::Clave ClavePared(const CalculosEquipos& clc, double propia) {
-  return {clc.TemperaturaA(),
-          clc.TemperaturaI(),
-          clc.Velocidad,
-          static_cast<double>(clc.Situacion),
-          static_cast<double>(clc.Orientacion),
-          clc.Altura,
-          clc.Epsilon(),
-          propia};
-}
-
 double CoeficienteEn(CalculosEquipos& clc, double ta, double ts) {
   clc.TemperaturaA(ta);
   clc.TemperaturaSE(ts);

@@ -68,11 +68,6 @@ inline constexpr double kTemperaturaInicialPared = 60;  // ºC
 inline constexpr double kToleranciaPared = 0.00001;     // ºC
 inline constexpr int kMaxPasadasPared = 80;
 OpcionesSuperficie OpcionesPared(double temperaturaA, double extremo);
-// The surface searches of one "&Calcular" of a wall window, shared by its
-// rows (see MemoriaSuperficie): the wall as the engine holds it (ClavePared)
-// and what the row's balance adds.
-using MemoriaPared = MemoriaSuperficie<8, 7>;
-MemoriaPared::Clave ClavePared(const CalculosEquipos& clc, double propia);
 // The surface coefficient with the surface at ts and the ambient at ta: the
 // ambient is set again first, so that a pass through the ambient temperature
 // (which the engine nudges 1 ºC) leaves nothing behind for the next.

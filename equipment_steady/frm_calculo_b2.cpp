@@ -46,7 +46,6 @@ bool frmCalculoB2::AntesDeLasFilas() {
 }
 
 ResultadoFila frmCalculoB2::CalcularFilaEquipo(int fila) {
-  if (fila == 0) memoria_ = {};
   EntradaB2 e;
   LeerEntradaPared(e);
   e.Perdidas = Numero(QStringLiteral("txtPerdidas"));
@@ -54,7 +53,7 @@ ResultadoFila frmCalculoB2::CalcularFilaEquipo(int fila) {
   e.PorcentajeUsuario = clc_.z;
   const ResultadoEspesorB2 r = EjecutarFila<ResultadoEspesorB2>([&] {
     CompletarCatalogo(e);
-    return CalcularEspesorB2(clc_, e, fila == 1, this, &memoria_);
+    return CalcularEspesorB2(clc_, e, fila == 1, this);
   });
   if (!r.Exito()) return r;
   EscribirEtiqueta(EtiquetaFila(fila), TextoEspesorEquipo(r.Espesor.Redondeado));

@@ -29,5 +29,4 @@ class frmCalculoB2 : public FrmCalculoEquipo {
 
  private:
   std::unique_ptr<Ui::frmCalculoB2> ui;
-  MemoriaPared memoria_;  // the surface searches of the "&Calcular" under way
 };

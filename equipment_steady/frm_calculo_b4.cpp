@@ -38,7 +38,6 @@ const TablaComprobaciones& frmCalculoB4::Comprobaciones() const {
 }
 
 ResultadoFila frmCalculoB4::CalcularFilaEquipo(int fila) {
-  if (fila == 0) memoria_ = {};
   ResultadoFlujoB4 r;
   if (fila == 2) {
     r = FlujoUsuarioB4(flujoFila2_, clc_.z);
@@ -48,7 +47,7 @@ ResultadoFila frmCalculoB4::CalcularFilaEquipo(int fila) {
     e.Espesor = Numero(QStringLiteral("txtEspesor"));
     r = EjecutarFila<ResultadoFlujoB4>([&] {
       CompletarCatalogo(e);
-      return CalcularPerdidasB4(clc_, e, fila == 1, this, &memoria_);
+      return CalcularPerdidasB4(clc_, e, fila == 1, this);
     });
   }
   if (!r.Exito()) return r;

@@ -28,5 +28,4 @@ class frmCalculoB4 : public FrmCalculoEquipo {
  private:
   std::unique_ptr<Ui::frmCalculoB4> ui;
   double flujoFila2_ = 0;  // W/m², what the user's row raises
-  MemoriaPared memoria_;   // the surface searches of the "&Calcular" under way
 };

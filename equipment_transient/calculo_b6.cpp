@@ -1,7 +1,6 @@
 #include "equipment_transient/calculo_b6.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 
@@ -30,11 +29,10 @@ double ResistenciaAislamientoVasija(const CalculosEquipos& clc, const Vasija& v)
   const double lambda = clc.Lambda;
   switch (v.forma) {
     case Forma::Prisma: return Dividir(e, lambda);
-    case Forma::Cilindro:
-      return Dividir(Logaritmo(Dividir(clc.De, clc.Di())), kDosPiVasija * lambda);
+    case Forma::Cilindro: return Dividir(Logaritmo(Dividir(clc.De, clc.Di())), 2 * kPi * lambda);
     case Forma::Esfera: {
       const double D = v.Diametro;
-      return Dividir(Dividir(1, D) - Dividir(1, D + 2 * e), kDosPiVasija * lambda);
+      return Dividir(Dividir(1, D) - Dividir(1, D + 2 * e), 2 * kPi * lambda);
     }
   }
   return 0;
@@ -44,8 +42,8 @@ double ResistenciaAislamientoVasija(const CalculosEquipos& clc, const Vasija& v)
 double ResistenciaInteriorVasija(const CalculosEquipos& clc, const Vasija& v) {
   switch (v.forma) {
     case Forma::Prisma: return Inversa(clc.Hi);
-    case Forma::Cilindro: return Inversa(clc.Hi * kPiVasija * clc.Di());
-    case Forma::Esfera: return Inversa(kPiVasija * v.Diametro * v.Diametro * clc.Hi);
+    case Forma::Cilindro: return Inversa(clc.Hi * kPi * clc.Di());
+    case Forma::Esfera: return Inversa(kPi * v.Diametro * v.Diametro * clc.Hi);
   }
   return 0;
 }
@@ -54,10 +52,10 @@ double ResistenciaInteriorVasija(const CalculosEquipos& clc, const Vasija& v) {
 double ResistenciaPelicula(const CalculosEquipos& clc, const Vasija& v, double He) {
   switch (v.forma) {
     case Forma::Prisma: return Dividir(1, He);
-    case Forma::Cilindro: return Dividir(1, He * kPiVasija * clc.De);
+    case Forma::Cilindro: return Dividir(1, He * kPi * clc.De);
     case Forma::Esfera: {
       const double Ds = v.Diametro + 2 * clc.Espesor();
-      return Dividir(1, kPiVasija * Ds * Ds * He);
+      return Dividir(1, kPi * Ds * Ds * He);
     }
   }
   return 0;
@@ -70,12 +68,11 @@ QString TextoCaidaB6(double caida) {
 }
 
 ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
-                                         double porcentajePerdidas, MemoriaB6* memoria) {
+                                         double porcentajePerdidas) {
   ResultadoConductancia r;
   const double TI = clc.TemperaturaI();
   const double TA = clc.TemperaturaA();
   const double dT = TI - TA;
-  const MemoriaVasija::Clave clave = ClaveVasija(clc, v, 0, 0);
   clc.TemperaturaSE(kSuperficieInicialVasija);
 
   // The resistances no surface temperature changes: the insulation's and
@@ -86,14 +83,14 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
     if (!fija) fija = ResistenciaAislamientoVasija(clc, v) + ResistenciaInteriorVasija(clc, v);
     return *fija;
   };
-  auto pasar = [&](double T, const double* conocido) {
+  auto pasar = [&](double T) {
     clc.TemperaturaSE(T);
-    const std::optional<double> He = conocido ? *conocido : HeVasija(clc, v, nullptr);
+    const std::optional<double> He = HeVasija(clc, v, nullptr);
     if (!He) return PasoSuperficie::FalloMotor();
     clc.He = *He;
     const double Rf = ResistenciaPelicula(clc, v, *He);
     const double R = Rf + resistenciaFija();
-    return PasoSuperficie::De(TA + dT * Dividir(Rf, R), *He, *He);
+    return PasoSuperficie::De(TA + dT * Dividir(Rf, R), *He);
   };
   OpcionesSuperficie o = OpcionesSuperficie::Acelerada(
       kSuperficieInicialVasija, v.forma == Forma::Prisma ? kToleranciaPrisma : kToleranciaOtras, TA,
@@ -101,8 +98,8 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
   // Where the still-air coefficient changes form the balance jumps: an
   // answer there takes two passes once bracketed, not dozens.
   o.Salto = SaltoCoeficienteVasija(clc, v);
-  // A search of its own starts at the surface a typical coefficient gives,
-  // far nearer the answer than the engine's 60 ºC. It starts at 60 ºC where
+  // The row's search starts at the surface a typical coefficient gives, far
+  // nearer the answer than the engine's 60 ºC. It starts at 60 ºC where
   // that is the ambient (the first pass then fails, as the user is told) or
   // where the resistances cannot be worked out (the passes report it in
   // their order).
@@ -114,8 +111,7 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
     } catch (const ErrorEjecucion&) {
     }
   }
-  const ResultadoSuperficie s =
-      ResolverTemperaturaSuperficie(pasar, o, memoria ? &memoria->Superficies : nullptr, clave);
+  const ResultadoSuperficie s = ResolverTemperaturaSuperficie(pasar, o);
   r.Estado.Pasadas = s.Pasadas;
   if (s.Estado != EstadoSuperficie::Convergido) {
     r.Fallo = s.Estado == EstadoSuperficie::FalloMotor ? FalloFila::Motor : FalloFila::SinSolucion;
@@ -147,7 +143,7 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
       const double De = clc.De;
       const double lateral = v.Altura * Dividir(dT, R);
       const double extremo =
-          kPiVasija * De * De / 4 *
+          kPi * De * De / 4 *
           Dividir(dT, Inversa(clc.Hi) + Dividir(clc.Espesor(), clc.Lambda) + Dividir(1, He));
       // A horizontal cylinder stands clear of the floor whatever a file says of its box.
       flujo = v.BaseApoyada() && v.Vertical ? lateral + extremo + kBaseCilindro * clc.Di()
@@ -168,45 +164,23 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
 }
 
 ResultadoCaida CalcularCaidaB6(CalculosEquipos& clc, const EntradaB6& e, int fila,
-                               double porcentajePerdidas, EtiquetaLanda* landa,
-                               MemoriaB6* memoria) {
+                               double porcentajePerdidas, EtiquetaLanda* landa) {
   ResultadoCaida r;
   try {
     CargarMotorVasija(clc, e);
-    // What the conductivity reads: the product and the temperatures it is
-    // taken between.
-    const std::array<double, 4> lectura{e.A, e.B, clc.TemperaturaSE(), clc.TemperaturaI()};
-    const std::optional<double> ley =
-        memoria && fila == 1 ? memoria->Ley.Para(lectura) : std::nullopt;
-    const std::optional<double> lambda2 =
-        memoria && fila == 2 ? memoria->Lambda.Para(lectura) : std::nullopt;
-    if (ley) {
-      // Row 1's law at the same temperatures: its label, and the allowance
-      // on it, as the engine makes them.
-      porcentajePerdidas = 0;
-      if (landa) {
-        landa->EscribirLanda(
-            Conductividad::Texto(*ley, clc.TemperaturaSE(), clc.TemperaturaI(), true));
-      }
-      clc.Lambda = Finito(Conductividad::ConAjuste(*ley, clc.TemperaturaI()));
-    } else if (fila < 2) {
+    if (fila < 2) {
       porcentajePerdidas = 0;
       clc.CalcularLambda(e.A, e.B, fila == 1, landa, true);
-      if (memoria && fila == 0) memoria->Ley.Guardar(lectura, clc.Lambda);
-    } else if (lambda2) {
-      // Row 2's, the same for the same reading; the label already shows it.
-      clc.Lambda = *lambda2;
     } else {
       // The conductivity of row 2, worked out again rather than trusted to
       // be left in the engine; the label already shows it.
       clc.CalcularLambda(e.A, e.B, true, nullptr, true);
     }
-    if (memoria && fila >= 1) memoria->Lambda.Guardar(lectura, clc.Lambda);
     const double dT = e.TemperaturaI - e.TemperaturaA;
     // A fluid not warmer than the air does not cool: nothing to iterate.
     if (!(dT > 0) || e.Tiempo == 0) return r;
 
-    const ResultadoConductancia c = ConductanciaVasija(clc, e.vasija, porcentajePerdidas, memoria);
+    const ResultadoConductancia c = ConductanciaVasija(clc, e.vasija, porcentajePerdidas);
     r.Estado = c.Estado;
     if (!c.Exito()) {
       static_cast<ResultadoFila&>(r) = c;

@@ -7,7 +7,6 @@
 
 #include "engine/calculos_equipos.h"
 #include "engine/motor_comun.h"
-#include "engine/valor_compartido.h"
 #include "equipment_transient/vasija.h"
 #include "shell/resultado_fila.h"
 
@@ -23,18 +22,6 @@ struct ResultadoCaida : ResultadoFila {
 // The drop's label: "##0.#0" and " ºC ".
 QString TextoCaidaB6(double caida);
 
-// What the rows of one "&Calcular" share, made afresh for each: their
-// surface searches (row 2, another conductivity on the same vessel, starts
-// where row 1's ended; row 3, whose percentage does not enter the balance,
-// takes row 2's), the products' law as row 1 took it (row 2 adds the
-// allowance to it) and the conductivity with the allowance (rows 2 and 3),
-// each with what it read: the product and the temperatures it is taken between.
-struct MemoriaB6 {
-  MemoriaVasija Superficies;
-  ValorCompartido<4> Ley;
-  ValorCompartido<4> Lambda;
-};
-
 // The overall conductance of the vessel, W/K, at the surface temperature the
 // solver settles, with the row's losses percentage. The engine must be loaded
 // and hold the row's conductivity. Fails with FalloFila::Motor when the
@@ -43,14 +30,11 @@ struct MemoriaB6 {
 struct ResultadoConductancia : ResultadoFila {
   EstadoVasija Estado;
 };
-// memoria (may be null) is the calculation's.
 ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
-                                         double porcentajePerdidas, MemoriaB6* memoria = nullptr);
+                                         double porcentajePerdidas);
 
 // One row: fila 0 the product's conductivity, 1 with the maker's allowance,
 // 2 the conductivity of row 2 (already in the engine) with the user's
 // percentage. landa receives the conductivity text of rows 0 and 1.
-// memoria (may be null) is the calculation's, shared by its rows.
 ResultadoCaida CalcularCaidaB6(CalculosEquipos& clc, const EntradaB6& e, int fila,
-                               double porcentajePerdidas, EtiquetaLanda* landa,
-                               MemoriaB6* memoria = nullptr);
+                               double porcentajePerdidas, EtiquetaLanda* landa);

@@ -46,10 +46,9 @@ AreaPolinomica PolinomioArea(const Vasija& v) {
     case Forma::Prisma: return {0, v.BaseApoyada() ? 20.0 : 24.0, a0};
     case Forma::Cilindro: {
       const double extremos = v.BaseApoyada() ? 1 : 2;
-      return {extremos * kPiVasija, extremos * kPiVasija * v.Diametro + 2 * kPiVasija * v.Altura,
-              a0};
+      return {extremos * kPi, extremos * kPi * v.Diametro + 2 * kPi * v.Altura, a0};
     }
-    case Forma::Esfera: return {4 * kPiVasija, 4 * kPiVasija * v.Diametro, a0};
+    case Forma::Esfera: return {4 * kPi, 4 * kPi * v.Diametro, a0};
   }
   return {0, 0, a0};
 }
@@ -86,30 +85,17 @@ std::optional<double> EspesorParaConductancia(const Vasija& v, double conductanc
 
 ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& e, int fila,
                                          double porcentajePerdidas, EtiquetaLanda* landa,
-                                         const std::function<bool()>& alPasar, MemoriaB7* memoria) {
+                                         const std::function<bool()>& alPasar) {
   ResultadoEspesorVasija r;
   try {
     CargarMotorVasija(clc, e);
     clc.Espesor(0);  // every search starts bare
     if (fila < 2) porcentajePerdidas = 0;
-    // The product's conductivity for the engine's surface, the same for every row.
-    clc.Lambda = TomarCompartido(memoria ? &memoria->Landa : nullptr,
-                                 {e.A, e.B, clc.TemperaturaI(), clc.TemperaturaSE()}, [&] {
-                                   clc.CalcularLambda(e.A, e.B, false, nullptr, true);
-                                   return clc.Lambda;
-                                 });
-    if (landa) {
-      landa->EscribirLanda(
-          Conductividad::Texto(clc.Lambda, clc.TemperaturaSE(), clc.TemperaturaI(), true));
-    }
-    // The allowance on the product's conductivity as the engine adds it.
-    if (fila == 1) clc.Lambda = Finito(Conductividad::ConAjuste(clc.Lambda, clc.TemperaturaI()));
+    // The product's conductivity for the engine's surface, with the allowance on row 2.
+    clc.CalcularLambda(e.A, e.B, fila == 1, landa, true);
     const double lambda = clc.Lambda;
     const Vasija& v = e.vasija;
-    const double K = TomarCompartido(
-        memoria ? &memoria->Conductancia : nullptr,
-        {e.Caida, e.TemperaturaI, e.TemperaturaA, e.Tiempo, e.Densidad, e.Calor, v.Volumen()},
-        [&] { return ConductanciaRequerida(e); });
+    const double K = ConductanciaRequerida(e);
     const double TI = e.TemperaturaI;
     const double TA = e.TemperaturaA;
     const double factor = porcentajePerdidas != 0 ? 1 + porcentajePerdidas / 100 : 1;
@@ -123,13 +109,13 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
     constexpr double kNinguno = -1;
     std::vector<double> sinEspesor;
     bool detenida = false;
-    auto pasar = [&](double T, const double* conocido) {
+    auto pasar = [&](double T) {
       if (alPasar && !alPasar()) {
         detenida = true;
         return PasoSuperficie::FalloMotor();
       }
       clc.TemperaturaSE(T);
-      const std::optional<double> He = conocido ? *conocido : HeVasija(clc, v, nullptr);
+      const std::optional<double> He = HeVasija(clc, v, nullptr);
       if (!He) return PasoSuperficie::FalloMotor();
       clc.He = *He;
       const double c = ResistenciaPelicula(clc, *He);
@@ -141,12 +127,11 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
       clc.Espesor(espesor);
       // The user's percentage enters only here, through the surface temperature.
       const double q = Dividir(TI - TA, c + Dividir(espesor, lambda)) * factor;
-      return PasoSuperficie::De(TA + Dividir(q, *He), grosor ? espesor : kNinguno, *He);
+      return PasoSuperficie::De(TA + Dividir(q, *He), grosor ? espesor : kNinguno);
     };
     const OpcionesSuperficie o =
         OpcionesSuperficie::Acelerada(kSuperficieInicialVasija, kTolerancia, TA, TI);
-    const ResultadoSuperficie s = ResolverTemperaturaSuperficie(
-        pasar, o, memoria ? &memoria->Superficies : nullptr, ClaveVasija(clc, v, K, factor));
+    const ResultadoSuperficie s = ResolverTemperaturaSuperficie(pasar, o);
     r.Estado.Pasadas = s.Pasadas;
     if (s.Estado != EstadoSuperficie::Convergido) {
       if (detenida) {

@@ -14,7 +14,6 @@
 
 #include "engine/calculos_equipos.h"
 #include "engine/motor_comun.h"
-#include "engine/valor_compartido.h"
 #include "equipment_transient/vasija.h"
 #include "shell/resultado_fila.h"
 
@@ -55,17 +54,6 @@ double ConductanciaRequerida(const EntradaB7& e);
 std::optional<double> EspesorParaConductancia(const Vasija& v, double conductancia, double c,
                                               double lambda);
 
-// What the rows of one "&Calcular" share: their surface searches (each
-// starts where the row before settled, a row that repeats one takes its
-// answer), and what every row works out alike: the product's conductivity
-// for the engine's surface before row 1's allowance (key: A, B, TI and that
-// surface) and the conductance the drop allows (key: what it reads).
-struct MemoriaB7 {
-  MemoriaVasija Superficies;
-  ValorCompartido<4> Landa;
-  ValorCompartido<7> Conductancia;
-};
-
 // One row: fila 0 the product's conductivity, 1 with the maker's allowance,
 // 2 the product's conductivity with the user's percentage (which moves only
 // the surface temperature). alPasar, when given, runs once per pass of the
@@ -76,8 +64,6 @@ struct MemoriaB7 {
 // conductance, is FalloFila::SinSolucion. A search settled at 60 ºC or warmer
 // is finished at 60 ºC (the sphere: warmer), the thickness worked out once
 // more there for the U of the settled thickness's area.
-// memoria (may be null) is the calculation's, shared by its rows.
 ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& e, int fila,
                                          double porcentajePerdidas, EtiquetaLanda* landa,
-                                         const std::function<bool()>& alPasar = {},
-                                         MemoriaB7* memoria = nullptr);
+                                         const std::function<bool()>& alPasar = {});

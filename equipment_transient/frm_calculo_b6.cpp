@@ -83,7 +83,6 @@ EntradaB6 frmCalculoB6::LeerEntrada() const {
 }
 
 ResultadoFila frmCalculoB6::CalcularFilaEquipo(int fila) {
-  if (fila == 0) memoria_ = {};
   if (Texto(QStringLiteral("cboAislamiento")).trimmed().isEmpty())
     return ResultadoFila::DatosNoValidos(QStringLiteral("Debe indicar un aislamiento"),
                                          QStringLiteral("cboAislamiento"),
@@ -93,7 +92,7 @@ ResultadoFila frmCalculoB6::CalcularFilaEquipo(int fila) {
                                          QStringLiteral("txtHi"), kTituloDatosNoValidos);
   const double porcentaje = fila == 2 ? clc_.z : 0;
   const ResultadoCaida r = EjecutarFila<ResultadoCaida>(
-      [&] { return CalcularCaidaB6(clc_, LeerEntrada(), fila, porcentaje, this, &memoria_); });
+      [&] { return CalcularCaidaB6(clc_, LeerEntrada(), fila, porcentaje, this); });
   if (r.Fallo == FalloFila::Motor)
     modNorvik::MostrarMensaje(kTextoTemperaturaNoValida, kBotonAceptar, kTituloErrorHe,
                               kIconoError);

@@ -38,5 +38,4 @@ class frmCalculoB6 : public FrmCalculoEquipo {
 
   std::unique_ptr<Ui::frmCalculoB6> ui;
   QPointer<ControlesForma> forma_;
-  MemoriaB6 memoria_;  // what the rows of the "&Calcular" under way share
 };

@@ -93,7 +93,6 @@ EntradaB7 frmCalculoB7::LeerEntrada() const {
 }
 
 ResultadoFila frmCalculoB7::CalcularFilaEquipo(int fila) {
-  if (fila == 0) memoria_ = {};
   if (ResultadoFila previo = ComprobarFila(); !previo.Exito()) return previo;
   if (ResultadoFila medidas = ComprobarMedidasB7(forma_ ? forma_->LeerVasija() : Vasija{});
       !medidas.Exito())
@@ -103,9 +102,8 @@ ResultadoFila frmCalculoB7::CalcularFilaEquipo(int fila) {
   if (forma_ && forma_->FormaElegida() == Forma::Cilindro) {
     r = EjecutarFila<ResultadoEspesorVasija>([&] { return BuscarCilindro(LeerEntrada(), fila); });
   } else {
-    r = EjecutarFila<ResultadoEspesorVasija>([&] {
-      return CalcularEspesorB7(clc_, LeerEntrada(), fila, porcentaje, this, {}, &memoria_);
-    });
+    r = EjecutarFila<ResultadoEspesorVasija>(
+        [&] { return CalcularEspesorB7(clc_, LeerEntrada(), fila, porcentaje, this); });
   }
   if (!r.Exito()) return r;
   EscribirEtiqueta(EtiquetaFila(fila), TextoEspesorB7(r.EspesorEstandar));
@@ -130,13 +128,10 @@ ResultadoEspesorVasija frmCalculoB7::BuscarCilindro(EntradaB7 e, int fila) {
     }
   } busqueda(this);
   const double porcentaje = fila == 2 ? clc_.z : 0;
-  return CalcularEspesorB7(
-      clc_, e, fila, porcentaje, this,
-      [this] {
-        QCoreApplication::processEvents();
-        return vigilante_.Iterando();
-      },
-      &memoria_);
+  return CalcularEspesorB7(clc_, e, fila, porcentaje, this, [this] {
+    QCoreApplication::processEvents();
+    return vigilante_.Iterando();
+  });
 }
 
 void frmCalculoB7::AlAgotarseVigilante() {

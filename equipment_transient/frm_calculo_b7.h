@@ -55,5 +55,4 @@ class frmCalculoB7 : public FrmCalculoVasija {
   VigilanteBusqueda vigilante_;
   std::optional<RelojDeArena> reloj_;
   bool buscando_ = false;
-  MemoriaB7 memoria_;  // what the rows of the "&Calcular" under way
 };

@@ -61,8 +61,8 @@ double DiferenciaSuperficie(const CalculosEquipos& clc) {
 double Vasija::Volumen() const {
   switch (forma) {
     case Forma::Prisma: return Lado1 * Lado2 * Altura;
-    case Forma::Cilindro: return kPiVasija * Diametro * Diametro / 4 * Altura;
-    case Forma::Esfera: return kPiVasija * Cubo(Diametro) / 6;
+    case Forma::Cilindro: return kPi * Diametro * Diametro / 4 * Altura;
+    case Forma::Esfera: return kPi * Cubo(Diametro) / 6;
   }
   return 0;
 }
@@ -121,39 +121,16 @@ double AreaVasija(const Vasija& v, double e) {
     case Forma::Cilindro: return AreaCilindro(v, v.Diametro + 2 * e);
     case Forma::Esfera: {
       const double Ds = v.Diametro + 2 * e;
-      return kPiVasija * Ds * Ds;
+      return kPi * Ds * Ds;
     }
   }
   return 0;
 }
 
 double AreaCilindro(const Vasija& v, double De) {
-  const double extremo = kPiVasija * De * De / 4;
-  const double lado = kPiVasija * De * v.Altura;
+  const double extremo = kPi * De * De / 4;
+  const double lado = kPi * De * v.Altura;
   return v.BaseApoyada() ? extremo + lado : lado + 2 * extremo;
-}
-
-MemoriaVasija::Clave ClaveVasija(const CalculosEquipos& clc, const Vasija& v, double propia1,
-                                 double propia2) {
-  return {static_cast<double>(v.forma),
-          v.Altura,
-          v.Lado1,
-          v.Lado2,
-          v.Diametro,
-          v.Vertical ? 1.0 : 0.0,
-          v.BaseApoyada() ? 1.0 : 0.0,
-          clc.TemperaturaI(),
-          clc.TemperaturaA(),
-          clc.Velocidad,
-          static_cast<double>(clc.Situacion),
-          static_cast<double>(clc.Orientacion),
-          clc.Espesor(),
-          clc.Di(),
-          clc.Epsilon(),
-          clc.Hi,
-          clc.Lambda,
-          propia1,
-          propia2};
 }
 
 // ---------------------------------------------------------------------------

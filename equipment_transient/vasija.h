@@ -11,7 +11,6 @@
 #include <optional>
 
 #include "engine/calculos_equipos.h"
-#include "engine/temperatura_superficie.h"
 
 // The shape code is the item data of the shape list.
 enum class Forma { Prisma = 0, Cilindro = 1, Esfera = 2 };
@@ -32,9 +31,6 @@ struct Vasija {
   // Fluid volume, m³.
   double Volumen() const;
 };
-
-inline constexpr double kPiVasija = 3.1415926;
-inline constexpr double kDosPiVasija = 6.2831852;
 
 // The coefficients of free convection indoors of a vertical face and of a horizontal one.
 struct ParConveccion {
@@ -109,14 +105,6 @@ struct EstadoVasija {
   double TemperaturaSuperficie = 0;  // ºC, as the row ends
   int Pasadas = 0;
 };
-
-// The surface searches of one "&Calcular" of a vessel window, shared by its
-// rows (see MemoriaSuperficie): the vessel as the engine holds it
-// (ClaveVasija; its first 15 values are what the coefficient reads) and what
-// the row's balance adds.
-using MemoriaVasija = MemoriaSuperficie<19, 15>;
-MemoriaVasija::Clave ClaveVasija(const CalculosEquipos& clc, const Vasija& v, double propia1,
-                                 double propia2);
 
 inline constexpr double kSuperficieInicialVasija = 60;  // ºC
 // A surface settled warmer than this is taken at it.

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr double kPi = 3.1415926;
 constexpr double kEspesorInicial = 30;  // mm
 
 }  // namespace

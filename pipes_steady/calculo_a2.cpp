@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "pipes_steady/perdidas_usuario.h"
 #include "services/core/formato.h"
 #include "services/core/numeros.h"
 
@@ -30,22 +31,6 @@ ResultadoFila ComprobarA2(const EntradaA2& e) {
   return {};
 }
 
-double PerdidasRequeridasA2(CalculosTuberias& clc, double perdidas, bool incluyen) {
-  if (!incluyen) return perdidas;
-  // Lengths in metres on both sides of every ratio; with no losses defined the
-  // requirement stands as typed.
-  switch (clc.Tipo) {
-    case 1: return Comprobado::Finito(perdidas * (1 - clc.z / 100));
-    case 2: return Comprobado::Dividir(perdidas, 1 + Comprobado::Dividir(clc.Leq, clc.Longitud));
-    case 3: {
-      clc.Susp = clc.CalcularSusp();
-      const double leq = clc.LeqVDI2055(false);
-      return Comprobado::Dividir(perdidas, Comprobado::Dividir(leq, clc.Longitud) + clc.Susp + 1);
-    }
-    default: return perdidas;
-  }
-}
-
 ResultadoEspesor CalcularEspesorA2(CalculosTuberias& clc, const EntradaA2& e, bool fila2,
                                    EtiquetaLanda* landa) {
   ResultadoEspesor r;
@@ -62,7 +47,8 @@ ResultadoEspesor CalcularEspesorA2(CalculosTuberias& clc, const EntradaA2& e, bo
     clc.Velocidad = e.Velocidad;
     if (clc.Velocidad == 0) clc.Situacion = 0;  // outside without wind counts as still air
     clc.TemperaturaSE(kTemperaturaSuperficie);
-    clc.Ql = PerdidasRequeridasA2(clc, e.Perdidas, e.Incluyen);
+    // The user's losses as the engine holds them, its Di in millimetres.
+    clc.Ql = e.Incluyen ? PerdidasSinUsuario(clc, e.Perdidas, false) : e.Perdidas;
     clc.CalcularLambda(e.A, e.B, fila2, landa, true, true);
     clc.Espesor(kEspesorInicial);
 

@@ -26,11 +26,6 @@ QString TextoEstandarA2(int estandar);
 // one inch are refused.
 ResultadoFila ComprobarA2(const EntradaA2& e);
 
-// The required losses left once the user's accessory losses (held in the
-// engine) are taken out. The engine must already hold Di (mm), Situacion,
-// Velocidad and TemperaturaI. Raises ErrorEjecucion (e.g. a pipe length of 0).
-double PerdidasRequeridasA2(CalculosTuberias& clc, double perdidas, bool incluyen);
-
 // One row. landa (may be null) receives the conductivity text. Raises
 // nothing: a run-time error comes back as a failed row.
 ResultadoEspesor CalcularEspesorA2(CalculosTuberias& clc, const EntradaA2& e, bool fila2,

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr double kPi = 3.1415926;
 constexpr double kTemperaturaInicial = 60;  // ºC
 
 }  // namespace

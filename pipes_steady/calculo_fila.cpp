@@ -16,9 +16,7 @@ double DiametroEnMilimetros(double valor, const QString& textoUnidad) {
   return textoUnidad == QLatin1String("mm") ? valor : valor * 25.4;
 }
 
-namespace {
-constexpr double kPi = 3.1415926;
-}  // namespace
+namespace {}  // namespace
 
 std::optional<double> PasoSuperficieTuberia(CalculosTuberias& clc) {
   const double He = clc.CalcularHe(true);

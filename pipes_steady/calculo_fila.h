@@ -69,7 +69,7 @@ ResultadoFila AsentarSuperficieTuberia(CalculosTuberias& clc, const EntradaTuber
   // A substitution that settled leaves the engine at a surface whose next
   // value lies within the tolerance: its He and Ql are the row's. Otherwise
   // the flow is worked out at the solver's answer.
-  const double siguiente = clc.TemperaturaA() + clc.Ql / (clc.He * 3.1415926 * clc.De);
+  const double siguiente = clc.TemperaturaA() + clc.Ql / (clc.He * kPi * clc.De);
   if (clc.TemperaturaSE() == s.UltimaEvaluada &&
       std::fabs(siguiente - s.UltimaEvaluada) <= tolerancia)
     return {};
@@ -227,8 +227,6 @@ struct ResistenciaTuberia {
 };
 inline std::optional<ResistenciaTuberia> ResistenciaEn(CalculosTuberias& clc, double Di,
                                                        double De) {
-  constexpr double kPi = 3.1415926;
-  constexpr double kDosPi = 6.2831852;
   clc.De = De;
   const double He = clc.CalcularHe(false);
   if (He == -1) return std::nullopt;
@@ -236,7 +234,7 @@ inline std::optional<ResistenciaTuberia> ResistenciaEn(CalculosTuberias& clc, do
   const double DeM = De / 1000;
   const double DiM = Di / 1000;
   const double piDeM = kPi * DeM;  // the outer surface per metre
-  const double U = kDosPi * clc.Lambda;
+  const double U = 2 * kPi * clc.Lambda;
   ResistenciaTuberia r;
   r.He = He;
   r.R = Comprobado::Dividir(Comprobado::Logaritmo(std::fabs(Comprobado::Dividir(De, Di))), U) +

@@ -60,3 +60,12 @@ double FactorPerdidasUsuario(CalculosTuberias& clc, bool Metros) {
     default: return 1;
   }
 }
+
+double PerdidasSinUsuario(CalculosTuberias& clc, double perdidas, bool Metros) {
+  switch (clc.Tipo) {
+    case 1: return Comprobado::Finito(PerdidasSinPorcentaje(perdidas, clc.z));
+    case 2:
+    case 3: return Comprobado::Dividir(perdidas, FactorPerdidasUsuario(clc, Metros));
+    default: return perdidas;
+  }
+}

@@ -23,3 +23,8 @@ ResultadoFila ComprobarPerdidasUsuario(
 // of the engine's Di. Only for settings that passed ComprobarPerdidasUsuario
 // and are defined.
 double FactorPerdidasUsuario(CalculosTuberias& clc, bool Metros);
+
+// The losses required less the user's accessory losses, for the rows that
+// seek a thickness: less the percentage, or over the factor of an equivalent
+// length or of counted fittings; as required where none are defined.
+double PerdidasSinUsuario(CalculosTuberias& clc, double perdidas, bool Metros);

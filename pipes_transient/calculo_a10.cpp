@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "engine/temperatura_superficie.h"
 #include "pipes_steady/comprobaciones_tuberias.h"
@@ -10,8 +9,6 @@
 
 namespace {
 
-constexpr double kPi = 3.1415926;
-constexpr double kDosPi = 6.2831852;
 constexpr double kTemperaturaInicial = 60;   // ºC: start, conductivity and cap of the surface
 constexpr double kEspesorMinimo = 0.000001;  // m: "no insulation" is a bare pipe
 constexpr double kJulioPorHora = 3.6;        // kJ per W·h
@@ -25,37 +22,17 @@ double Seccion(double Di) {
   return kPi * Di * Di / 4;
 }
 
-// Resistance per metre of the insulation alone; the second form takes
-// ln(De / Dpe) already worked out.
-double LogaritmoAislamiento(double De, double Dpe) {
-  return Logaritmo(Dividir(De, Dpe));
-}
-double ResistenciaAislamientoCon(double logaritmo, double Lambda) {
-  return Dividir(logaritmo, kDosPi * Lambda);
-}
-double ResistenciaAislamiento(double De, double Dpe, double Lambda) {
-  return ResistenciaAislamientoCon(LogaritmoAislamiento(De, Dpe), Lambda);
+// Resistance per metre of the insulation alone, on the pipe's outer diameter Dpe.
+double ResistenciaAislamiento(const CalculosTuberias& clc, double Dpe) {
+  return Dividir(Logaritmo(Dividir(clc.De, Dpe)), 2 * kPi * clc.Lambda);
 }
 
-// Heat flow per metre for the surface coefficient He held in the engine; the
-// insulation's resistance, which no surface temperature changes, comes worked out.
-double FlujoConSuperficie(const CalculosTuberias& clc, double aislamiento) {
+// Heat flow per metre for the surface coefficient He held in the engine.
+double FlujoConSuperficie(const CalculosTuberias& clc, double Dpe) {
+  const double aislamiento = ResistenciaAislamiento(clc, Dpe);
   double R = Dividir(1, kPi * clc.He * clc.De) + aislamiento;
   if (clc.Hi != 0) R += Dividir(1, kPi * clc.Hi * clc.Di());
   return Dividir(clc.TemperaturaI() - clc.TemperaturaA(), R);
-}
-
-// The conductivity of the row into the engine: the product's for a surface
-// at the engine's (60 ºC), raised by the maker's allowance when ajuste, as the
-// engine works it out.
-void CalcularLandaA10(CalculosTuberias& clc, const EntradaA10& e, bool ajuste,
-                      MemoriaA10* memoria) {
-  clc.Lambda =
-      TomarCompartido(memoria ? &memoria->Landa : nullptr, {e.A, e.B, clc.TemperaturaI()}, [&] {
-        clc.CalcularLambda(e.A, e.B, false, nullptr, true, false);
-        return clc.Lambda;
-      });
-  if (ajuste) clc.Lambda = Finito(Conductividad::ConAjuste(clc.Lambda, clc.TemperaturaI()));
 }
 
 ResultadoTiemposA10 Fallo(FalloFila f) {
@@ -66,27 +43,16 @@ ResultadoTiemposA10 Fallo(FalloFila f) {
 
 }  // namespace
 
-double LogaritmoEnfriamiento(double TI, double TA, double Tc) {
+double TiempoEnfriamiento(double Di, double Calor, double Densidad, double U, double TI, double TA,
+                          double Tc) {
   // Only a liquid that cools down to its phase change has a cooling time: a
   // ratio below 1 would give a negative one.
   const double cociente = Dividir(TI - TA, Tc - TA);
   if (cociente < 1) throw ErrorEjecucion::ArgumentoNoValido();
-  return Logaritmo(cociente);
-}
-
-double TiempoEnfriamientoCon(double Di, double Calor, double Densidad, double U, double logaritmo) {
+  const double logaritmo = Logaritmo(cociente);
   // The length cancels out: per metre of pipe.
   const double calorPorGrado = Seccion(Di) * Calor * Densidad;
   return Finito(Dividir(calorPorGrado, U * kJulioPorHora) * logaritmo);
-}
-
-double TiempoEnfriamiento(double Di, double Calor, double Densidad, double U, double TI, double TA,
-                          double Tc) {
-  return TiempoEnfriamientoCon(Di, Calor, Densidad, U, LogaritmoEnfriamiento(TI, TA, Tc));
-}
-
-double FlujoCongelacionCon(double aislamiento, double Tc, double TA) {
-  return Dividir(Tc - TA, aislamiento);
 }
 
 double TiempoCongelacion(double Di, double DensidadSolido, double Latente, double Qf,
@@ -97,12 +63,7 @@ double TiempoCongelacion(double Di, double DensidadSolido, double Latente, doubl
   return Finito(Dividir(calorLatente, Qf * kJulioPorHora) * (Porcentaje / 100));
 }
 
-double FlujoCongelacion(double De, double Dpe, double Lambda, double Tc, double TA) {
-  return FlujoCongelacionCon(ResistenciaAislamiento(De, Dpe, Lambda), Tc, TA);
-}
-
-ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& e, FilaA10 fila,
-                                       MemoriaA10* memoria) {
+ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& e, FilaA10 fila) {
   const double z = fila == FilaA10::Usuario ? clc.z : 0;
   if (fila == FilaA10::Usuario) {
     const ResultadoFila perdidas = ComprobarPorcentajeUsuario(z);
@@ -128,45 +89,20 @@ ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& 
     clc.Hi = e.Hi;
     clc.TemperaturaSE(kTemperaturaInicial);
     // The conductivity of a surface at 60 ºC serves every pass.
-    CalcularLandaA10(clc, e, fila == FilaA10::Norvik, memoria);
+    clc.CalcularLambda(e.A, e.B, fila == FilaA10::Norvik, nullptr, true, false);
 
-    // The insulation's resistance, which no surface temperature changes.
-    // Worked out at the first pass, after its coefficient, so that a failing
-    // coefficient is still the first thing reported.
-    std::optional<double> aislamiento;
-    auto resistenciaAislamiento = [&] {
-      const double logaritmo =
-          TomarCompartido(memoria ? &memoria->LogaritmoAislamiento : nullptr, {clc.De, Dpe},
-                          [&] { return LogaritmoAislamiento(clc.De, Dpe); });
-      return ResistenciaAislamientoCon(logaritmo, clc.Lambda);
-    };
-    auto pasar = [&](double T, const double* conocido) {
+    auto pasar = [&](double T) {
       clc.TemperaturaSE(T);
-      const double He = conocido ? *conocido : clc.CalcularHe(true);
+      const double He = clc.CalcularHe(true);
       if (He == -1) return PasoSuperficie::FalloMotor();
       clc.He = He;
-      if (!aislamiento) aislamiento = resistenciaAislamiento();
-      clc.Ql = FlujoConSuperficie(clc, *aislamiento);
-      return PasoSuperficie::De(e.TemperaturaA + clc.Ql / (kPi * He * clc.De), clc.Ql, He);
+      clc.Ql = FlujoConSuperficie(clc, Dpe);
+      return PasoSuperficie::De(e.TemperaturaA + clc.Ql / (kPi * He * clc.De), clc.Ql);
     };
     OpcionesSuperficie o = OpcionesSuperficie::Acelerada(
         kTemperaturaInicial, kToleranciaTemperaturaA10, e.TemperaturaA, e.TemperaturaI);
     o.MaxPasadas = kMaxPasadasTemperaturaA10;
-    // Everything the passes read, what the surface coefficient reads first:
-    // rows 1 and 3 search alike, row 2 reads the coefficient as they do.
-    const decltype(MemoriaA10::Superficies)::Clave clave = {clc.TemperaturaA(),
-                                                            clc.Velocidad,
-                                                            static_cast<double>(clc.Situacion),
-                                                            static_cast<double>(clc.Orientacion),
-                                                            clc.De,
-                                                            clc.Cr,
-                                                            clc.TemperaturaI(),
-                                                            clc.Di(),
-                                                            Dpe,
-                                                            clc.Hi,
-                                                            clc.Lambda};
-    const ResultadoSuperficie s =
-        ResolverTemperaturaSuperficie(pasar, o, memoria ? &memoria->Superficies : nullptr, clave);
+    const ResultadoSuperficie s = ResolverTemperaturaSuperficie(pasar, o);
     switch (s.Estado) {
       case EstadoSuperficie::Convergido: break;
       case EstadoSuperficie::FalloMotor: return Fallo(FalloFila::Motor);
@@ -182,13 +118,11 @@ ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& 
       clc.Ql = s.Dato;
     } else {
       ++r.Pasadas;
-      const PasoSuperficie ultima = pasar(r.TemperaturaSuperficie, nullptr);
+      const PasoSuperficie ultima = pasar(r.TemperaturaSuperficie);
       if (ultima.estado != PasoSuperficie::Bien)
         return Fallo(ultima.estado == PasoSuperficie::Motor ? FalloFila::Motor
                                                             : FalloFila::SinSolucion);
     }
-    // A row that took an earlier row's search has run no pass to work it out.
-    if (!aislamiento) aislamiento = resistenciaAislamiento();
 
     const double aumento = 1 + z / 100;
     if (z != 0) clc.Ql *= aumento;
@@ -198,13 +132,11 @@ ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& 
     // The times are worked per metre, but the formulas divide the liquid's
     // heat by the pipe's loss over the whole length: a pipe of no length has no answer.
     if (e.Longitud == 0) throw ErrorEjecucion::DivisionPorCero();
-    const double logaritmo = TomarCompartido(
-        memoria ? &memoria->LogaritmoEnfriamiento : nullptr,
-        {e.TemperaturaI, e.TemperaturaA, e.TemperaturaCon},
-        [&] { return LogaritmoEnfriamiento(e.TemperaturaI, e.TemperaturaA, e.TemperaturaCon); });
-    r.Enfriamiento = TiempoEnfriamientoCon(Di, e.Calor, e.Densidad, U, logaritmo);
+    r.Enfriamiento = TiempoEnfriamiento(Di, e.Calor, e.Densidad, U, e.TemperaturaI, e.TemperaturaA,
+                                        e.TemperaturaCon);
 
-    double Qf = FlujoCongelacionCon(*aislamiento, e.TemperaturaCon, e.TemperaturaA);
+    // Through the insulation alone: neither film counts while the liquid freezes.
+    double Qf = Dividir(e.TemperaturaCon - e.TemperaturaA, ResistenciaAislamiento(clc, Dpe));
     if (z != 0) Qf *= aumento;
     clc.Ql = Qf;
     r.Qf = Qf;

@@ -7,12 +7,8 @@
 //
 // Every length is loaded into the engine in metres.
 #include <QString>
-#include <array>
-#include <optional>
 
 #include "engine/calculos_tuberias.h"
-#include "engine/temperatura_superficie.h"
-#include "engine/valor_compartido.h"
 #include "pipes_steady/calculo_fila.h"
 #include "shell/comprobaciones.h"
 
@@ -48,41 +44,18 @@ inline constexpr int kMaxPasadasTemperaturaA10 = 100;
 inline constexpr double kVelocidadMinimaA10 = 2.5;
 
 // The pieces of the calculation, SI units, diameters in metres.
-// Cooling time in hours from TI down to Tc for a linear transmittance U in W/(m·K);
-// the second form takes ln((TI − TA) / (Tc − TA)) already worked out.
+// Cooling time in hours from TI down to Tc for a linear transmittance U in W/(m·K).
 double TiempoEnfriamiento(double Di, double Calor, double Densidad, double U, double TI, double TA,
                           double Tc);
-double LogaritmoEnfriamiento(double TI, double TA, double Tc);
-double TiempoEnfriamientoCon(double Di, double Calor, double Densidad, double U, double logaritmo);
-// Heat flow per metre through the insulation alone (no surface film) while
-// the liquid freezes at Tc; the second form takes the insulation's
-// resistance per metre already worked out.
-double FlujoCongelacion(double De, double Dpe, double Lambda, double Tc, double TA);
-double FlujoCongelacionCon(double aislamiento, double Tc, double TA);
-// Hours to freeze the percentage of the liquid at that heat flow.
+// Hours to freeze the percentage of the liquid at the heat flow Qf (W/m).
 double TiempoCongelacion(double Di, double DensidadSolido, double Latente, double Qf,
                          double Porcentaje);
-
-// What the rows of one "&Calcular" share: their surface searches (row 3
-// takes row 1's, row 2 starts from it, see MemoriaSuperficie), and what
-// every row works out alike: the product's conductivity for a surface at
-// 60 ºC before row 2's allowance (key: A, B, TI), ln(De / Dpe) of the
-// insulation's resistance (De, Dpe) and the logarithm of the cooling time's
-// temperature ratio (TI, TA, Tc).
-struct MemoriaA10 {
-  MemoriaSuperficie<11, 6> Superficies;
-  ValorCompartido<3> Landa;
-  ValorCompartido<2> LogaritmoAislamiento;
-  ValorCompartido<3> LogaritmoEnfriamiento;
-};
 
 // One row. The surface temperature is iterated from 60 ºC with the
 // conductivity of a surface at 60 ºC; a surface that settles above 60 ºC is
 // taken at 60 ºC. Failures come back in the result (engine, no solution,
-// run-time error, the user's losses of row 3). memoria (may be null) is the
-// calculation's, shared by its rows.
-ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& e, FilaA10 fila,
-                                       MemoriaA10* memoria = nullptr);
+// run-time error, the user's losses of row 3).
+ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& e, FilaA10 fila);
 
 // The conductivity label after row 1: the product's conductivity for the
 // surface temperature held in the engine, worded for the mean temperature.

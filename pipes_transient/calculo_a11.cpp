@@ -38,20 +38,19 @@ ModeloEnterrado ModeloEnterrado::De(const CalculosTuberias& clc, const EntradaEn
 }
 
 double ModeloEnterrado::Aislamiento(double De) const {
-  return Comprobado::Dividir(Comprobado::Logaritmo(Comprobado::Dividir(De, Di)),
-                             kDosPiEnterrada * Lambda);
+  return Comprobado::Dividir(Comprobado::Logaritmo(Comprobado::Dividir(De, Di)), 2 * kPi * Lambda);
 }
 
 double ModeloEnterrado::Caja(double De) const {
   if (!Cajeado || LambdaC == 0) return 0;
   return Comprobado::Dividir(Comprobado::Logaritmo(Comprobado::Dividir(Deq, De)),
-                             kDosPiEnterrada * LambdaC);
+                             2 * kPi * LambdaC);
 }
 
 double ModeloEnterrado::Terreno(double De) const {
   // Without a box the soil sees the insulation itself.
   const double visto = Cajeado ? Deq : De;
-  return Comprobado::Dividir(ArgCosh(Comprobado::Dividir(2 * H, visto)), kDosPiEnterrada * LambdaS);
+  return Comprobado::Dividir(ArgCosh(Comprobado::Dividir(2 * H, visto)), 2 * kPi * LambdaS);
 }
 
 ResultadoFila ComprobarCajeado(const EntradaEnterrada& e, bool conductividadCero) {

@@ -5,13 +5,12 @@
 // allowance. The model (insulation, optional surrounding box, soil) is shared
 // with A12, which searches the thickness for required losses.
 //
-// Lengths in metres, conductivities in W/(m·K); 2π is taken as 6.2831852.
+// Lengths in metres, conductivities in W/(m·K).
 #include <QString>
 
 #include "engine/calculos_tuberias.h"
 #include "pipes_steady/calculo_fila.h"
 
-inline constexpr double kDosPiEnterrada = 6.2831852;
 // The soil sees a box of equivalent diameter d as one of d × 1.073.
 inline constexpr double kFactorCajeado = 1.073;
 

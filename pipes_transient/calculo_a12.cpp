@@ -14,10 +14,6 @@ namespace {
 // no longer exact in a double.
 constexpr double kMaxEspesorMm = 1e15;
 
-// Millimetres tried from estimates of the crossing before the chord search
-// takes over; a good estimate needs two.
-constexpr int kSondeosA12 = 6;
-
 // The thickness (mm, fractional) at which the resistance of the row peaks;
 // kEspesorInicialA12 when it only falls from the start.
 double EspesorDelPico(const ModeloEnterrado& m, double DiMm, double maximo) {
@@ -33,33 +29,6 @@ double EspesorDelPico(const ModeloEnterrado& m, double DiMm, double maximo) {
   if (!(r > 1) || !std::isfinite(r)) return kEspesorInicialA12;
   const double DePico = 2 * m.H * std::sqrt(r * r - 1) / r;
   return (DePico * 1000 - DiMm) / 2;
-}
-
-// How fast the row's resistance grows with the logarithm of the outer
-// diameter De (m): the insulation's share less what the box or the soil
-// loses, over 2π. Without a box the soil's share fades as the diameter nears
-// twice the depth; with one it is fixed.
-double PendienteLogaritmica(const ModeloEnterrado& m, double De) {
-  double d = 1 / m.Lambda;
-  if (!m.Cajeado) {
-    const double x = 2 * m.H / De;
-    d -= x / (m.LambdaS * std::sqrt(x * x - 1));
-  } else if (m.LambdaC != 0) {
-    d -= 1 / m.LambdaC;
-  }
-  return d / kDosPiEnterrada;
-}
-
-// Where the balance k, found at mm, reaches 0 (mm, fractional) if it runs on
-// as straight in the logarithm of the diameter as it is there: the
-// insulation's resistance is exactly that, the soil's nearly, a box's
-// exactly, so the estimate lies within a small part of a millimetre unless
-// the peak is near. NaN where the slope tells nothing.
-double Estimacion(const ModeloEnterrado& m, double mm, double k) {
-  const double De = m.Di + 2 * mm / 1000;
-  const double pendiente = PendienteLogaritmica(m, De);
-  if (!(pendiente > 0) || !std::isfinite(pendiente)) return std::nan("");
-  return (De * std::exp(k / pendiente) - m.Di) * 500;
 }
 
 }  // namespace
@@ -112,12 +81,8 @@ ResultadoA12 CalcularEspesorA12(CalculosTuberias& clc, const EntradaA12& e, int 
     const double DiMm = DiametroEnMilimetros(e.Calibre, e.Unidad);
     clc.Di(DiMm / 1000);
     clc.TemperaturaI(e.TemperaturaI);
-    // The losses typed, less the user's accessory losses when they include
-    // them (lengths in metres on both sides of every ratio); with no losses
-    // defined the requirement stands as typed.
-    const double Ql = conPerdidas
-                          ? Comprobado::Dividir(e.Perdidas, FactorPerdidasUsuario(clc, true))
-                          : e.Perdidas;
+    // The losses typed, less the user's accessory losses when they include them.
+    const double Ql = conPerdidas ? PerdidasSinUsuario(clc, e.Perdidas, true) : e.Perdidas;
     clc.Ql = Ql;
     // Nothing to insulate for.
     if (!(Ql > 0)) return sinSolucion();
@@ -137,15 +102,14 @@ ResultadoA12 CalcularEspesorA12(CalculosTuberias& clc, const EntradaA12& e, int 
 
     auto ahora = [&] { return reloj ? reloj() : std::chrono::steady_clock::now(); };
     const auto inicio = ahora();
-    auto agotada = [&] {
-      return r.Pasadas >= kMaxPasadasA12 || ahora() - inicio >= kLimiteTiempoA12;
-    };
     const double objetivo = ResistenciaObjetivoA12(salto, Ql);
     auto balance = [&](double mm) {
       ++r.Pasadas;
       return BalanceA12(m, objetivo, mm);
     };
     auto hallado = [&](double mm) {
+      // The last resort: a search that took the time limit gives no thickness.
+      if (ahora() - inicio >= kLimiteTiempoA12) return sinSolucion();
       clc.Espesor(mm / 1000);
       r.Exacto = mm;
       r.Estandar = modFunciones::RedondearEspesorLlano(mm, true, kEstandarMinimoA12);
@@ -157,105 +121,55 @@ ResultadoA12 CalcularEspesorA12(CalculosTuberias& clc, const EntradaA12& e, int 
     // The thinnest insulation already keeps the losses within the target.
     if (kBajo <= 0) return hallado(bajo);
 
-    // The whole millimetre next to the peak (below it): up to there the
-    // balance falls all the way, so a millimetre there whose balance is not
-    // positive bounds the one crossing.
+    // The whole millimetre next to the peak where the balance is least: up
+    // to there the balance falls all the way, so it crosses 0 at most once.
     const double pico =
         std::floor(std::clamp(EspesorDelPico(m, DiMm, maximo), kEspesorInicialA12, maximo));
-    double alto = 0, kAlto = 0;
-    bool hayAlto = false;
-    // The answer is the first millimetre whose balance is not positive and
-    // the one before it. From a millimetre whose balance is still positive,
-    // the estimate of the crossing names the millimetre past it, and then,
-    // when that one's is not, the one before it; from one whose balance is
-    // not positive, the millimetre before the crossing.
-    double ultimo = bajo, kUltimo = kBajo;
-    bool anterior = false;  // the next to try is the one before the latest
-    for (int i = 0; i < kSondeosA12 && !(hayAlto && alto - bajo <= 1); ++i) {
-      double mm = ultimo - 1;
-      if (!anterior) {
-        const double t = Estimacion(m, ultimo, kUltimo);
-        if (!std::isfinite(t)) break;
-        mm = std::ceil(t) - (kUltimo > 0 ? 0 : 1);
-        const double limite = hayAlto ? alto - 1 : pico;
-        if (mm > limite) {
-          // Past the peak no estimate says a crossing is there.
-          if (!hayAlto) break;
-          mm = limite;
-        }
-        mm = std::max(mm, bajo + 1);
-      }
-      if (agotada()) return sinSolucion();
-      const double k = balance(mm);
-      if (k == 0) return hallado(mm);
-      anterior = k < 0 && kUltimo > 0;
-      if (k > 0) {
-        bajo = mm;
-        kBajo = k;
-      } else {
-        alto = mm;
-        kAlto = k;
-        hayAlto = true;
-      }
-      ultimo = mm;
-      kUltimo = k;
-    }
-
-    if (!hayAlto) {
-      // The far end of the bracket: the whole millimetre next to the peak
-      // where the balance is least.
+    // The insulation alone, whose resistance the box and the soil only add
+    // to, meets the target at this thickness: the answer is no thicker.
+    const double suficiente =
+        std::ceil((m.Di * std::exp(2 * kPi * m.Lambda * objetivo) - m.Di) * 500) + 1;
+    double alto = suficiente > bajo && suficiente < pico ? suficiente : pico;
+    double kAlto = alto == bajo ? kBajo : balance(alto);
+    if (kAlto > 0 && alto < pico) {
+      // A conductivity below 0 makes the box or the soil take resistance away.
       alto = pico;
-      kAlto = alto == bajo ? kBajo : balance(alto);
-      if (pico + 1 <= maximo) {
-        const double kSiguiente = balance(pico + 1);
-        if (kSiguiente < kAlto) {
-          alto = pico + 1;
-          kAlto = kSiguiente;
-        }
+      kAlto = balance(alto);
+    }
+    if (alto == pico && pico + 1 <= maximo) {
+      const double kSiguiente = balance(pico + 1);
+      if (kSiguiente < kAlto) {
+        alto = pico + 1;
+        kAlto = kSiguiente;
       }
+    }
+    if (kAlto > 0) {
       // Inside a box the balance may still cross 0 in the part of a
       // millimetre left before its edge: the last whole millimetre inside
       // is then the nearest that fits.
-      if (kAlto > 0 && e.Cajeado && pico == maximo) {
+      if (e.Cajeado && pico == maximo) {
         const double borde = (e.DiEq - DiMm) / 2;
         if (borde > maximo && 2 * borde + DiMm < 2000 * e.Profundidad && balance(borde) <= 0)
           return hallado(maximo);
       }
       // No thickness within reach gives enough resistance.
-      if (kAlto > 0) return sinSolucion();
-      if (kAlto == 0) return hallado(alto);
+      return sinSolucion();
     }
+    if (kAlto == 0) return hallado(alto);
 
-    // Where the estimates fell short: the balance falls all the way from
-    // bajo to alto, so its one crossing lies between two whole millimetres
-    // that any bracketing search reaches. The chord between the ends
-    // (Illinois: the end that stays twice running counts half) places it in a
-    // few steps; a step that fails to halve the bracket twice running gives
-    // way to the midpoint.
-    double pesoBajo = kBajo, pesoAlto = kAlto;
-    int ladoAnterior = 0;  // +1: the last step moved bajo; -1: alto
-    int lentos = 0;
+    // Bisection over whole millimetres: bajo still short of the target, alto not.
     while (alto - bajo > 1) {
-      if (agotada()) return sinSolucion();
-      const double ancho = alto - bajo;
-      double medio = lentos >= 2 ? std::floor((bajo + alto) / 2)
-                                 : std::floor(bajo + pesoBajo / (pesoBajo - pesoAlto) * ancho);
-      if (!(medio > bajo)) medio = bajo + 1;
-      if (!(medio < alto)) medio = alto - 1;
+      if (r.Pasadas >= kMaxPasadasA12) return sinSolucion();
+      const double medio = std::floor((bajo + alto) / 2);
       const double k = balance(medio);
       if (k == 0) return hallado(medio);
       if (k > 0) {
         bajo = medio;
-        kBajo = pesoBajo = k;
-        if (ladoAnterior == 1) pesoAlto /= 2;
-        ladoAnterior = 1;
+        kBajo = k;
       } else {
         alto = medio;
-        kAlto = pesoAlto = k;
-        if (ladoAnterior == -1) pesoBajo /= 2;
-        ladoAnterior = -1;
+        kAlto = k;
       }
-      lentos = alto - bajo > ancho / 2 ? lentos + 1 : 0;
     }
     // Of the two millimetres either side of the answer, the closer one.
     return hallado(std::fabs(kBajo) < std::fabs(kAlto) ? bajo : alto);

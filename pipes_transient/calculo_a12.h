@@ -10,11 +10,11 @@
 // soil, seeing an ever larger diameter nearer its surface, loses more than
 // the insulation adds) and falls beyond it; with a box it changes one way only.
 // So the first thickness that meets the target lies below the peak, where the
-// balance falls steadily. The search tries the millimetres either side of an
-// estimate of the crossing (the balance taken as straight in the logarithm of
-// the diameter, as it nearly is) and, where estimates close in slowly (near
-// the peak), brackets it between 10 mm and the peak and narrows the bracket.
-// "Found" is a change of sign of the balance, or an exact zero.
+// balance falls steadily: bisection over whole millimetres, from 10 mm to the
+// largest thickness worth trying (the millimetre next to the peak, the box's
+// edge at most, and a millimetre past what the insulation alone would need:
+// the box and the soil only add to its resistance), finds the two either side
+// of the change of sign, and the closer one is the answer.
 // A fluid colder than the ground gains heat: the target is then the heat
 // gained, and the balance is taken in magnitudes.
 #include <QString>
@@ -42,7 +42,7 @@ QString TextoEstandarA12(int estandar);
 inline constexpr double kEspesorInicialA12 = 10;  // mm
 inline constexpr int kEstandarMinimoA12 = 30;     // mm
 inline constexpr int kMaxPasadasA12 = 200;
-// The last resort: a search still running after this long gives up. The
+// The last resort: a search that took this long gives no thickness. The
 // bounded bisection ends in a few dozen passes, so no input reaches it.
 inline constexpr std::chrono::seconds kLimiteTiempoA12{15};
 
@@ -57,8 +57,8 @@ double BalanceA12(const ModeloEnterrado& m, double objetivo, double espesorMm);
 
 // One row (1, 2 or 3); row 3 with the losses included but none defined comes
 // back with SinPerdidasDefinidas and nothing worked out. landa (may be null)
-// receives the conductivity text; reloj (empty: the system's monotonic clock,
-// coarse where it has one) measures the time limit. Raises nothing: a
+// receives the conductivity text; reloj (empty: the system's monotonic clock),
+// read as the search starts and ends, measures the time limit. Raises nothing: a
 // run-time error comes back as a failed row, a thickness that cannot be
 // reached (the insulation would reach the ground surface or outgrow its box,
 // or the target lies beyond what any thickness gives) as SinSolucion.

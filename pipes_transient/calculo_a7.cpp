@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr double kPi = 3.1415926;
-constexpr double kDosPi = 6.2831852;
 // kg/h times kJ/(kg·K) is W/K times 3.6.
 constexpr double kHoraKilojulio = 3.6;
 
@@ -65,7 +63,7 @@ ResultadoEspesorTransitorio CalcularEspesorA7(CalculosTuberias& clc, const Entra
         Dividir(kHoraKilojulio * e.Longitud, Finito(e.Caudal * e.Calor * lnRelacion));
     const double pelicula = clc.Hi != 0 ? Dividir(1, Finito(kPi * clc.Hi * Di)) : 0;
     // A pipe of no length asks for no layer, whatever its inner film holds back.
-    const double X = e.Longitud == 0 ? 0 : Finito(kDosPi * clc.Lambda * (requerida - pelicula));
+    const double X = e.Longitud == 0 ? 0 : Finito(2 * kPi * clc.Lambda * (requerida - pelicula));
     // The inner film alone already holds back more heat than the change asks
     // to lose: no thickness gives it.
     if (X < 0) {

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr double kPi = 3.1415926;
-constexpr double kDosPi = 6.2831852;
 constexpr double kTemperaturaSuperficie = 60;  // ºC, for the conductivity
 constexpr double kHoraKilojulio = 3.6;
 
@@ -91,7 +89,7 @@ ResultadoCaidaA8 CalcularCaidaA8(CalculosTuberias& clc, const EntradaA8& e, bool
       }
     } else {
       try {
-        clc.Ul = Dividir(kDosPi * clc.Lambda, Logaritmo(Dividir(clc.De, clc.Di())));
+        clc.Ul = Dividir(2 * kPi * clc.Lambda, Logaritmo(Dividir(clc.De, clc.Di())));
         r.Caida = CaidaConAislamientoA8(clc.Ul, e);
       } catch (const ErrorEjecucion& error) {
         static_cast<ResultadoFila&>(r) = FalloLey(error);

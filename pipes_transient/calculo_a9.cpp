@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr double kDosPi = 6.2831852;
 constexpr double kHoraKilojulio = 3.6;
 
 }  // namespace
@@ -51,7 +50,7 @@ ResultadoEspesorTransitorio CalcularEspesorA9(CalculosTuberias& clc, const Entra
     }
     enEspesor = true;
     const double lnRelacion = LogaritmoRelacion(e.TemperaturaI, e.TemperaturaF, e.TemperaturaA);
-    const double X = Dividir(Finito(kDosPi * clc.Lambda * kHoraKilojulio * e.Tiempo * e.Longitud),
+    const double X = Dividir(Finito(2 * kPi * clc.Lambda * kHoraKilojulio * e.Tiempo * e.Longitud),
                              Finito(e.Masa * e.Calor * lnRelacion));
     const double De = Finito(Exponencial(X) * Dp * (z / 100 + 1));
     clc.De = De;

@@ -37,7 +37,6 @@ ResultadoFila FalloTemperaturaFinal() {
 }
 
 double MasaTuberiaLlena(double calibre, const QString& unidad, double longitud, double densidad) {
-  constexpr double kPi = 3.1415926;
   const double Di = DiametroEnMilimetros(calibre, unidad) / 1000;
   const double masa = kPi * (Di / 2) * (Di / 2) * longitud * densidad;
   return std::isnan(masa) ? std::numeric_limits<double>::infinity() : masa;

@@ -96,14 +96,11 @@ bool frmCalculoA10::PrepararFilas() {
 }
 
 bool frmCalculoA10::CalcularFila(int fila) {
-  if (fila == 0) {
-    if (!PrepararFilas()) return false;
-    memoria_ = {};
-  }
+  if (fila == 0 && !PrepararFilas()) return false;
   EntradaA10 e = LeerEntradaA10();
   const ResultadoTiemposA10 r = EjecutarFila<ResultadoTiemposA10>([&] {
     CompletarCatalogo(e, false);
-    return CalcularTiemposA10(clc_, e, static_cast<FilaA10>(fila + 1), &memoria_);
+    return CalcularTiemposA10(clc_, e, static_cast<FilaA10>(fila + 1));
   });
   if (!r.Exito()) {
     // A row refused for its own data shows no time.

@@ -34,5 +34,4 @@ class frmCalculoA10 : public FrmCalculoTuberia {
   EntradaA10 LeerEntradaA10() const;
 
   std::unique_ptr<Ui::frmCalculoA10> ui;
-  MemoriaA10 memoria_;  // the surface searches of the "&Calcular" under way
 };

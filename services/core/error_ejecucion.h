@@ -27,11 +27,8 @@ class ErrorEjecucion : public std::runtime_error {
 // non-finite, so that failures carry the same numbers everywhere.
 namespace Comprobado {
 
-// The raising is kept out of line and cold (so the compiler also takes the
-// checks as unlikely to fail): each check costs the calculations no more than
-// a compare and a branch.
 namespace detalle {
-[[noreturn, gnu::cold, gnu::noinline]] inline void Lanzar(int numero) {
+[[noreturn]] inline void Lanzar(int numero) {
   switch (numero) {
     case 5: throw ErrorEjecucion::ArgumentoNoValido();
     case 11: throw ErrorEjecucion::DivisionPorCero();
@@ -85,13 +82,6 @@ inline double Raiz(double x) {
 inline double Logaritmo(double x) {
   if (!(x > 0.0)) detalle::Lanzar(std::isnan(x) ? 6 : 5);
   return Finito(std::log(x));
-}
-
-// Logaritmo(x) where ln = std::log(x) was worked out beforehand (so that it
-// could run alongside other work): the same checks, the same result.
-inline double Logaritmo(double x, double ln) {
-  if (!(x > 0.0)) detalle::Lanzar(std::isnan(x) ? 6 : 5);
-  return Finito(ln);
 }
 
 }  // namespace Comprobado

@@ -47,11 +47,8 @@ TEST(Comprobado, GivesFiniteNumbersOrTheRunTimeError) {
       {"fourth root of 0", [] { return RaizCuarta(0); }, 0, 0},
       {"fourth root of -1", [] { return RaizCuarta(-1); }, 5, 0},
       {"fourth root of inf", [inf] { return RaizCuarta(inf); }, 6, 0},
-      // The logarithm worked out beforehand is checked as Logaritmo checks it.
-      {"ln e, given", [] { return Logaritmo(std::exp(1.0), 1.0); }, 0, 1},
-      {"ln 0, given", [inf] { return Logaritmo(0, -inf); }, 5, 0},
-      {"ln nan, given", [nan] { return Logaritmo(nan, nan); }, 6, 0},
-      {"ln inf, given", [inf] { return Logaritmo(inf, inf); }, 6, 0},
+      {"ln nan", [nan] { return Logaritmo(nan); }, 6, 0},
+      {"ln inf", [inf] { return Logaritmo(inf); }, 6, 0},
   };
   for (const Caso& k : casos) {
     try {

@@ -108,7 +108,7 @@ OpcionesSuperficie Acelerada(double TA, double TI, double tol) {
 PasoSuperficie Pared(double T) {
   const double TA = 20, TI = 200, F = 1.2;
   const double he = 5 + 1.3 * std::cbrt(std::fabs(T - TA)) + 0.02 * (T - TA);
-  return PasoSuperficie::De(TA + (TI - TA) / (1 + F * he), 0, he);
+  return PasoSuperficie::De(TA + (TI - TA) / (1 + F * he));
 }
 
 }  // namespace
@@ -193,17 +193,6 @@ TEST(ResolverTemperaturaSuperficie, AceleradaConSaltoConocido) {
   EXPECT_NEAR(sinSalto.Temperatura, s, tol / 2);
   EXPECT_LE(conSalto.Pasadas, 6);
   EXPECT_GT(sinSalto.Pasadas, conSalto.Pasadas + 10);
-  // The passes about the jump are the search's last: each coefficient they
-  // worked out stays paired with its own temperature for a later row.
-  auto conCoeficiente = [&](double T) {
-    PasoSuperficie p = escalon(T);
-    p.coeficiente = 2 * T;
-    return p;
-  };
-  const ResultadoSuperficie anotada = ResolverTemperaturaSuperficie(conCoeficiente, o);
-  ASSERT_EQ(anotada.Estado, EstadoSuperficie::Convergido);
-  for (const CoeficienteConocido& c : anotada.Recientes)
-    EXPECT_EQ(c.Coeficiente, 2 * c.Temperatura) << c.Temperatura;
 
   // Saltarina jumps at 50 and settles at 50.1333 after a bracket.
   auto pasadas = [](OpcionesSuperficie op) {
@@ -329,85 +318,4 @@ TEST(ResolverTemperaturaSuperficie, AceleradaNoSaleDeLoFisico) {
     const bool dada = std::find(dadas.begin(), dadas.end(), T) != dadas.end();
     EXPECT_TRUE(dada || (T > 20 && T < 200)) << T;
   }
-}
-
-// The memory of one calculation: a repeated search takes the kept answer
-// without a pass; a search whose coefficient reads the same starts at the
-// last pass with the coefficient it worked out; a failure is not kept.
-TEST(MemoriaSuperficie, ReutilizaYEmpiezaDondeAcaboLaAnterior) {
-  MemoriaSuperficie<3, 2> memoria;
-  int pasadas = 0;
-  int conocidas = 0;
-  double F = 1.2;
-  auto pasar = [&](double T, const double* conocido) {
-    ++pasadas;
-    if (conocido) {
-      ++conocidas;
-      EXPECT_EQ(*conocido, Pared(T).coeficiente);
-    }
-    const double he = conocido ? *conocido : Pared(T).coeficiente;
-    return PasoSuperficie::De(20 + 180 / (1 + F * he), 0, he);
-  };
-  const OpcionesSuperficie o = Acelerada(20, 200, 1e-5);
-  const ResultadoSuperficie primera = ResolverTemperaturaSuperficie(pasar, o, &memoria, {1, 2, F});
-  ASSERT_EQ(primera.Estado, EstadoSuperficie::Convergido);
-  const int enfrio = pasadas;
-
-  pasadas = 0;
-  const ResultadoSuperficie repetida = ResolverTemperaturaSuperficie(pasar, o, &memoria, {1, 2, F});
-  EXPECT_EQ(pasadas, 0);
-  EXPECT_EQ(repetida.Pasadas, 0);
-  EXPECT_EQ(repetida.Temperatura, primera.Temperatura);
-
-  // Another conductivity, the same coefficient: a warm start.
-  F = 1.25;
-  pasadas = 0;
-  const ResultadoSuperficie otra = ResolverTemperaturaSuperficie(pasar, o, &memoria, {1, 2, F});
-  ASSERT_EQ(otra.Estado, EstadoSuperficie::Convergido);
-  EXPECT_EQ(conocidas, 1);
-  EXPECT_LT(pasadas, enfrio);
-  MemoriaSuperficie<3, 2> nueva;
-  const ResultadoSuperficie sola = ResolverTemperaturaSuperficie(pasar, o, &nueva, {1, 2, F});
-  EXPECT_NEAR(otra.Temperatura, sola.Temperatura, 2e-5);
-
-  // A failed search is met again, and told again, where it happens.
-  int fallos = 0;
-  auto falla = [&](double, const double*) {
-    ++fallos;
-    return PasoSuperficie::FalloMotor();
-  };
-  EXPECT_EQ(ResolverTemperaturaSuperficie(falla, o, &memoria, {9, 9, 9}).Estado,
-            EstadoSuperficie::FalloMotor);
-  EXPECT_EQ(ResolverTemperaturaSuperficie(falla, o, &memoria, {9, 9, 9}).Estado,
-            EstadoSuperficie::FalloMotor);
-  EXPECT_EQ(fallos, 2);
-}
-
-// A caller's own search (B2 adds to what the solver gives) is kept and taken
-// as the solver's own would be.
-TEST(MemoriaSuperficie, BusquedaQueDevuelveSuResultado) {
-  auto pasar = [](double T) {
-    const double he = Pared(T).coeficiente;
-    return PasoSuperficie::De(20 + 180 / (1 + 1.2 * he), 0, he);
-  };
-  const OpcionesSuperficie o = Acelerada(20, 200, 1e-5);
-  MemoriaSuperficie<3, 2> enSitio, porValor;
-  const ResultadoSuperficie a = ResolverTemperaturaSuperficie(pasar, o, &enSitio, {1, 2, 3});
-  int busquedas = 0;
-  auto buscar = [&](const OpcionesSuperficie& op) {
-    ++busquedas;
-    ResultadoSuperficie r = ResolverTemperaturaSuperficie(pasar, op);
-    r.Dato = 7;
-    return r;
-  };
-  const ResultadoSuperficie b = porValor.Resolver({1, 2, 3}, o, buscar);
-  ASSERT_EQ(b.Estado, EstadoSuperficie::Convergido);
-  EXPECT_EQ(b.Temperatura, a.Temperatura);
-  EXPECT_EQ(b.Pasadas, a.Pasadas);
-  EXPECT_EQ(b.Dato, 7);
-  const ResultadoSuperficie repetida = porValor.Resolver({1, 2, 3}, o, buscar);
-  EXPECT_EQ(busquedas, 1);
-  EXPECT_EQ(repetida.Pasadas, 0);
-  EXPECT_EQ(repetida.Temperatura, a.Temperatura);
-  EXPECT_EQ(repetida.Dato, 7);
 }

@@ -164,9 +164,9 @@ FilaBarrido FilaB4(Generador& g) {
   return f;
 }
 
-// The rows of one "&Calcular", sharing their surface searches as the window
-// does (one engine, one memory), settle where each row alone does: B2's
-// second row on the first's surface, B4's from where the first settled.
+// The rows of one "&Calcular", on one engine as the window runs them, give
+// what each row gives alone, to the bit: no row takes anything from the
+// rows before it.
 TEST(Barrido, B2B4FilasDeUnCalculo) {
   for (int i = 0; i < 1000; ++i) {
     Generador g(2040 * 1000003u + static_cast<std::uint64_t>(i));
@@ -181,26 +181,24 @@ TEST(Barrido, B2B4FilasDeUnCalculo) {
     static_cast<EntradaPared&>(b4) = b2;
     b4.Espesor = g.LogUniforme(0.1, 10000);
     CalculosEquipos clc2, clc4;
-    MemoriaPared memoria2, memoria4;
     for (bool ajuste : {false, true}) {
       const std::string caso = "input " + std::to_string(i) + (ajuste ? " row 2, " : " row 1, ") +
                                Describir(b2) + ", thickness " + std::to_string(b4.Espesor);
       CalculosEquipos otro;
-      const ResultadoEspesorB2 juntas2 = CalcularEspesorB2(clc2, b2, ajuste, nullptr, &memoria2);
+      const ResultadoEspesorB2 juntas2 = CalcularEspesorB2(clc2, b2, ajuste, nullptr);
       const ResultadoEspesorB2 sola2 = CalcularEspesorB2(otro, b2, ajuste, nullptr);
       ASSERT_EQ(juntas2.Exito(), sola2.Exito()) << caso;
       if (sola2.Exito()) {
         EXPECT_EQ(juntas2.TemperaturaSuperficie, sola2.TemperaturaSuperficie) << caso;
-        EXPECT_EQ(juntas2.Espesor.Redondeado, sola2.Espesor.Redondeado) << caso;
+        EXPECT_EQ(juntas2.Exacto, sola2.Exacto) << caso;
       }
       CalculosEquipos otro4;
-      const ResultadoFlujoB4 juntas4 = CalcularPerdidasB4(clc4, b4, ajuste, nullptr, &memoria4);
+      const ResultadoFlujoB4 juntas4 = CalcularPerdidasB4(clc4, b4, ajuste, nullptr);
       const ResultadoFlujoB4 sola4 = CalcularPerdidasB4(otro4, b4, ajuste, nullptr);
       ASSERT_EQ(juntas4.Exito(), sola4.Exito()) << caso;
       if (sola4.Exito()) {
-        EXPECT_NEAR(juntas4.TemperaturaSuperficie, sola4.TemperaturaSuperficie,
-                    2 * kToleranciaPared)
-            << caso;
+        EXPECT_EQ(juntas4.TemperaturaSuperficie, sola4.TemperaturaSuperficie) << caso;
+        EXPECT_EQ(juntas4.Flujo, sola4.Flujo) << caso;
       }
     }
   }

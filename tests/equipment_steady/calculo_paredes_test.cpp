@@ -70,26 +70,28 @@ double FlujoB4(double espesor, bool conAjuste) {
   return CalcularPerdidasB4(clc, e, conAjuste, nullptr).Flujo;
 }
 
-// One reference case: what the code gives and what is expected, both as text.
-struct CasoEnunciado {
+// One reference case: what the code gives and what is expected, both as
+// text, and where the expected figure comes from.
+struct CasoDeReferencia {
   const char* nombre;
+  const char* origen;
   std::function<std::pair<QString, QString>()> obtenido_y_esperado;
 };
 
-const CasoEnunciado kEnunciados[] = {
+const CasoDeReferencia kCasosDeReferencia[] = {
     // B1: TI 200, TA 20, TSE 50, He 10, inner film neglected, lambda 0.05: 25 mm, shown as 30 mm.
-    {"B1_espesor_exacto",
+    {"B1_espesor_exacto", "by hand: (180 / (30 x 10) - 1/10) x 0.05 m",
      [] {
        return std::pair{Texto(EspesorExactoB1(200, 20, 50, 10, 0, 0.05)), Texto(25)};
      }},
-    {"B1_espesor_mostrado",
+    {"B1_espesor_mostrado", "the rounding up to the next 10 mm",
      [] {
        const EspesorEquipo r = RedondearEspesorEquipo(EspesorExactoB1(200, 20, 50, 10, 0, 0.05));
        return std::pair{TextoEspesorEquipo(r.Redondeado), QString("30 mm ")};
      }},
     // B1: a required surface at the fluid's own temperature, hi neglected:
     // Rtot is 1/He exactly, so exactly 0 mm, not 10 mm of rounding.
-    {"B1_superficie_a_la_del_fluido",
+    {"B1_superficie_a_la_del_fluido", "by hand: the resistance is 1/He alone, so no insulation",
      [] {
        auto e = Pared<EntradaB1>(323.01152819859357, 15.133519221600501);
        e.TemperaturaSE = e.TemperaturaI;
@@ -106,7 +108,7 @@ const CasoEnunciado kEnunciados[] = {
                         QString("0 0 mm ")};
      }},
     // B1: a horizontal wall with sides 3 and 5 m takes 5 m as its height.
-    {"B1_lados_3_y_5",
+    {"B1_lados_3_y_5", "the window's rule: the larger side",
      [] {
        auto e = Pared<EntradaB1>(200, 20);
        e.Vertical = false;
@@ -120,7 +122,7 @@ const CasoEnunciado kEnunciados[] = {
        return std::pair{Texto(clc.Altura) + (bien ? "" : " fallo"), Texto(5)};
      }},
     // B1: outdoors, a wind of 0 or 1.5 m/s counts as 2 m/s.
-    {"B1_viento_flojo",
+    {"B1_viento_flojo", "the engine's rule: at least 2 m/s outdoors",
      [] {
        auto e = Pared<EntradaB1>(200, 20);
        e.TemperaturaSE = 40;
@@ -128,7 +130,7 @@ const CasoEnunciado kEnunciados[] = {
        return std::pair{Texto(x[0]) + " " + Texto(x[1]), Texto(x[2]) + " " + Texto(x[2])};
      }},
     // B2: "Sí" with 20 % of 100 W/m² sizes the wall for 80 W/m².
-    {"B2_si_20_de_100",
+    {"B2_si_20_de_100", "by hand: 100 W/m² less 20 %",
      [] {
        auto e = Pared<EntradaB2>(200, 20);
        e.Perdidas = 100;
@@ -145,7 +147,7 @@ const CasoEnunciado kEnunciados[] = {
        return std::pair{QString::number(incluidas, 'f', 6), QString::number(ochenta, 'f', 6)};
      }},
     // B2: with the user's losses included both rows give the same thickness.
-    {"B2_si_filas_iguales",
+    {"B2_si_filas_iguales", "the window's rule: no allowance with the user's losses included",
      [] {
        auto e = Pared<EntradaB2>(200, 20);
        e.Perdidas = 100;
@@ -158,7 +160,7 @@ const CasoEnunciado kEnunciados[] = {
        return std::pair{Texto(fila1), Texto(fila2)};
      }},
     // B2: outdoors, a wind of 0, 1 or 2.5 m/s gives the same result.
-    {"B2_viento_0_1_2_5",
+    {"B2_viento_0_1_2_5", "the window's rule: at least 2.5 m/s",
      [] {
        auto e = Pared<EntradaB2>(200, 20);
        e.Perdidas = 150;
@@ -172,7 +174,7 @@ const CasoEnunciado kEnunciados[] = {
     // B4: a bare wall with hi neglected settles at the fluid's 200 ºC and is
     // reported with its coefficient there; the one at 60 ºC (some 2.200 W/m²)
     // belongs to an insulated surface only.
-    {"B4_pared_desnuda_a_200",
+    {"B4_pared_desnuda_a_200", "by hand: (hr 12.115 + hcv 1.74 x 180^(1/3)) x 180 K",
      [] {
        const double flujo = FlujoB4(0, false);
        const ConfiguracionRegional antes = EstablecerRegional({});
@@ -181,21 +183,21 @@ const CasoEnunciado kEnunciados[] = {
        return std::pair{texto, QString("3.949 W/m²")};
      }},
     // B4: at 25 % the user's row is row 2 times 1.25.
-    {"B4_fila3_al_25",
+    {"B4_fila3_al_25", "by hand: row 2 x (100 + 25) / 100",
      [] {
        const double fila2 = FlujoB4(50, true);
        return std::pair{Texto(FlujoUsuarioB4(fila2, 25).Flujo), Texto(fila2 * 1.25)};
      }},
 };
 
-class Enunciados : public testing::TestWithParam<CasoEnunciado> {};
+class CasosDeReferencia : public testing::TestWithParam<CasoDeReferencia> {};
 
-TEST_P(Enunciados, DanLoEnunciado) {
+TEST_P(CasosDeReferencia, DanLaCifraEsperada) {
   const auto [obtenido, esperado] = GetParam().obtenido_y_esperado();
-  EXPECT_EQ(obtenido, esperado);
+  EXPECT_EQ(obtenido, esperado) << GetParam().origen;
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, Enunciados, testing::ValuesIn(kEnunciados),
+INSTANTIATE_TEST_SUITE_P(Paredes, CasosDeReferencia, testing::ValuesIn(kCasosDeReferencia),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
 // "No" leaves no percentage in the engine to be saved; "Sí" keeps it.

@@ -149,10 +149,9 @@ FilaBarrido FilaB8(Generador& g) {
   return f;
 }
 
-// The rows of one "&Calcular", sharing their surface searches as the window
-// does (one engine, one memory), settle where each row alone does: B6's
-// third row on the second's surface, the others from where the row before
-// settled. Also with the time and drop drawn apart from the sweep's above,
+// The rows of one "&Calcular", on one engine as the window runs them, give
+// what each row gives alone, to the bit: no row takes anything from the
+// rows before it. The time and drop are drawn apart from the sweep's above,
 // so that these rows are not the same as its.
 TEST(Barrido, B6B7FilasDeUnCalculo) {
   for (int i = 0; i < 1000; ++i) {
@@ -170,31 +169,26 @@ TEST(Barrido, B6B7FilasDeUnCalculo) {
     b7.Tiempo = b6.Tiempo;
     const double porcentaje = g.Uniforme(0, 99.9);
     CalculosEquipos clc6, clc7;
-    MemoriaB6 memoria6;
-    MemoriaB7 memoria7;
     for (int fila = 0; fila < 3; ++fila) {
       const double p = fila == 2 ? porcentaje : 0;
       const std::string caso = "input " + std::to_string(i) + " row " + std::to_string(fila) +
                                ", " + Describir(b6) + barrido::Valores({{"losses", p}});
       CalculosEquipos otro6, otro7;
-      const ResultadoCaida juntas6 = CalcularCaidaB6(clc6, b6, fila, p, nullptr, &memoria6);
+      const ResultadoCaida juntas6 = CalcularCaidaB6(clc6, b6, fila, p, nullptr);
       const ResultadoCaida sola6 = CalcularCaidaB6(otro6, b6, fila, p, nullptr);
       ASSERT_EQ(juntas6.Exito(), sola6.Exito()) << caso;
       if (sola6.Exito()) {
-        EXPECT_NEAR(juntas6.Estado.TemperaturaSuperficie, sola6.Estado.TemperaturaSuperficie, 2e-5)
-            << caso;
+        EXPECT_EQ(juntas6.Estado.TemperaturaSuperficie, sola6.Estado.TemperaturaSuperficie) << caso;
+        EXPECT_EQ(juntas6.Caida, sola6.Caida) << caso;
       }
-      const ResultadoEspesorVasija juntas7 =
-          CalcularEspesorB7(clc7, b7, fila, p, nullptr, {}, &memoria7);
+      const ResultadoEspesorVasija juntas7 = CalcularEspesorB7(clc7, b7, fila, p, nullptr);
       const ResultadoEspesorVasija sola7 = CalcularEspesorB7(otro7, b7, fila, p, nullptr);
-      ASSERT_EQ(juntas7.Exito(), sola7.Exito())
-          << caso << barrido::Valores({{"drop", b7.Caida}, {"t", b7.Tiempo}});
-      // Any surface at which the bare vessel keeps within the drop ends the
-      // search: there the surface is wherever the search met it, and another
-      // way to the answer may meet such a surface, or not, on the way.
-      if (sola7.Exito() && juntas7.Espesor > 0 && sola7.Espesor > 0) {
-        EXPECT_NEAR(juntas7.Estado.TemperaturaSuperficie, sola7.Estado.TemperaturaSuperficie, 2e-5)
-            << caso << barrido::Valores({{"drop", b7.Caida}, {"t", b7.Tiempo}});
+      const std::string caso7 = caso + barrido::Valores({{"drop", b7.Caida}, {"t", b7.Tiempo}});
+      ASSERT_EQ(juntas7.Exito(), sola7.Exito()) << caso7;
+      if (sola7.Exito()) {
+        EXPECT_EQ(juntas7.Estado.TemperaturaSuperficie, sola7.Estado.TemperaturaSuperficie)
+            << caso7;
+        EXPECT_EQ(juntas7.Espesor, sola7.Espesor) << caso7;
       }
     }
   }

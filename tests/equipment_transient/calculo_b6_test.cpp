@@ -63,13 +63,12 @@ CalculosEquipos Cargado(const EntradaB6& e) {
 
 // The flow through one insulated end face of the cylinder the engine holds.
 double Extremo(const CalculosEquipos& clc, double dT) {
-  return 3.1415926 * clc.De * clc.De / 4 * dT / (clc.Espesor() / clc.Lambda + 1 / clc.He);
+  return kPi * clc.De * clc.De / 4 * dT / (clc.Espesor() / clc.Lambda + 1 / clc.He);
 }
 
 // The cylinder's lateral flow over its height H, hi neglected.
 double Lateral(const CalculosEquipos& clc, double Di, double H, double dT) {
-  const double R =
-      std::log(clc.De / Di) / (6.2831852 * clc.Lambda) + 1 / (clc.He * 3.1415926 * clc.De);
+  const double R = std::log(clc.De / Di) / (2 * kPi * clc.Lambda) + 1 / (clc.He * kPi * clc.De);
   return H * dT / R;
 }
 
@@ -84,13 +83,15 @@ double AreaPrisma123(bool base) {
   return area;
 }
 
-TEST(CaidaB6, CasosEnunciados) {
+// The reference cases: each figure, what it should be and where that comes from.
+TEST(CaidaB6, CasosDeReferencia) {
   struct Caso {
     const char* nombre;
+    const char* origen;
     std::function<double()> obtenido;
     double esperado;
   } casos[] = {
-      {"interior, 2 m de alto, 2 K: forma turbulenta",
+      {"interior, 2 m de alto, 2 K: forma turbulenta", "the turbulent law: 1.74 x 2^(1/3)",
        [] {
          CalculosEquipos clc;
          clc.TemperaturaSE(22);
@@ -98,7 +99,7 @@ TEST(CaidaB6, CasosEnunciados) {
          return ConveccionVasija(clc, 2, kParVertical);
        },
        1.74 * std::cbrt(2.0)},
-      {"interior, 2 m de alto, 1 K: forma laminar",
+      {"interior, 2 m de alto, 1 K: forma laminar", "the laminar law: 1.32 x (1/2)^(1/4)",
        [] {
          CalculosEquipos clc;
          clc.TemperaturaSE(21);
@@ -106,9 +107,11 @@ TEST(CaidaB6, CasosEnunciados) {
          return ConveccionVasija(clc, 2, kParVertical);
        },
        1.32 * std::pow(0.5, 0.25)},
-      {"prisma libre 1 x 2 x 3 m con 50 mm: área", [] { return AreaPrisma123(false); }, 23.2},
-      {"el mismo apoyado en el suelo: área", [] { return AreaPrisma123(true); }, 21},
-      {"su base añade 1,75 x 6 / 2 W/m²",
+      {"prisma libre 1 x 2 x 3 m con 50 mm: área", "by hand: 18 + 2 x 2 + 24 x 0.05 m²",
+       [] { return AreaPrisma123(false); }, 23.2},
+      {"el mismo apoyado en el suelo: área", "by hand: 18 + 2 + 20 x 0.05 m²",
+       [] { return AreaPrisma123(true); }, 21},
+      {"su base añade 1,75 x 6 / 2 W/m²", "by hand: 1.75 x perimeter / area of the base",
        [] {
          EntradaB6 e = Entrada(Forma::Prisma);
          e.vasija.Base = true;
@@ -118,6 +121,7 @@ TEST(CaidaB6, CasosEnunciados) {
        },
        5.25},
       {"cilindro vertical de 1 m apoyado: su base en vez de su extremo",
+       "the base on the floor: 10.9955741 W per metre of diameter",
        [] {
          EntradaB6 e = Entrada(Forma::Cilindro);
          e.vasija.Base = true;
@@ -126,7 +130,7 @@ TEST(CaidaB6, CasosEnunciados) {
          return c.Estado.FlujoCalor - Lateral(clc, 1, 3, 60) - Extremo(clc, 60);
        },
        10.9955741},
-      {"superficie asentada por encima de 60 ºC: se toma a 60",
+      {"superficie asentada por encima de 60 ºC: se toma a 60", "the calculation's cap at 60 ºC",
        [] {
          EntradaB6 e = Entrada(Forma::Esfera);
          e.TemperaturaI = 600;
@@ -135,7 +139,7 @@ TEST(CaidaB6, CasosEnunciados) {
          return CalcularCaidaB6(clc, e, 0, 0, nullptr).Estado.TemperaturaSuperficie;
        },
        60},
-      {"y su coeficiente se recalcula a 60 ºC",
+      {"y su coeficiente se recalcula a 60 ºC", "the calculation's cap at 60 ºC",
        [] {
          EntradaB6 e = Entrada(Forma::Esfera);
          e.TemperaturaI = 600;
@@ -149,7 +153,7 @@ TEST(CaidaB6, CasosEnunciados) {
          return clc.He - *HeEsfera(a60, e.vasija);
        },
        0},
-      {"\"Sí\" con 0 %: la fila 3 es la fila 2",
+      {"\"Sí\" con 0 %: la fila 3 es la fila 2", "by hand: a share of 0 % adds nothing",
        [] {
          const EntradaB6 e = Entrada(Forma::Prisma);
          CalculosEquipos clc;
@@ -159,7 +163,7 @@ TEST(CaidaB6, CasosEnunciados) {
        0},
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(c.nombre);
+    SCOPED_TRACE(std::string(c.nombre) + " (" + c.origen + ")");
     EXPECT_NEAR(c.obtenido(), c.esperado, 1e-6);
   }
 }
@@ -268,9 +272,9 @@ TEST(CaidaB6, SaltoDelCoeficiente) {
   }
 }
 
-// The rows of one "&Calcular" share their memory as the window does: row 2's
-// search starts where row 1's ended and settles where row 2 alone does, row 3
-// takes row 2's search and adds its percentage to the flow.
+// The rows of one "&Calcular" on one engine, as the window runs them: row 2
+// gives what it gives alone, label included; row 3 settles on row 2's
+// surface, the percentage only raising the flow.
 TEST(CaidaB6, FilasDeUnCalculo) {
   std::vector<std::pair<const char*, EntradaB6>> casos;
   for (Forma f : kFormas) casos.emplace_back("forma", Entrada(f));
@@ -278,41 +282,29 @@ TEST(CaidaB6, FilasDeUnCalculo) {
   for (const auto& [nombre, e] : casos) {
     SCOPED_TRACE(std::string(nombre) + " " + std::to_string(static_cast<int>(e.vasija.forma)));
     CalculosEquipos clc;
-    MemoriaB6 memoria;
-    const ResultadoCaida r1 = CalcularCaidaB6(clc, e, 0, 0, nullptr, &memoria);
+    const ResultadoCaida r1 = CalcularCaidaB6(clc, e, 0, 0, nullptr);
     Etiqueta landa2;
-    const ResultadoCaida r2 = CalcularCaidaB6(clc, e, 1, 0, &landa2, &memoria);
+    const ResultadoCaida r2 = CalcularCaidaB6(clc, e, 1, 0, &landa2);
     const double He2 = clc.He;
-    // Row 2's conductivity, taken from row 1's law, and its label are those
-    // of row 2 alone.
     CalculosEquipos otro;
     Etiqueta landaSola2;
-    CalcularCaidaB6(otro, e, 1, 0, &landaSola2, nullptr);
+    CalcularCaidaB6(otro, e, 1, 0, &landaSola2);
     EXPECT_EQ(clc.Lambda, otro.Lambda);
     EXPECT_EQ(landa2.Texto, landaSola2.Texto);
     EXPECT_FALSE(landa2.Texto.isEmpty());
-    const ResultadoCaida r3 = CalcularCaidaB6(clc, e, 2, 25, nullptr, &memoria);
+    const ResultadoCaida r3 = CalcularCaidaB6(clc, e, 2, 25, nullptr);
     ASSERT_TRUE(r1.Exito() && r2.Exito() && r3.Exito());
     const ResultadoCaida sola2 = Fila(e, 1);
-    EXPECT_NEAR(r2.Estado.TemperaturaSuperficie, sola2.Estado.TemperaturaSuperficie, 2e-5);
-    EXPECT_NEAR(r2.Caida, sola2.Caida, 1e-3);
-    EXPECT_LE(r2.Estado.Pasadas, 4);
+    EXPECT_EQ(r2.Estado.TemperaturaSuperficie, sola2.Estado.TemperaturaSuperficie);
+    EXPECT_EQ(r2.Caida, sola2.Caida);
+    // Each row searches on its own.
     if (std::string(nombre) == "forma") {
-      EXPECT_LE(r1.Estado.Pasadas, 5);
+      for (const ResultadoCaida* r : {&r1, &r2, &r3}) EXPECT_LE(r->Estado.Pasadas, 5);
     }
-    EXPECT_EQ(r3.Estado.Pasadas, 0);
     EXPECT_EQ(r3.Estado.TemperaturaSuperficie, r2.Estado.TemperaturaSuperficie);
     EXPECT_DOUBLE_EQ(r3.Estado.FlujoCalor, r2.Estado.FlujoCalor * 1.25);
     EXPECT_DOUBLE_EQ(r3.Estado.UA, r2.Estado.UA * 1.25);
     EXPECT_EQ(clc.He, He2);
-    // Another vessel in the same memory does not take row 2's search.
-    EntradaB6 otra = e;
-    otra.vasija.Altura *= 2;
-    const ResultadoCaida r4 = CalcularCaidaB6(clc, otra, 2, 25, nullptr, &memoria);
-    const ResultadoCaida sola4 = Fila(otra, 2, 25);
-    ASSERT_TRUE(r4.Exito());
-    EXPECT_GT(r4.Estado.Pasadas, 0);
-    EXPECT_NEAR(r4.Caida, sola4.Caida, 1e-3);
   }
 }
 

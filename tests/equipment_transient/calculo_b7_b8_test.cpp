@@ -239,7 +239,7 @@ TEST(VasijasB7B8, CasosDeReferencia) {
          e.vasija = Cilindro(2, 3);
          return Ocho(0, 0, e).Volumen;
        },
-       3 * 3.1415926, 1e-9},
+       3 * kPi, 1e-9},
       // A ticked base counts one end face whatever the orientation.
       {"B8 horizontal cylinder 2 x 3 on the floor with 50 mm: A",
        [] {
@@ -247,7 +247,7 @@ TEST(VasijasB7B8, CasosDeReferencia) {
          e.vasija = Cilindro(2, 3, false, true);
          return Ocho(0, 0, e).AreaIntercambio;
        },
-       3.1415926 * 2.1 * 3 + 3.1415926 * 2.1 * 2.1 / 4, 1e-9},
+       kPi * 2.1 * 3 + kPi * 2.1 * 2.1 / 4, 1e-9},
       {"B8 horizontal cylinder 2 x 3: cooling on the floor against clear of it",
        [] {
          EntradaB8 e = EntradaOcho();
@@ -256,16 +256,14 @@ TEST(VasijasB7B8, CasosDeReferencia) {
          e.vasija.Base = false;
          return suelo / Ocho(0, 0, e).HorasEnfriamiento;
        },
-       (3.1415926 * 2.1 * 3 + 3.1415926 * 2.1 * 2.1 / 2) /
-           (3.1415926 * 2.1 * 3 + 3.1415926 * 2.1 * 2.1 / 4),
-       1e-9},
+       (kPi * 2.1 * 3 + kPi * 2.1 * 2.1 / 2) / (kPi * 2.1 * 3 + kPi * 2.1 * 2.1 / 4), 1e-9},
       {"B7 horizontal cylinder 2 x 3 on the floor: A at its thickness",
        [] {
          const EntradaB7 e = EntradaSiete(Cilindro(2, 3, false, true));
          CalculosEquipos clc;
          const ResultadoEspesorVasija r = CalcularEspesorB7(clc, e, 0, 0, nullptr);
          const double De = 2 + 2 * r.Espesor;
-         return r.Estado.AreaIntercambio / (3.1415926 * De * 3 + 3.1415926 * De * De / 4);
+         return r.Estado.AreaIntercambio / (kPi * De * 3 + kPi * De * De / 4);
        },
        1, 1e-9},
       {"B8 sphere 2 with 100 mm: A",
@@ -275,7 +273,7 @@ TEST(VasijasB7B8, CasosDeReferencia) {
          e.Espesor = 100;
          return Ocho(0, 0, e).AreaIntercambio;
        },
-       3.1415926 * 2.2 * 2.2, 1e-9},
+       kPi * 2.2 * 2.2, 1e-9},
       {"rounding 41.3 mm", [] { return double(modFunciones::RedondearEspesor(41.3, false, 30)); },
        50, 0},
       {"rounding 40 mm", [] { return double(modFunciones::RedondearEspesor(40, false, 30)); }, 40,
@@ -457,23 +455,20 @@ struct LandaAnotada : EtiquetaLanda {
   void EscribirLanda(const QString& t) override { texto = t; }
 };
 
-// Rows that share what they work out alike (conductivity, conductance,
-// searches) show what each row worked out on its own shows, label included,
-// also when the memory outlives an input that changes what those values read.
-TEST(EspesorB7, FilasConMemoriaComoSolas) {
+// Rows on one engine, as the window runs them, show what each row on its own
+// shows, label included, also after an earlier calculation with other inputs.
+TEST(EspesorB7, FilasDeUnMotorComoSolas) {
   EntradaB7 otra = EntradaSiete(Esfera(2));
   otra.TemperaturaI = 95;
   otra.A *= 1.1;
   otra.Caida = 4;
-  MemoriaB7 memoria;
   CalculosEquipos juntas;
   for (const EntradaB7& e : {EntradaSiete(Esfera(2)), otra}) {
     for (int fila = 0; fila < 3; ++fila) {
       SCOPED_TRACE("TI " + std::to_string(e.TemperaturaI) + " fila " + std::to_string(fila));
       const double porcentaje = fila == 2 ? 20 : 0;
       LandaAnotada landaJuntas, landaSola;
-      const ResultadoEspesorVasija r =
-          CalcularEspesorB7(juntas, e, fila, porcentaje, &landaJuntas, {}, &memoria);
+      const ResultadoEspesorVasija r = CalcularEspesorB7(juntas, e, fila, porcentaje, &landaJuntas);
       CalculosEquipos clc;
       const ResultadoEspesorVasija sola = CalcularEspesorB7(clc, e, fila, porcentaje, &landaSola);
       ASSERT_TRUE(r.Exito() && sola.Exito());
@@ -482,7 +477,7 @@ TEST(EspesorB7, FilasConMemoriaComoSolas) {
       EXPECT_EQ(juntas.Lambda, clc.Lambda);
       EXPECT_EQ(r.Estado.UA, sola.Estado.UA);
       EXPECT_EQ(r.EspesorEstandar, sola.EspesorEstandar);
-      EXPECT_NEAR(r.Espesor, sola.Espesor, 1e-6 * sola.Espesor);
+      EXPECT_EQ(r.Espesor, sola.Espesor);
     }
   }
 }

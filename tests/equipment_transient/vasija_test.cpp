@@ -71,13 +71,13 @@ TEST(HeVasija, RadiacionMasConveccionYSuperficieAlAmbiente) {
 TEST(HeVasija, AreaDelCilindro) {
   Vasija cilindro{Forma::Cilindro, 2, 0, 0, 1, true, true};
   const double De = 1.1;
-  EXPECT_NEAR(AreaCilindro(cilindro, De), kPiVasija * De * De / 4 + kPiVasija * De * 2, 1e-12);
+  EXPECT_NEAR(AreaCilindro(cilindro, De), kPi * De * De / 4 + kPi * De * 2, 1e-12);
   cilindro.Base = false;
-  EXPECT_NEAR(AreaCilindro(cilindro, De), kPiVasija * De * 2 + kPiVasija * De * De / 2, 1e-12);
+  EXPECT_NEAR(AreaCilindro(cilindro, De), kPi * De * 2 + kPi * De * De / 2, 1e-12);
   // Horizontal with the box ticked: one end face all the same.
   cilindro.Base = true;
   cilindro.Vertical = false;
-  EXPECT_NEAR(AreaCilindro(cilindro, De), kPiVasija * De * De / 4 + kPiVasija * De * 2, 1e-12);
+  EXPECT_NEAR(AreaCilindro(cilindro, De), kPi * De * De / 4 + kPi * De * 2, 1e-12);
 }
 
 TEST(ReglasBase, SegunFormaOrientacionYTemperatura) {
@@ -121,10 +121,10 @@ TEST(ReglasBase, SegunFormaOrientacionYTemperatura) {
 TEST(Vasija, VolumenYBase) {
   EXPECT_DOUBLE_EQ(Prisma(1, 2, 3, false).Volumen(), 6);
   const Vasija cilindro{Forma::Cilindro, 2, 0, 0, 1, false, true};
-  EXPECT_NEAR(cilindro.Volumen(), kPiVasija / 4 * 2, 1e-12);
+  EXPECT_NEAR(cilindro.Volumen(), kPi / 4 * 2, 1e-12);
   EXPECT_TRUE(cilindro.BaseApoyada());  // horizontal, its box ticked
   const Vasija esfera{Forma::Esfera, 0, 0, 0, 2, false, true};
-  EXPECT_NEAR(esfera.Volumen(), kPiVasija * 8 / 6, 1e-12);
+  EXPECT_NEAR(esfera.Volumen(), kPi * 8 / 6, 1e-12);
   EXPECT_FALSE(esfera.BaseApoyada());
 }
 

@@ -34,7 +34,7 @@ ResultadoEspesor Fila(CalculosTuberias& clc, const EntradaA1& e, bool conPerdida
 double SuperficieA(CalculosTuberias& clc, double De) {
   clc.De = De;
   clc.He = clc.CalcularHe(false);
-  return clc.CalcularQl(false) / (clc.He * 3.1415926 * De) + clc.TemperaturaA();
+  return clc.CalcularQl(false) / (clc.He * kPi * De) + clc.TemperaturaA();
 }
 
 struct CasoA1 {

@@ -33,7 +33,7 @@ double Siguiente(CalculosTuberias& clc, const EntradaA3& e, double T) {
   clc.TemperaturaSE(T);
   clc.CalcularLambda(e.A, e.B, false, nullptr, true, false);
   clc.He = clc.CalcularHe(false);
-  return clc.CalcularQl(false) / (clc.He * 3.1415926 * clc.De) + e.TemperaturaA;
+  return clc.CalcularQl(false) / (clc.He * kPi * clc.De) + e.TemperaturaA;
 }
 
 struct CasoA3 {

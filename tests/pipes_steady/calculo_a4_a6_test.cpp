@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr double kPi = 3.1415926;
-
 template <class E>
 E Entrada(double calibre = 100, double espesor = 40) {
   E e;

@@ -367,19 +367,17 @@ TEST(Barrido, A10) {
   barrido::Barrer("A10", kFilas, 10, 2 * kMaxPasadasTemperaturaA10 + 1, FilaDeA10);
 }
 
-// The rows of one "&Calcular", sharing their surface searches and what they
-// work out alike as the window does (one engine, one memory), settle where
-// each row alone does; rows 1 and 3, whose searches are row 1's, give what
-// they give alone to the bit.
+// The rows of one "&Calcular", on one engine as the window runs them, give
+// what each row gives alone, to the bit: no row takes anything from the
+// rows before it.
 TEST(Barrido, A10FilasDeUnCalculo) {
   for (int i = 0; i < 1000; ++i) {
     Generador g(1010 * 1000003u + static_cast<std::uint64_t>(i));
     barrido::MensajesContados mensajes;
     CalculosTuberias clc;
     const EntradaA10 e = DibujarA10(g, clc);
-    MemoriaA10 memoria;
     for (FilaA10 fila : {FilaA10::SinPerdidas, FilaA10::Norvik, FilaA10::Usuario}) {
-      const ResultadoTiemposA10 juntas = CalcularTiemposA10(clc, e, fila, &memoria);
+      const ResultadoTiemposA10 juntas = CalcularTiemposA10(clc, e, fila);
       CalculosTuberias otro;
       otro.z = clc.z;
       const ResultadoTiemposA10 sola = CalcularTiemposA10(otro, e, fila);
@@ -387,16 +385,12 @@ TEST(Barrido, A10FilasDeUnCalculo) {
                                std::to_string(static_cast<int>(fila)) + barrido::Describir(e);
       ASSERT_EQ(juntas.Exito(), sola.Exito()) << caso;
       if (sola.Exito()) {
-        EXPECT_NEAR(juntas.TemperaturaSuperficie, sola.TemperaturaSuperficie,
-                    2 * kToleranciaTemperaturaA10)
-            << caso;
-        if (fila != FilaA10::Norvik) {
-          EXPECT_EQ(juntas.TemperaturaSuperficie, sola.TemperaturaSuperficie) << caso;
-          EXPECT_EQ(juntas.Ql, sola.Ql) << caso;
-          EXPECT_EQ(juntas.Qf, sola.Qf) << caso;
-          EXPECT_EQ(juntas.Enfriamiento, sola.Enfriamiento) << caso;
-          EXPECT_EQ(juntas.Congelacion, sola.Congelacion) << caso;
-        }
+        EXPECT_EQ(juntas.TemperaturaSuperficie, sola.TemperaturaSuperficie) << caso;
+        EXPECT_EQ(juntas.Pasadas, sola.Pasadas) << caso;
+        EXPECT_EQ(juntas.Ql, sola.Ql) << caso;
+        EXPECT_EQ(juntas.Qf, sola.Qf) << caso;
+        EXPECT_EQ(juntas.Enfriamiento, sola.Enfriamiento) << caso;
+        EXPECT_EQ(juntas.Congelacion, sola.Congelacion) << caso;
       } else {
         EXPECT_EQ(juntas.Fallo, sola.Fallo) << caso;
         EXPECT_EQ(juntas.Numero, sola.Numero) << caso;

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr double kPi = 3.1415926;
-
 // The product coefficient A (with B = 0) that gives the conductivity lambda
 // for a surface at 60 ºC and a liquid at ti.
 double APara(double lambda, double ti) {
@@ -51,18 +49,20 @@ double Siguiente(CalculosTuberias& clc, double Dpe, double T) {
 
 // ------------------------------------------------------------ reference cases
 
-struct CasoEnunciado {
+// A figure of the calculation, what it should be and where that comes from.
+struct CasoDeReferencia {
   const char* nombre;
+  const char* origen;
   std::function<double()> valor;
   double esperado;
   double tolerancia;
 };
 
-class CasosEnunciados : public ::testing::TestWithParam<CasoEnunciado> {};
+class CasosDeReferencia : public ::testing::TestWithParam<CasoDeReferencia> {};
 
-TEST_P(CasosEnunciados, DanLoQueSeEspera) {
-  const CasoEnunciado& c = GetParam();
-  EXPECT_NEAR(c.valor(), c.esperado, c.tolerancia) << c.nombre;
+TEST_P(CasosDeReferencia, DanLaCifraEsperada) {
+  const CasoDeReferencia& c = GetParam();
+  EXPECT_NEAR(c.valor(), c.esperado, c.tolerancia) << c.nombre << " (" << c.origen << ")";
 }
 
 // Row 3 against row 1 with the user's 10 %.
@@ -76,104 +76,110 @@ double CocienteUsuario(bool congelacion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    A10, CasosEnunciados,
+    A10, CasosDeReferencia,
     ::testing::Values(
-        CasoEnunciado{"De",
-                      [] {
-                        CalculosTuberias clc;
-                        Fila(clc, Agua());
-                        return clc.De;
-                      },
-                      0.2143, 1e-12},
-        CasoEnunciado{"conductividad del motor",
-                      [] {
-                        CalculosTuberias clc;
-                        Fila(clc, Agua());
-                        return clc.Lambda;
-                      },
-                      0.04, 1e-12},
-        CasoEnunciado{"ln(De/Dpe) del flujo de congelacion",
-                      [] { return 10 * 6.2831852 * 0.04 / Fila(Agua()).Qf; }, 0.62855, 5e-6},
-        CasoEnunciado{"Qf", [] { return Fila(Agua()).Qf; }, 3.9985, 5e-5},
-        CasoEnunciado{"Qf queda en el motor",
-                      [] {
-                        CalculosTuberias clc;
-                        Fila(clc, Agua());
-                        return clc.Ql;
-                      },
-                      3.9985, 5e-5},
-        CasoEnunciado{"el 100 % congelado suma",
-                      [] {
-                        const ResultadoTiemposA10 r = Fila(Agua());
-                        return r.Congelacion - r.Enfriamiento;
-                      },
-                      167.11, 0.005},
-        CasoEnunciado{"t1 con Ql 12 W/m (U 0.171429)",
-                      [] { return TiempoEnfriamiento(0.1, 4.18, 1000, 12.0 / 70, 60, -10, 0); },
-                      103.51, 0.005},
-        CasoEnunciado{"la fila 3 con z 10 enfria en t1 / 1.1",
-                      [] { return CocienteUsuario(false); }, 1.1, 1e-9},
-        CasoEnunciado{"y congela en su parte / 1.1", [] { return CocienteUsuario(true); }, 1.1,
-                      1e-9},
-        CasoEnunciado{"viento de 1 m/s: el motor usa 2.5",
-                      [] {
-                        EntradaA10 e = Agua();
-                        e.Exterior = true;
-                        e.Velocidad = 1;
-                        CalculosTuberias clc;
-                        Fila(clc, e);
-                        return clc.Velocidad;
-                      },
-                      2.5, 0},
-        CasoEnunciado{"sin viento en el interior el motor tambien usa 2.5",
-                      [] {
-                        CalculosTuberias clc;
-                        Fila(clc, Agua());
-                        return clc.Velocidad;
-                      },
-                      2.5, 0},
-        CasoEnunciado{"4'' son 0.1016 m de diametro interior",
-                      [] {
-                        EntradaA10 e = Agua();
-                        e.Calibre = 4;
-                        e.Unidad = "''";
-                        CalculosTuberias clc;
-                        Fila(clc, e);
-                        return clc.Di();
-                      },
-                      0.1016, 1e-15},
-        CasoEnunciado{"y 4'' de diametro exterior lo son tambien",
-                      [] {
-                        EntradaA10 e = Agua();
-                        e.CalibreE = 4;
-                        e.UnidadE = "''";
-                        CalculosTuberias clc;
-                        Fila(clc, e);
-                        return clc.De - 2 * 0.05;
-                      },
-                      0.1016, 1e-12},
-        CasoEnunciado{"Tc igual a TI: t1 0",
-                      [] {
-                        EntradaA10 e = Agua();
-                        e.TemperaturaCon = e.TemperaturaI;
-                        return Fila(e).Enfriamiento;
-                      },
-                      0, 0},
-        CasoEnunciado{"sin porcentaje no hay tiempo de congelacion",
-                      [] {
-                        EntradaA10 e = Agua();
-                        e.Porcentaje = 0;
-                        return Fila(e).Congelacion;
-                      },
-                      0, 0},
-        CasoEnunciado{"la longitud no cuenta",
-                      [] {
-                        EntradaA10 e = Agua();
-                        const double diez = Fila(e).Congelacion;
-                        e.Longitud = 1234.5;
-                        return Fila(e).Congelacion - diez;
-                      },
-                      0, 1e-9}));
+        CasoDeReferencia{"De", "by hand: 114.3 + 2 x 50 mm",
+                         [] {
+                           CalculosTuberias clc;
+                           Fila(clc, Agua());
+                           return clc.De;
+                         },
+                         0.2143, 1e-12},
+        CasoDeReferencia{"conductividad del motor", "the product chosen for 0.04 at 60 ºC",
+                         [] {
+                           CalculosTuberias clc;
+                           Fila(clc, Agua());
+                           return clc.Lambda;
+                         },
+                         0.04, 1e-12},
+        CasoDeReferencia{"ln(De/Dpe) del flujo de congelacion", "by hand: ln(0.2143 / 0.1143)",
+                         [] { return 10 * 2 * kPi * 0.04 / Fila(Agua()).Qf; }, 0.62855, 5e-6},
+        CasoDeReferencia{"Qf", "by hand: 10 K x 2π x 0.04 / 0.62855",
+                         [] { return Fila(Agua()).Qf; }, 3.9985, 5e-5},
+        CasoDeReferencia{"Qf queda en el motor", "by hand, as Qf",
+                         [] {
+                           CalculosTuberias clc;
+                           Fila(clc, Agua());
+                           return clc.Ql;
+                         },
+                         3.9985, 5e-5},
+        CasoDeReferencia{"el 100 % congelado suma",
+                         "by hand: π x 0.1²/4 x 917 x 334 / (3.9985 x 3.6)",
+                         [] {
+                           const ResultadoTiemposA10 r = Fila(Agua());
+                           return r.Congelacion - r.Enfriamiento;
+                         },
+                         167.11, 0.005},
+        CasoDeReferencia{"t1 con Ql 12 W/m (U 0.171429)",
+                         "by hand: π x 0.1²/4 x 4.18 x 1000 / (12/70 x 3.6) x ln 7",
+                         [] { return TiempoEnfriamiento(0.1, 4.18, 1000, 12.0 / 70, 60, -10, 0); },
+                         103.51, 0.005},
+        CasoDeReferencia{"la fila 3 con z 10 enfria en t1 / 1.1",
+                         "by hand: the flows raised by 10 %", [] { return CocienteUsuario(false); },
+                         1.1, 1e-9},
+        CasoDeReferencia{"y congela en su parte / 1.1", "by hand: the flows raised by 10 %",
+                         [] { return CocienteUsuario(true); }, 1.1, 1e-9},
+        CasoDeReferencia{"viento de 1 m/s: el motor usa 2.5", "the window's rule: at least 2.5 m/s",
+                         [] {
+                           EntradaA10 e = Agua();
+                           e.Exterior = true;
+                           e.Velocidad = 1;
+                           CalculosTuberias clc;
+                           Fila(clc, e);
+                           return clc.Velocidad;
+                         },
+                         2.5, 0},
+        CasoDeReferencia{"sin viento en el interior el motor tambien usa 2.5",
+                         "the window's rule: at least 2.5 m/s",
+                         [] {
+                           CalculosTuberias clc;
+                           Fila(clc, Agua());
+                           return clc.Velocidad;
+                         },
+                         2.5, 0},
+        CasoDeReferencia{"4'' son 0.1016 m de diametro interior", "4 x 25.4 mm",
+                         [] {
+                           EntradaA10 e = Agua();
+                           e.Calibre = 4;
+                           e.Unidad = "''";
+                           CalculosTuberias clc;
+                           Fila(clc, e);
+                           return clc.Di();
+                         },
+                         0.1016, 1e-15},
+        CasoDeReferencia{"y 4'' de diametro exterior lo son tambien", "4 x 25.4 mm",
+                         [] {
+                           EntradaA10 e = Agua();
+                           e.CalibreE = 4;
+                           e.UnidadE = "''";
+                           CalculosTuberias clc;
+                           Fila(clc, e);
+                           return clc.De - 2 * 0.05;
+                         },
+                         0.1016, 1e-12},
+        CasoDeReferencia{"Tc igual a TI: t1 0", "by hand: ln 1",
+                         [] {
+                           EntradaA10 e = Agua();
+                           e.TemperaturaCon = e.TemperaturaI;
+                           return Fila(e).Enfriamiento;
+                         },
+                         0, 0},
+        CasoDeReferencia{"sin porcentaje no hay tiempo de congelacion",
+                         "the window's rule: 0 % times no freezing",
+                         [] {
+                           EntradaA10 e = Agua();
+                           e.Porcentaje = 0;
+                           return Fila(e).Congelacion;
+                         },
+                         0, 0},
+        CasoDeReferencia{"la longitud no cuenta", "by hand: the length cancels out",
+                         [] {
+                           EntradaA10 e = Agua();
+                           const double diez = Fila(e).Congelacion;
+                           e.Longitud = 1234.5;
+                           return Fila(e).Congelacion - diez;
+                         },
+                         0, 1e-9}));
 
 TEST(TiemposA10, ElVientoDe1MsDaLoMismoQueEl2_5) {
   EntradaA10 e = Agua();

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kDosPi = 6.2831852;
-
 // The worked case: 100 mm pipe, 50 mm of insulation, fluid at 80 ºC, soil
 // surface at 10 ºC, soil 1 W/(m·K), buried 1 m deep, no box.
 EntradaA11 Entrada() {
@@ -38,16 +36,16 @@ Esperado Formula(const EntradaA11& e, bool fila2) {
   const double Di = (e.Unidad == "mm" ? e.Calibre : e.Calibre * 25.4) / 1000;
   const double De = Di + 2 * e.Espesor / 1000;
   const double l = Landa(e, fila2);
-  const double ri = std::log(De / Di) / (kDosPi * l);
+  const double ri = std::log(De / Di) / (2 * kPi * l);
   double rc = 0;
   double visto = De;
   if (e.Cajeado) {
     visto = e.DiEq / 1000 * 1.073;
-    rc = std::log(visto / De) / (kDosPi * e.CondC);
+    rc = std::log(visto / De) / (2 * kPi * e.CondC);
   }
   // Flush with the ground surface the ratio may round a hair below 1.
   const double rs =
-      std::acosh(std::max(1.0, 2 * e.Profundidad / visto)) / (kDosPi * e.Conductividad);
+      std::acosh(std::max(1.0, 2 * e.Profundidad / visto)) / (2 * kPi * e.Conductividad);
   const double q = (e.TemperaturaI - e.TemperaturaST) / (ri + rc + rs);
   return {q, e.TemperaturaI - q * ri};
 }

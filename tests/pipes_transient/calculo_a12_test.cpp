@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kDosPi = 6.2831852;
-
 EntradaA12 Entrada(double calibre = 100, double temperaturaI = 80, double perdidas = 30) {
   EntradaA12 e = prueba::Enterrada<EntradaA12>();
   e.Calibre = calibre;
@@ -51,13 +49,13 @@ struct Balance {
   }
   double operator()(double mm) const {
     const double de = De(mm);
-    double r = std::log(de / Di()) / (kDosPi * Landa());
+    double r = std::log(de / Di()) / (2 * kPi * Landa());
     double visto = de;
     if (e.Cajeado) {
       visto = e.DiEq / 1000 * 1.073;
-      r += std::log(visto / de) / (kDosPi * e.CondC);
+      r += std::log(visto / de) / (2 * kPi * e.CondC);
     }
-    r += std::acosh(2 * e.Profundidad / visto) / (kDosPi * e.Conductividad);
+    r += std::acosh(2 * e.Profundidad / visto) / (2 * kPi * e.Conductividad);
     return std::fabs(e.TemperaturaI - e.TemperaturaST) / objetivo - r;
   }
 };
@@ -128,8 +126,9 @@ TEST(EspesorA12, CoincideConElPrimerMilimetroQueCumpleSobreUnaRejilla) {
       ASSERT_TRUE(r.Exito()) << nombre << " fallo " << static_cast<int>(r.Fallo);
       EXPECT_EQ(r.Exacto, esperado) << nombre;
       EXPECT_EQ(r.Estandar, modFunciones::RedondearEspesor(esperado, true, 30)) << nombre;
-      // The estimates of the crossing find it in a few passes.
-      EXPECT_LE(r.Pasadas, 6) << nombre;
+      // The first thickness, the two next to the peak, then one halving of
+      // the millimetres within reach (fewer than 1000·H) per pass.
+      EXPECT_LE(r.Pasadas, 3 + std::ceil(std::log2(1000 * c.profundidad))) << nombre;
       if (esperado > 10) {
         const double raiz = prueba::Biseccion(k, esperado - 1, esperado + 1, 1e-9);
         EXPECT_NEAR(r.Exacto, raiz, 1) << nombre;

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double kDosPi = 6.2831852;
-
 // Di 100 mm, L 500 m, TI 80, TF 70, TA 20, 1000 kg/h, cp 4.18, λ 0.04 at the
 // mean of TI and TA.
 EntradaA7 Entrada(double longitud = 500) {
@@ -34,7 +32,7 @@ EntradaA7 Entrada(double longitud = 500) {
 double ExactoCerrado(const EntradaA7& e, double lambda, double z) {
   const double Di = e.Calibre / 1000;
   const double X =
-      kDosPi * lambda * e.Longitud * 3.6 /
+      2 * kPi * lambda * e.Longitud * 3.6 /
       (e.Caudal * e.Calor *
        std::log((e.TemperaturaI - e.TemperaturaA) / (e.TemperaturaF - e.TemperaturaA)));
   return (Di * std::exp(X) * (1 + z / 100) - Di) / 2 * 1000;

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr double kDosPi = 6.2831852;
-
 // A 100 mm pipe of 10 m full of water at 80 ºC in a 20 ºC room, 10 h.
 EntradaA8 Entrada(double espesor = 40, double tiempo = 10) {
   EntradaA8 e;
@@ -42,7 +40,7 @@ TEST(CaidaA8, ConAislamientoSigueLaLeyExponencial) {
     const ResultadoCaidaA8 r = Fila(e, real);
     ASSERT_TRUE(r.Exito());
     const double lambda = real ? 0.04 * (1 + 0.000558 * 80) : 0.04;
-    const double Ul = kDosPi * lambda / std::log(0.18 / 0.1);
+    const double Ul = 2 * kPi * lambda / std::log(0.18 / 0.1);
     const double x = Ul * 10 * 3.6 * 10 / (e.Masa * 4.18);
     EXPECT_NEAR(r.Caida, 60 * (1 - std::exp(-x)), 1e-9);
   }
@@ -100,7 +98,7 @@ TEST(CaidaA8, SinAislamientoLasDosFilasCoincidenYSiguenLaLeyLineal) {
   clc.Situacion = 0;
   clc.Orientacion = 1;
   const double He = clc.CalcularHe(true);
-  const double Ql = 3.1415926 * 0.1 * He * 60;
+  const double Ql = kPi * 0.1 * He * 60;
   EXPECT_NEAR(r1.Caida, Ql * 1 * 3.6 * 10 / (e.Masa * 4.18), 1e-9);
   EXPECT_GT(r1.Caida, 0);
   EXPECT_LT(r1.Caida, 60);

@@ -167,7 +167,7 @@ TEST(EspesorA9, UnEspesorDemasiadoGrandeParaCalcularseNoTieneSolucion) {
 TEST(EspesorA9, MasaDeTuberiaLlena) {
   const prueba::Separadores puntos('.', ',');
   const double masa = MasaTuberiaLlena(4, "''", 10, 1000);
-  EXPECT_NEAR(masa, 3.1415926 * 0.0508 * 0.0508 * 10 * 1000, 1e-9);
+  EXPECT_NEAR(masa, kPi * 0.0508 * 0.0508 * 10 * 1000, 1e-9);
   EXPECT_EQ(TextoMasaA9(masa), "81.073");
 }
 

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr double kDosPi = 6.2831852;
-
 // The insulation's conductivity at a mean temperature in ºC.
 double Landa(double media) {
   return Conductividad::Ley(prueba::kA, prueba::kB, media + 273.15);
@@ -21,7 +19,7 @@ double Landa(double media) {
 
 // The soil's resistance per metre for 2H / D = x.
 double Suelo(double x) {
-  return std::log(x + std::sqrt(x * x - 1)) / kDosPi;
+  return std::log(x + std::sqrt(x * x - 1)) / (2 * kPi);
 }
 
 struct CasoTrabajado {
@@ -99,16 +97,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // De = Deq = 0.2 m: Rs = ln(10 + √99) / 2π ≈ 0.47639 m·K/W.
         A11("tuberia_de_100", nullptr,
-            70 / (std::log(2.0) / (kDosPi * kLanda46) + std::log(10 + std::sqrt(99.0)) / kDosPi)),
+            70 / (std::log(2.0) / (2 * kPi * kLanda46) +
+                  std::log(10 + std::sqrt(99.0)) / (2 * kPi))),
         A11("ajuste_del_fabricante", nullptr,
-            70 / (std::log(2.0) / (kDosPi * kLanda46 * kAjuste) + Suelo(10)), 2),
+            70 / (std::log(2.0) / (2 * kPi * kLanda46 * kAjuste) + Suelo(10)), 2),
         A11(
             "cuatro_pulgadas",
             [](EntradaA11& e) {
               e.Calibre = 4;
               e.Unidad = "''";
             },
-            70 / (std::log(0.2016 / 0.1016) / (kDosPi * kLanda46) + Suelo(2 / 0.2016))),
+            70 / (std::log(0.2016 / 0.1016) / (2 * kPi * kLanda46) + Suelo(2 / 0.2016))),
         // The box adds its own resistance; the soil sees its diameter × 1.073.
         A11(
             "con_cajeado",
@@ -117,12 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
               e.DiEq = 300;
               e.CondC = 0.5;
             },
-            70 / (std::log(2.0) / (kDosPi * kLanda46) + std::log(0.3219 / 0.2) / (kDosPi * 0.5) +
+            70 / (std::log(2.0) / (2 * kPi * kLanda46) + std::log(0.3219 / 0.2) / (2 * kPi * 0.5) +
                   Suelo(2 / 0.3219))),
         // 2H = Deq: the soil adds no resistance.
         A11(
             "doble_profundidad_igual_al_diametro", [](EntradaA11& e) { e.Profundidad = 0.1; },
-            70 / (std::log(2.0) / (kDosPi * kLanda46))),
+            70 / (std::log(2.0) / (2 * kPi * kLanda46))),
         Falla(A11(
                   "doble_profundidad_menor_que_el_diametro",
                   [](EntradaA11& e) { e.Profundidad = 0.099; }, 0),
