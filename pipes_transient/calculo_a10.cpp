@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/temperatura_superficie.h"
 #include "pipes_steady/comprobaciones_tuberias.h"
@@ -27,9 +28,9 @@ double ResistenciaAislamiento(const CalculosTuberias& clc, double Dpe) {
   return Dividir(Logaritmo(Dividir(clc.De, Dpe)), 2 * kPi * clc.Lambda);
 }
 
-// Heat flow per metre for the surface coefficient He held in the engine.
-double FlujoConSuperficie(const CalculosTuberias& clc, double Dpe) {
-  const double aislamiento = ResistenciaAislamiento(clc, Dpe);
+// Heat flow per metre for the surface coefficient He held in the engine and
+// the insulation's resistance, which no surface temperature changes.
+double FlujoConSuperficie(const CalculosTuberias& clc, double aislamiento) {
   double R = Dividir(1, kPi * clc.He * clc.De) + aislamiento;
   if (clc.Hi != 0) R += Dividir(1, kPi * clc.Hi * clc.Di());
   return Dividir(clc.TemperaturaI() - clc.TemperaturaA(), R);
@@ -91,12 +92,16 @@ ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& 
     // The conductivity of a surface at 60 ºC serves every pass.
     clc.CalcularLambda(e.A, e.B, fila == FilaA10::Norvik, nullptr, true, false);
 
+    // The insulation's resistance, worked out at the first pass, after its
+    // coefficient, so that a failing coefficient is still the first thing reported.
+    std::optional<double> aislamiento;
     auto pasar = [&](double T) {
       clc.TemperaturaSE(T);
       const double He = clc.CalcularHe(true);
       if (He == -1) return PasoSuperficie::FalloMotor();
       clc.He = He;
-      clc.Ql = FlujoConSuperficie(clc, Dpe);
+      if (!aislamiento) aislamiento = ResistenciaAislamiento(clc, Dpe);
+      clc.Ql = FlujoConSuperficie(clc, *aislamiento);
       return PasoSuperficie::De(e.TemperaturaA + clc.Ql / (kPi * He * clc.De), clc.Ql);
     };
     OpcionesSuperficie o = OpcionesSuperficie::Acelerada(
@@ -136,7 +141,7 @@ ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& 
                                         e.TemperaturaCon);
 
     // Through the insulation alone: neither film counts while the liquid freezes.
-    double Qf = Dividir(e.TemperaturaCon - e.TemperaturaA, ResistenciaAislamiento(clc, Dpe));
+    double Qf = Dividir(e.TemperaturaCon - e.TemperaturaA, *aislamiento);
     if (z != 0) Qf *= aumento;
     clc.Ql = Qf;
     r.Qf = Qf;
