@@ -32,6 +32,8 @@ ConfiguracionVentana frmCalculoA10::Configuracion() {
   // Each row fills its cooling time and its freezing time.
   c.ResultadosFila = {
       {Resultado(1), Resultado(4)}, {Resultado(2), Resultado(5)}, {Resultado(3), Resultado(6)}};
+  // The user's row left out keeps the zero written before the rows.
+  c.TextoFilaNoSolicitada = kCeroHoras;
   c.ValidarAntesDeLimpiar = true;
   c.RelojAlCalcular = false;
   c.PerdidasUsuario = true;

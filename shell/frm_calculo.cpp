@@ -120,6 +120,7 @@ void FrmCalculo::Construir() {
   PintarViento(!Elegida(QStringLiteral("optSituacion"), 1));
 
   FijarOrdenDiseno(this);
+  ParadaEnOpcionElegida(this);
   Conectar();
   ConectarComunes();
   ConectarPropios();
@@ -214,23 +215,8 @@ void FrmCalculo::Cargar() {
     ListaDeCombo l(rev);
     modNorvik::CargarTablaRevestimientos(QStringLiteral("Revestimientos"), l, Revestimientos);
   }
-  QComboBox* aislamiento = nullptr;
-  for (const QString& nombre : config_.ListasAislamiento) {
-    auto* lista = qobject_cast<QComboBox*>(Control(nombre));
-    if (!lista) continue;
-    if (!aislamiento) aislamiento = lista;
-    ListaDeCombo l(lista);
-    modNorvik::CargarTablaAislamientos(QStringLiteral("Aislamientos"), l);
-  }
+  QComboBox* aislamiento = LlenarListasAislamiento();
   if (!config_.HiAntesDeListas) obviarHi();
-  if (config_.EstrecharAlCargar) EstrecharAislamientos(config_.EstrecharCalibreConProducto);
-  if (config_.PrimerProductoAlCargar && aislamiento && aislamiento->count() > 0) {
-    if (aislamiento->currentIndex() == 0) {
-      AlElegirLista(NombreControl(aislamiento));
-    } else {
-      ListaDeCombo(aislamiento).Seleccionar(0);
-    }
-  }
   if (config_.SinProductoAlCargar && aislamiento) aislamiento->setCurrentIndex(-1);
   SeleccionarUnidadGuardada();
   // A second unit list (an outer diameter beside an inner one) opens on the
@@ -239,6 +225,26 @@ void FrmCalculo::Cargar() {
     SeleccionarUnidadGuardadaEn(u);
   AlCargar();
   EstablecerCambios(false);
+}
+
+QComboBox* FrmCalculo::LlenarListasAislamiento() {
+  QComboBox* aislamiento = nullptr;
+  for (const QString& nombre : config_.ListasAislamiento) {
+    auto* lista = qobject_cast<QComboBox*>(Control(nombre));
+    if (!lista) continue;
+    if (!aislamiento) aislamiento = lista;
+    ListaDeCombo l(lista);
+    modNorvik::CargarTablaAislamientos(QStringLiteral("Aislamientos"), l);
+  }
+  if (config_.EstrecharAlCargar) EstrecharAislamientos(config_.EstrecharCalibreConProducto);
+  if (config_.PrimerProductoAlCargar && aislamiento && aislamiento->count() > 0) {
+    if (aislamiento->currentIndex() == 0) {
+      AlElegirLista(NombreControl(aislamiento));
+    } else {
+      ListaDeCombo(aislamiento).Seleccionar(0);
+    }
+  }
+  return aislamiento;
 }
 
 void FrmCalculo::Activar() {
@@ -251,11 +257,17 @@ void FrmCalculo::Activar() {
   modNorvik::RestaurarBotonNorma();
 }
 
+bool FrmCalculo::ConfirmarCierre() {
+  if (sArchivo().isEmpty() || !Cambios()) return true;
+  // The user sees which calculation the question is about.
+  ActivarVentanaHija(this);
+  return modNorvik::MostrarMensaje(QStringLiteral("¿Desea cerrar sin guardar los cambios?"),
+                                   kBotonesSiNo, QStringLiteral("Cálculo no guardado"),
+                                   kIconoPregunta) != kRespuestaNo;
+}
+
 void FrmCalculo::closeEvent(QCloseEvent* e) {
-  if (!sArchivo().isEmpty() && Cambios() &&
-      modNorvik::MostrarMensaje(QStringLiteral("¿Desea cerrar sin guardar los cambios?"),
-                                kBotonesSiNo, QStringLiteral("Cálculo no guardado"),
-                                kIconoPregunta) == kRespuestaNo) {
+  if (!TomarCierreConfirmado() && !ConfirmarCierre()) {
     e->ignore();
     return;
   }
@@ -309,7 +321,13 @@ void FrmCalculo::Inicia(const QString& sCalculo) {
 }
 
 void FrmCalculo::Nuevo() {
+  // Typing starts again in the first box. The box left first is left on
+  // what it holds, as a click on the button leaves it.
+  EnfocarPrimeraCaja();
   modFunciones::LimpiarFormulario(this);
+  // The products as a window just opened offers them, each list's choice
+  // showing its conductivity for the emptied boxes.
+  LlenarListasAislamiento();
   // The reset empties the hi box after "Suponer hi =" was chosen, or chooses
   // it again without its handler running: either way it gets its value back.
   if (Elegida(QStringLiteral("optHi"), 0)) FrmCalculo::AplicarHi(0);
@@ -318,7 +336,13 @@ void FrmCalculo::Nuevo() {
   SeleccionarUnidadGuardada();
   if (QWidget* b = Control(QStringLiteral("cmdEliminar"))) b->setEnabled(false);
   EstablecerArchivo(QString());
+  // A message on leaving the first box may have taken the focus elsewhere.
+  EnfocarPrimeraCaja();
   EstablecerCambios(false);
+}
+
+void FrmCalculo::EnfocarPrimeraCaja() {
+  if (QWidget* primero = PrimerControl(this)) primero->setFocus(Qt::TabFocusReason);
 }
 
 void FrmCalculo::Abrir() {

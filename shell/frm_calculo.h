@@ -142,6 +142,9 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   // The window's input checks, for the keystroke filter (blanks admitted).
   Q_INVOKABLE bool ValidarDatos(bool AdmitirBlancos);
 
+  // A calculation that shows a file and has unsaved changes asks first.
+  bool ConfirmarCierre() override;
+
   // The conductivity label, written by the engine.
   void EscribirLanda(const QString& texto) override;
 
@@ -307,6 +310,10 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   void Construir();
   void Conectar();
   void Cargar();
+  // The product lists filled from the table as the load fills them (narrowed,
+  // the first product chosen, as the window's settings say); the first list.
+  QComboBox* LlenarListasAislamiento();
+  void EnfocarPrimeraCaja();
   void Activar();
   void AplicarIncluyen(int indice);
   void PintarViento(bool interior);

@@ -286,10 +286,23 @@ void MenuPrincipal::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
-  // Every window closes with its own close handling; one that refuses (a
-  // calculation the user does not want to lose) keeps the program open.
-  for (QMdiSubWindow* sub : area_->subWindowList(QMdiArea::CreationOrder)) {
-    if (sub->widget() == selector_ || sub->isHidden()) continue;
+  QList<QMdiSubWindow*> abiertas;
+  for (QMdiSubWindow* sub : area_->subWindowList(QMdiArea::StackingOrder))
+    if (sub->widget() != selector_ && !sub->isHidden()) abiertas.prepend(sub);
+  // Every calculation that would lose changes asks, from the front window
+  // back, before any window closes: one "&No" keeps them all open.
+  for (QMdiSubWindow* sub : abiertas) {
+    auto* calculo = qobject_cast<VentanaCalculo*>(sub->widget());
+    if (calculo && !calculo->ConfirmarCierre()) {
+      e->ignore();
+      return;
+    }
+  }
+  // Then every window closes with its own close handling, asking nothing
+  // more; one that still refuses keeps the program open.
+  for (QMdiSubWindow* sub : abiertas) {
+    if (auto* calculo = qobject_cast<VentanaCalculo*>(sub->widget()))
+      calculo->DarCierrePorConfirmado();
     if (!sub->close()) {
       e->ignore();
       return;

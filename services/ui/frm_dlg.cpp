@@ -284,8 +284,9 @@ void frmDlg::CrearCarpeta(const QString& nombre) {
         kBotonAceptar, titulo, kIconoError);
     return;
   }
-  // The new folder becomes the current one, in sight.
-  IrACarpeta(dir.absoluteFilePath(limpio));
+  // The tree shows the new folder at once, inside the current one, which stays current.
+  modelo_->index(dir.absoluteFilePath(limpio));
+  MostrarCarpeta();
 }
 
 void frmDlg::EliminarCalculo() {

@@ -57,7 +57,7 @@ class frmDlg : public QDialog {
   QFileSystemModel* modelo_ = nullptr;
   QString carpeta_;
   bool resultado_ = false;
-  // The folder was set by the program (start, new folder): keep it in sight
+  // The folder was set by the program (at the start): keep it in sight
   // while the tree loads.
   bool seguirCarpeta_ = true;
   bool mostrandoCarpeta_ = false;

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 class VentanaCalculo : public QWidget {
   Q_OBJECT
@@ -25,12 +26,24 @@ class VentanaCalculo : public QWidget {
   // opened, calculates.
   virtual void Inicia(const QString& sCalculo) = 0;
 
+  // Whether the window may close now: a calculation that would lose its
+  // changes asks the user, with the window in front. Closing the program
+  // asks every window before it closes any.
+  virtual bool ConfirmarCierre() { return true; }
+  // The user already agreed: the next close of the window asks nothing.
+  void DarCierrePorConfirmado() { cierreConfirmado_ = true; }
+
   bool Cambios() const { return cambios_; }
   void EstablecerCambios(bool c) { cambios_ = c; }
   QString sArchivo() const { return archivo_; }
   void EstablecerArchivo(const QString& a) { archivo_ = a; }
 
+ protected:
+  // Whether this close was agreed beforehand; each agreement serves one close.
+  bool TomarCierreConfirmado() { return std::exchange(cierreConfirmado_, false); }
+
  private:
+  bool cierreConfirmado_ = false;
   bool cambios_ = false;
   QString archivo_;
 };

@@ -197,6 +197,44 @@ void MarcarInterno(QWidget* widget) {
   if (widget) widget->setProperty(kPropInterno, true);
 }
 
+namespace {
+
+// A button of an option group as Qt makes one: checkable, auto-exclusive,
+// in no QButtonGroup.
+bool EsOpcionDeGrupo(const QAbstractButton* b) {
+  return b->isCheckable() && b->autoExclusive() && !b->group();
+}
+
+// The chosen button of the group under padre takes Tab, the others only clicks.
+void FijarParadaDeGrupo(QWidget* padre) {
+  QList<QAbstractButton*> grupo = padre->findChildren<QAbstractButton*>();
+  grupo.removeIf([](const QAbstractButton* b) { return !EsOpcionDeGrupo(b); });
+  if (grupo.isEmpty()) return;
+  const auto elegida = std::find_if(grupo.cbegin(), grupo.cend(),
+                                    [](const QAbstractButton* b) { return b->isChecked(); });
+  const QAbstractButton* parada = elegida != grupo.cend() ? *elegida : grupo.first();
+  for (QAbstractButton* b : grupo) {
+    const int politica = b->focusPolicy();
+    b->setFocusPolicy(static_cast<Qt::FocusPolicy>(b == parada ? politica | Qt::TabFocus
+                                                               : politica & ~Qt::TabFocus));
+  }
+}
+
+}  // namespace
+
+void ParadaEnOpcionElegida(QWidget* ventana) {
+  QList<QWidget*> padres;
+  for (QAbstractButton* b : ventana->findChildren<QAbstractButton*>()) {
+    QWidget* padre = b->parentWidget();
+    if (!EsOpcionDeGrupo(b) || !padre) continue;
+    QObject::connect(b, &QAbstractButton::toggled, padre, [padre](bool elegida) {
+      if (elegida) FijarParadaDeGrupo(padre);
+    });
+    if (!padres.contains(padre)) padres << padre;
+  }
+  for (QWidget* padre : padres) FijarParadaDeGrupo(padre);
+}
+
 QWidget* BuscarControl(QWidget* ventana, const QString& nombre, int indice) {
   for (const ControlVentana& c : ControlesVentana(ventana)) {
     if (c.Nombre == nombre && (indice < 0 || c.Indice == indice)) return c.Control;

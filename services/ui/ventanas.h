@@ -124,6 +124,13 @@ void FijarOrdenDiseno(QWidget* ventana);
 // Marks a widget as a helper of the kit, left out of every walk.
 void MarcarInterno(QWidget* widget);
 
+// Option groups (auto-exclusive buttons under one parent) of the window:
+// Tab enters each at its chosen button, the first one while none is chosen,
+// and the arrow keys move within it, choosing as they go. Qt itself keeps the
+// Tab stop on the button last focused, and only once one of the group had the
+// focus, so a choice made by code (a reset, an opened file) is passed over.
+void ParadaEnOpcionElegida(QWidget* ventana);
+
 // The first control (design order) with that name and, when indice >= 0, that index.
 QWidget* BuscarControl(QWidget* ventana, const QString& nombre, int indice = -1);
 // The elements of a control array, by ascending index.

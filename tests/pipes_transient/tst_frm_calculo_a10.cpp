@@ -109,9 +109,9 @@ class TstFrmCalculoA10 : public QObject, public PruebaVentana<frmCalculoA10> {
       QCOMPARE(TextoDe(w, QString("lblResultado%1").arg(n)), TextoTiempoA10(r.Enfriamiento));
       QCOMPARE(TextoDe(w, QString("lblResultado%1").arg(n + 3)), TextoTiempoA10(r.Congelacion));
     }
-    // "No": the user's row has no times.
-    QCOMPARE(TextoDe(w, "lblResultado3"), QString());
-    QCOMPARE(TextoDe(w, "lblResultado6"), QString());
+    // "No": the user's row keeps a zero on both tabs.
+    QCOMPARE(TextoDe(w, "lblResultado3"), QString("0 h "));
+    QCOMPARE(TextoDe(w, "lblResultado6"), QString("0 h "));
     QVERIFY(entorno->Mensajes.Grabados().empty());
 
     // A percentage: the freezing times are on the second tab.
@@ -147,6 +147,13 @@ class TstFrmCalculoA10 : public QObject, public PruebaVentana<frmCalculoA10> {
     QVERIFY(std::abs(uno.Enfriamiento / tres.Enfriamiento - 1.1) < 1e-9);
     QCOMPARE(TextoDe(w, "lblResultado3"), TextoTiempoA10(tres.Enfriamiento));
     QCOMPARE(TextoDe(w, "lblResultado6"), TextoTiempoA10(tres.Congelacion));
+
+    // "No" again: the user's times give way to the zero.
+    Pulsar(w, "optIncluyen", 1);
+    Pulsar(w, "cmdCalcular");
+    QVERIFY(w->Calculado());
+    QCOMPARE(TextoDe(w, "lblResultado3"), QString("0 h "));
+    QCOMPARE(TextoDe(w, "lblResultado6"), QString("0 h "));
   }
 
   // The second tab opens exactly when the percentage does not read 0, and

@@ -355,9 +355,7 @@ void TstFrmDlg::nuevaCarpeta() {
   QCOMPARE(QDir(dir_->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
   d.CrearCarpeta(QStringLiteral(" Obras 2026 "));
   QVERIFY(QFileInfo(dir_->filePath(QStringLiteral("Obras 2026"))).isDir());
-  // The new folder becomes the current one.
-  QCOMPARE(d.Carpeta(), QDir(antes).absoluteFilePath(QStringLiteral("Obras 2026")));
-  d.IrACarpeta(antes);
+  QCOMPARE(d.Carpeta(), antes);
   for (const char* malo : {"Obras 2026", "../Fuera", "a/b"}) {
     mensajes_->Responder(kRespuestaAceptar);
     d.CrearCarpeta(QLatin1String(malo));
@@ -396,13 +394,15 @@ bool CarpetaALaVista(QTreeView* arbol, const QString& carpeta) {
 }  // namespace
 
 // The tree opens on the start folder, deep in the file system, in sight and
-// opened; a folder made with "Nueva Carpeta" becomes the one selected.
+// opened; "&Nueva carpeta de cálculos" shows the new folder inside it and
+// leaves it the current one, with its calculations listed.
 void TstFrmDlg::carpetaInicialALaVista() {
   QString carpeta = dir_->path();
   for (const char* nombre : {"obras", "2026", "naves", "cubierta", "norte", "calculos"})
     carpeta = QDir(carpeta).filePath(QLatin1String(nombre));
   QVERIFY(QDir().mkpath(carpeta));
   QVERIFY(QDir().mkpath(QDir(carpeta).filePath(QStringLiteral("dentro"))));
+  Tocar(QDir(carpeta).filePath(QStringLiteral("A2_Nave.norvik")));
   GuardarCarpeta(carpeta);
   VentanaPruebaArchivo v;
   PeticionDialogoArchivo p = Peticion(&v, QStringLiteral("A"), QStringLiteral("A2"));
@@ -415,11 +415,36 @@ void TstFrmDlg::carpetaInicialALaVista() {
   QTRY_VERIFY(CarpetaALaVista(arbol, QDir(carpeta).absolutePath()));
   QVERIFY(arbol->isExpanded(arbol->currentIndex()));
 
-  d.CrearCarpeta(QStringLiteral("Nueva"));
+  QCOMPARE(Entradas(d), QStringList({"Nave"}));
+
+  // The name typed into the prompt once it is up, "&Aceptar".
+  QTimer escribir;
+  connect(&escribir, &QTimer::timeout, [&escribir] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() != QLatin1String("frmPedirValor") || !w->isVisible()) continue;
+      escribir.stop();
+      auto* valor = w->findChild<QLineEdit*>(QStringLiteral("txtValor"));
+      QTest::keyClicks(valor, QStringLiteral("Nueva"));
+      QTest::mouseClick(Boton(w, "cmdAceptar"), Qt::LeftButton);
+    }
+  });
+  escribir.start(20);
+  QTest::mouseClick(Boton(&d, "cmdNuevaCarpeta"), Qt::LeftButton);
+  QVERIFY(!escribir.isActive());
   const QString nueva = QDir(carpeta).absoluteFilePath(QStringLiteral("Nueva"));
-  QCOMPARE(d.Carpeta(), nueva);
+  QVERIFY(QFileInfo(nueva).isDir());
+  QCOMPARE(d.Carpeta(), QDir(carpeta).absolutePath());
+  QCOMPARE(Entradas(d), QStringList({"Nave"}));
   QTest::qWait(200);
-  QTRY_VERIFY(CarpetaALaVista(arbol, nueva));
+  QTRY_VERIFY(CarpetaALaVista(arbol, QDir(carpeta).absolutePath()));
+  // Listed in the tree at once, under the current folder, where it can be seen.
+  const auto* modelo = qobject_cast<const QFileSystemModel*>(arbol->model());
+  QModelIndex fila;
+  for (int i = 0; i < modelo->rowCount(arbol->currentIndex()); ++i)
+    if (modelo->fileName(modelo->index(i, 0, arbol->currentIndex())) == QLatin1String("Nueva"))
+      fila = modelo->index(i, 0, arbol->currentIndex());
+  QVERIFY(fila.isValid());
+  QVERIFY(arbol->viewport()->rect().intersects(arbol->visualRect(fila)));
 }
 
 void TstFrmDlg::carpetaGuardadaQueYaNoExiste() {

@@ -1,6 +1,9 @@
 // Every calculation window, opened from the main window as the chooser opens
 // it, closed with "&Cerrar" and opened again: the second opening must work as
 // the first (keystroke filter, caption, change mark, close question, list item).
+// Quitting the program asks about every changed calculation, each in front,
+// before it closes any window.
+#include <QAction>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -30,6 +33,33 @@ QLineEdit* CajaEditable(QWidget* v) {
     if (caja && caja->isVisibleTo(v) && caja->isEnabled() && !caja->isReadOnly()) return caja;
   }
   return nullptr;
+}
+
+// Records which calculation window is in front as each message is asked.
+class MensajesConFrente : public ServicioMensajes {
+ public:
+  explicit MensajesConFrente(ServicioMensajes* grabados) : grabados_(grabados) {}
+  int Mensaje(const QString& texto, int tipo, const QString& titulo, int icono) override {
+    QMdiSubWindow* activa = MenuPrincipal::Instancia()->Area()->activeSubWindow();
+    const QList<QMdiSubWindow*> apiladas =
+        MenuPrincipal::Instancia()->Area()->subWindowList(QMdiArea::StackingOrder);
+    const bool arriba = activa && !apiladas.isEmpty() && apiladas.last() == activa;
+    Preguntas << texto;
+    Frente << (activa && arriba ? activa->widget() : nullptr);
+    return grabados_->Mensaje(texto, tipo, titulo, icono);
+  }
+  QStringList Preguntas;
+  QList<QWidget*> Frente;
+
+ private:
+  ServicioMensajes* grabados_;
+};
+
+// Types into the window's first box as the user does.
+void TeclearEn(QWidget* v, const QString& texto) {
+  QLineEdit* caja = CajaEditable(v);
+  caja->setFocus(Qt::MouseFocusReason);
+  QTest::keyClicks(caja, texto);
 }
 
 QString Titulo(QWidget* v) {
@@ -118,6 +148,47 @@ class TstReapertura : public QObject, public ProgramaDePrueba {
       Pulsar(v, QStringLiteral("cmdCerrar"));
       QTRY_VERIFY(!v->isVisible());
     }
+  }
+
+  // B2 edited and never saved, B4 saved and edited, B7 in front: "&Salir",
+  // "&Sí"; the question about B4 comes with B4 in front, and its "&No" keeps
+  // all three open. Then "&Sí" twice closes everything, asking once.
+  void quittingAsksEachChangedWindowInFrontBeforeClosingAny() {
+    VentanaCalculo* b2 = AbrirVentanaCalculo(QStringLiteral("B2"));
+    TeclearEn(b2, QStringLiteral("80"));
+    VentanaCalculo* b4 = AbrirVentanaCalculo(QStringLiteral("B4"));
+    entorno_->NombreAlGuardar = QStringLiteral("Salida");
+    Pulsar(b4, QStringLiteral("cmdGuardar"));
+    QVERIFY(!b4->sArchivo().isEmpty());
+    TeclearEn(b4, QStringLiteral("7"));
+    QVERIFY(b4->Cambios());
+    VentanaCalculo* b7 = AbrirVentanaCalculo(QStringLiteral("B7"));
+    QVERIFY(EsVentanaActiva(b7));
+    entorno_->Inesperados.clear();
+    entorno_->Mensajes.Limpiar();
+
+    MensajesConFrente mensajes(&entorno_->Mensajes);
+    InstalarServicioMensajes(&mensajes);
+    QAction* salir = m_->findChild<QAction*>(QStringLiteral("mnuSalir"));
+    entorno_->Mensajes.Responder(kRespuestaSi);
+    entorno_->Mensajes.Responder(kRespuestaNo);
+    salir->trigger();
+    QCOMPARE(mensajes.Preguntas,
+             QStringList({QStringLiteral("¿Desea cerrar la aplicación?"), kPreguntaCerrar}));
+    QCOMPARE(mensajes.Frente.last(), b4);
+    QVERIFY(m_->isVisible());
+    for (VentanaCalculo* v : {b2, b4, b7}) QVERIFY2(v->isVisible(), qPrintable(v->Codigo()));
+    QVERIFY(VentanasAbiertas().contains(b2));
+
+    mensajes.Preguntas.clear();
+    entorno_->Mensajes.Responder(kRespuestaSi);
+    entorno_->Mensajes.Responder(kRespuestaSi);
+    salir->trigger();
+    InstalarServicioMensajes(&entorno_->Mensajes);
+    QCOMPARE(mensajes.Preguntas,
+             QStringList({QStringLiteral("¿Desea cerrar la aplicación?"), kPreguntaCerrar}));
+    QTRY_VERIFY(!m_->isVisible());
+    for (VentanaCalculo* v : {b2, b4, b7}) QVERIFY2(!v->isVisible(), qPrintable(v->Codigo()));
   }
 };
 

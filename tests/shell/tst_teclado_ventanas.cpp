@@ -7,7 +7,10 @@
 //   - a box a check emptied on leaving does not bring the message back on
 //     every click;
 //   - "&Nuevo cálculo" ends on "Suponer hi =" with 2000, and a form filled
-//     after it calculates.
+//     after it calculates; its conductivity line reads as on opening and
+//     typing starts again in the first box;
+//   - Tab follows the layout and enters an option group at its chosen
+//     button; the arrow keys choose within the group as a click does.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -15,13 +18,17 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <functional>
 
 #include "app/ventanas_programa.h"
 #include "services/ui/lista_ventanas.h"
 #include "services/ui/ventana_calculo.h"
 #include "services/ui/ventanas.h"
+#include "shell/boton_info.h"
+#include "shell/frm_calculo.h"
 #include "shell/frm_elegir_calculo.h"
 #include "shell/menu_principal.h"
 #include "shell/ventanas_hijas.h"
@@ -62,6 +69,33 @@ void Teclear(QWidget* v, const QString& caja, const QString& texto) {
 // Boxes and the text typed into each.
 using Cajas = QList<QPair<QString, QString>>;
 
+// Presses Alt and the letter where the focus is, and waits for the button's click.
+bool PulsarLetra(QWidget* v, Qt::Key tecla, const QString& boton) {
+  QSignalSpy pulsado(Boton(v, boton), &QAbstractButton::clicked);
+  QTest::keyClick(QApplication::focusWidget(), tecla, Qt::AltModifier);
+  return pulsado.wait(1000) || !pulsado.isEmpty();
+}
+
+// The window's controls that Tab reaches, going round from the one with the
+// focus, in the order of the round that ends on "&Cerrar".
+QList<QWidget*> RecorridoTab(QWidget* v) {
+  QList<QWidget*> recorrido;
+  QWidget* inicio = QApplication::focusWidget();
+  for (QWidget* w = inicio; w && v->isAncestorOf(w) && recorrido.size() < 100;) {
+    recorrido << w;
+    QTest::keyClick(w, Qt::Key_Tab);
+    w = QApplication::focusWidget();
+    if (w == inicio) break;
+  }
+  const qsizetype cerrar = recorrido.indexOf(BuscarControl(v, QStringLiteral("cmdCerrar")));
+  return recorrido.mid(cerrar + 1) + recorrido.first(cerrar + 1);
+}
+
+// Where a control stands in the window.
+QRect Lugar(QWidget* v, QWidget* w) {
+  return QRect(w->mapTo(v, QPoint(0, 0)), w->size());
+}
+
 // The action of the main menu's bar with this caption.
 QAction* AccionDelMenu(MenuPrincipal* m, const QString& texto) {
   for (QAction* a : m->menuBar()->actions())
@@ -71,8 +105,26 @@ QAction* AccionDelMenu(MenuPrincipal* m, const QString& texto) {
 
 }  // namespace
 
+// What a check of one window found wrong, said with the others at the end.
+using Faltas = QStringList;
+
 class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
   Q_OBJECT
+
+  // Runs the check in every kind of window, each opened from the main window
+  // and closed with "&Cerrar" after it; the faults of all are reported together.
+  void EnCadaVentana(const std::function<void(VentanaCalculo*, const QString&, Faltas&)>& comprobar) {
+    Faltas faltas;
+    for (const QString& codigo : TiposVentanaRegistrados()) {
+      VentanaCalculo* v = AbrirVentanaCalculo(codigo);
+      QVERIFY2(v, qPrintable(codigo));
+      comprobar(v, codigo, faltas);
+      QTest::mouseClick(Boton(v, QStringLiteral("cmdCerrar")), Qt::LeftButton);
+      QTRY_VERIFY2(!v->isVisible(), qPrintable(codigo));
+    }
+    for (const QString& f : faltas) qInfo("%s", qPrintable(f));
+    QVERIFY2(faltas.isEmpty(), qPrintable(QString::number(faltas.size()) + " faults"));
+  }
 
  private slots:
   void init() {
@@ -215,13 +267,8 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
   }
 
   void aNewCalculationSupposesHi2000WhateverWasChosen() {
-    QStringList faltas;
-    for (const QString& codigo : TiposVentanaRegistrados()) {
-      VentanaCalculo* v = AbrirVentanaCalculo(codigo);
-      if (!BuscarControl(v, QStringLiteral("optHi"), 0)) {
-        QTest::mouseClick(Boton(v, QStringLiteral("cmdCerrar")), Qt::LeftButton);
-        continue;
-      }
+    EnCadaVentana([](VentanaCalculo* v, const QString& codigo, Faltas& faltas) {
+      if (!BuscarControl(v, QStringLiteral("optHi"), 0)) return;
       for (int antes : {0, 1}) {
         ClicEnOpcion(Boton(v, QStringLiteral("optHi"), antes));
         QTest::mouseClick(Boton(v, QStringLiteral("cmdNuevo")), Qt::LeftButton);
@@ -233,11 +280,119 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
                         .arg(antes)
                         .arg(supuesto ? "Suponer" : "Obviar", hi);
       }
-      QTest::mouseClick(Boton(v, QStringLiteral("cmdCerrar")), Qt::LeftButton);
-      QTRY_VERIFY2(!v->isVisible(), qPrintable(codigo));
-    }
-    for (const QString& f : faltas) qInfo("%s", qPrintable(f));
-    QVERIFY2(faltas.isEmpty(), qPrintable(QString::number(faltas.size()) + " faults"));
+    });
+  }
+
+  // "&Nuevo cálculo" pressed from the hi box, after a fluid temperature
+  // narrowed the products and another product showed its conductivity: the
+  // line reads as on opening and typing goes into the first box, not hi.
+  void aNewCalculationReadsAsOnOpeningAndTypesIntoTheFirstBox() {
+    EnCadaVentana([this](VentanaCalculo* v, const QString& codigo, Faltas& faltas) {
+      QLineEdit* primera = CajaConFoco(v);
+      if (!primera) {
+        faltas << codigo + QStringLiteral(": no box focused on opening");
+        return;
+      }
+      auto* productos = qobject_cast<QComboBox*>(BuscarControl(
+          v, qobject_cast<FrmCalculo*>(v)->Configuracion().ListasAislamiento.first()));
+      // A window that opens without a product: its first one, chosen by keys.
+      if (productos->currentIndex() < 0) {
+        productos->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(productos, Qt::Key_Down);
+      }
+      const QString alAbrir = TextoDe(v, QStringLiteral("lblLanda"));
+
+      Teclear(v, QStringLiteral("txtTemperaturaI"), QStringLiteral("180"));
+      productos->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(productos, Qt::Key_Down);
+      QTest::keyClick(productos, Qt::Key_Up);
+      if (QAbstractButton* suponer = Boton(v, QStringLiteral("optHi"), 0)) {
+        ClicEnOpcion(suponer);
+        Teclear(v, QStringLiteral("txtHi"), QString());
+      } else {
+        Teclear(v, QStringLiteral("txtTemperaturaI"), QString());
+      }
+      // Checks said on leaving the boxes do not matter here.
+      entorno_->Inesperados.clear();
+      if (!PulsarLetra(v, Qt::Key_N, QStringLiteral("cmdNuevo")))
+        faltas << codigo + QStringLiteral(": Alt+N did not press it");
+      entorno_->Inesperados.clear();
+      const QString despues = TextoDe(v, QStringLiteral("lblLanda"));
+      if (despues != alAbrir)
+        faltas << QStringLiteral("%1: \"%2\" on opening, \"%3\" after it").arg(codigo, alAbrir,
+                                                                                despues);
+      if (CajaConFoco(v) != primera) {
+        faltas << codigo + QStringLiteral(": the focus is not in ") + primera->objectName();
+      } else {
+        QTest::keyClicks(primera, QStringLiteral("9"));
+        if (primera->text() != QLatin1String("9"))
+          faltas << codigo + QStringLiteral(": typed 9, got ") + primera->text();
+      }
+    });
+  }
+
+  // Tab from the first box goes down each column of what the user sees
+  // before the next, once through each option group at its chosen button;
+  // there the arrow keys choose the next button and run its handler.
+  void tabFollowsTheLayoutAndEntersGroupsAtTheirChoice() {
+    EnCadaVentana([this](VentanaCalculo* v, const QString& codigo, Faltas& faltas) {
+      if (!CajaConFoco(v)) {
+        faltas << codigo + QStringLiteral(": no box focused on opening");
+        return;
+      }
+      const QList<QWidget*> recorrido = RecorridoTab(v);
+      QStringList grupos;
+      for (qsizetype i = 0; i < recorrido.size(); ++i) {
+        QWidget* w = recorrido[i];
+        // The information button's place in the round is a matter of its own.
+        if (qobject_cast<BotonInfo*>(w->parentWidget())) continue;
+        const QString nombre = NombreControl(w);
+        if (auto* opcion = qobject_cast<QRadioButton*>(w)) {
+          if (!opcion->isChecked())
+            faltas << codigo + QStringLiteral(": Tab on unchosen ") + w->objectName();
+          if (grupos.contains(nombre)) faltas << codigo + QStringLiteral(": Tab twice in ") + nombre;
+          grupos << nombre;
+        }
+        // Nothing reached later stands wholly above it in its column.
+        const QRect aqui = Lugar(v, w);
+        for (qsizetype j = i + 1; j < recorrido.size(); ++j) {
+          if (qobject_cast<BotonInfo*>(recorrido[j]->parentWidget())) continue;
+          const QRect luego = Lugar(v, recorrido[j]);
+          if (luego.left() < aqui.right() && aqui.left() < luego.right() &&
+              luego.bottom() < aqui.top())
+            faltas << QStringLiteral("%1: %2 after %3, below it").arg(codigo, recorrido[j]->objectName(),
+                                                                    w->objectName());
+        }
+      }
+
+      // The arrow keys: each other button of a group chosen in turn, its handler run.
+      for (const QString& grupo : {QStringLiteral("optHi"), QStringLiteral("optIncluyen")}) {
+        QList<QWidget*> botones = ArrayControles(v, grupo);
+        const auto elegido = std::find_if(botones.cbegin(), botones.cend(), [](QWidget* b) {
+          return static_cast<QAbstractButton*>(b)->isChecked();
+        });
+        if (elegido == botones.cend() || !recorrido.contains(*elegido)) continue;
+        (*elegido)->setFocus(Qt::TabFocusReason);
+        const int dialogos = entorno_->DialogosPerdidas;
+        const int otro = 1 - IndiceControl(*elegido);
+        auto* nuevo = static_cast<QAbstractButton*>(Boton(v, grupo, otro));
+        // The arrow towards it: the groups stand in a column or in a row.
+        const QPoint hacia = Lugar(v, nuevo).center() - Lugar(v, *elegido).center();
+        const Qt::Key flecha = std::abs(hacia.y()) > std::abs(hacia.x())
+                                   ? (hacia.y() > 0 ? Qt::Key_Down : Qt::Key_Up)
+                                   : (hacia.x() > 0 ? Qt::Key_Right : Qt::Key_Left);
+        QTest::keyClick(*elegido, flecha);
+        if (!nuevo->isChecked() || QApplication::focusWidget() != nuevo) {
+          faltas << codigo + QStringLiteral(": arrow did not choose ") + nuevo->objectName();
+          continue;
+        }
+        const bool corrio = grupo == QLatin1String("optHi")
+                                ? TextoDe(v, QStringLiteral("txtHi")) ==
+                                      (otro == 0 ? QLatin1String("2000") : QLatin1String("0"))
+                                : (otro == 0) == (entorno_->DialogosPerdidas == dialogos + 1);
+        if (!corrio) faltas << codigo + QStringLiteral(": no handler for ") + nuevo->objectName();
+      }
+    });
   }
 
   // After "&Nuevo cálculo" with "Suponer hi =" chosen, a form filled by keys calculates.
