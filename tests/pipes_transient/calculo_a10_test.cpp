@@ -72,7 +72,7 @@ TEST_P(CasosDeReferencia, DanLaCifraEsperada) {
   const ConfiguracionRegional antes = EstablecerRegional({});
   const QString texto = TextoTiempoA10(c.valor());
   EstablecerRegional(antes);
-  EXPECT_EQ(texto, QString::fromUtf8(c.mostrado)) << c.nombre << " (" << c.origen << ")";
+  EXPECT_EQ(texto.toStdString(), c.mostrado) << c.nombre << " (" << c.origen << ")";
 }
 
 // A wide pipe of oil that starts freezing well above the air: the surface
