@@ -397,9 +397,10 @@ class TstDisenoVentanas : public QObject {
   // On the printed page too, text and boxes read apart from the lines around
   // them: a caption, a unit or a frame's caption keeps clear of every other
   // border line by three pixels' worth and never runs over one, nor over
-  // other letters or a box; a box (an input, a result) outside a frame keeps
-  // some 100 twips from its lines, as the windows space the rows, and one
-  // inside a frame two pixels' worth.
+  // other letters or a box; the figure in a box (an input, a result) keeps as
+  // clear of the box's own lines; a box outside a frame keeps some 100 twips
+  // from its lines, as the windows space the rows, and one inside a frame two
+  // pixels' worth.
   void pageTextsKeepClearOfBorders() {
     QFETCH(QString, codigo);
     auto* v = qobject_cast<FrmCalculo*>(Abrir(codigo));
