@@ -482,18 +482,25 @@ QRectF CajaCuadro(const ElementoTexto& e, const MedidorTexto& medir) {
   return QRectF(e.Left, e.Top + arriba, e.Width, e.Height - arriba);
 }
 
-QRectF AreaDibujada(const ElementoTexto& e, const MedidorTexto& medir) {
-  const QRectF caja(e.Left, e.Top, e.Width, e.Height);
-  if (e.Texto.isEmpty() || !medir) return caja;
-  if (e.Cuadro) return caja.united(AreaTituloCuadro(e, medir));
+QRectF AreaLetras(const ElementoTexto& e, const MedidorTexto& medir) {
+  if (e.Cuadro) return AreaTituloCuadro(e, medir);
+  const QSizeF texto = medir ? medir(e.Texto, e.Fuente) : QSizeF();
   const double margen = e.Borde ? kMargenTextoBorde : 0;
-  const QSizeF texto = medir(e.Texto, e.Fuente);
   double izquierda = e.Left + margen;
   if (e.Alineacion == AlineacionTexto::Derecha)
     izquierda = e.Left + e.Width - margen - texto.width();
   else if (e.Alineacion == AlineacionTexto::Centro)
     izquierda = e.Left + (e.Width - texto.width()) / 2;
-  return caja.united(QRectF(QPointF(izquierda, e.Top + margen), texto));
+  // Text taller than its box keeps to the top, as a caption does.
+  const double arriba =
+      e.Borde ? e.Top + std::max(margen, (e.Height - texto.height()) / 2) : e.Top;
+  return QRectF(QPointF(izquierda, arriba), texto);
+}
+
+QRectF AreaDibujada(const ElementoTexto& e, const MedidorTexto& medir) {
+  const QRectF caja(e.Left, e.Top, e.Width, e.Height);
+  if (e.Texto.isEmpty() || !medir) return caja;
+  return caja.united(AreaLetras(e, medir));
 }
 
 QRectF ExtensionPagina(const PaginaInforme& pagina, const MedidorTexto& medir) {

@@ -55,8 +55,9 @@ struct ElementoTexto {
   double Bottom() const { return Top + Height; }
 };
 
-// A text item with a border keeps its text this far in from the border.
-constexpr double kMargenTextoBorde = 30;
+// A text item with a border keeps its text this far in from the border: the
+// three pixels a result keeps from its frame in the window.
+constexpr double kMargenTextoBorde = 45;
 
 struct RectanguloInforme {
   int EstiloBorde = 1;  // 0 none, 1 solid, 2 dashes, 3 dots, 4 dash-dot, 5 dash-dot-dot
@@ -152,6 +153,10 @@ PerdidasInforme PerdidasDeMotor(const MotorCalculo& motor);
 // none; the line breaks of the text stay.
 QString PartirAnotaciones(const QString& texto, int ancho = 64);
 
+// Where a text item's lines are laid: from its top, by its alignment; inside a
+// border kMargenTextoBorde in from its sides, and centred between its top and
+// bottom lines as the window shows a box's figure.
+QRectF AreaLetras(const ElementoTexto& e, const MedidorTexto& medir = MedirTexto);
 // Where a text item's text lands once drawn: its own box, and beyond it the
 // text that does not fit (a label's caption is drawn whole, never cut).
 QRectF AreaDibujada(const ElementoTexto& e, const MedidorTexto& medir = MedirTexto);

@@ -76,7 +76,9 @@ void DibujarTexto(QPainter& p, const ElementoTexto& e) {
     p.drawText(titulo, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, e.Texto);
     return;
   }
-  p.drawText(r.adjusted(margen, margen, -margen, 0), alineacion, e.Texto);
+  const QRectF letras = AreaLetras(e);
+  p.drawText(QRectF(r.left() + margen, letras.top(), r.width() - 2 * margen, letras.height()),
+             alineacion, e.Texto);
 }
 
 }  // namespace

@@ -182,6 +182,30 @@ const CasoDeReferencia kCasosDeReferencia[] = {
        EstablecerRegional(antes);
        return std::pair{texto, QString("3.949 W/m²")};
      }},
+    // B4: a thin layer on a low wall, indoors with a weak inner film: the
+    // surface search stops only within 0.00001 ºC, and a looser stop (0.001 ºC)
+    // leaves this row's surface far enough off to show 414 W/m².
+    {"B4_busqueda_hasta_la_cienmilesima", "the stop of the surface search: 0.00001 ºC",
+     [] {
+       auto e = Pared<EntradaB4>(169.84724074595047, -17.822689986828834);
+       e.Velocidad = 0.64364971809372584;
+       e.Altura = 0.52643825264762878;
+       e.Lado1 = 7.5631206922563212;
+       e.Lado2 = 0.036421255435566804;
+       e.HiSupuesto = true;
+       e.Hi = 5.7920523920294169;
+       e.Epsilon = 0.17177017197740982;
+       e.A = 0.3753;
+       e.B = -1.411e-08;
+       e.Espesor = 4.8379689649815267;
+       CalculosEquipos clc;
+       clc.Limpiar(false);
+       const double flujo = CalcularPerdidasB4(clc, e, true, nullptr).Flujo;
+       const ConfiguracionRegional antes = EstablecerRegional({});
+       const QString texto = TextoFlujoEquipo(flujo);
+       EstablecerRegional(antes);
+       return std::pair{texto, QString("478 W/m²")};
+     }},
     // B4: at 25 % the user's row is row 2 times 1.25.
     {"B4_fila3_al_25", "by hand: row 2 x (100 + 25) / 100",
      [] {

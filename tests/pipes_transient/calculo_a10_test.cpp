@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "services/core/formato.h"
+#include "services/core/numeros.h"
 #include "tests/pipes_steady/support_calculo.h"
 #include "tests/pipes_transient/support_a10.h"
 #include "tests/support/test_support.h"
@@ -49,20 +50,59 @@ double Siguiente(CalculosTuberias& clc, double Dpe, double T) {
 
 // ------------------------------------------------------------ reference cases
 
-// A figure of the calculation, what it should be and where that comes from.
+// A figure of the calculation, what it should be and where that comes from;
+// a time can be held to the text the window shows instead.
 struct CasoDeReferencia {
   const char* nombre;
   const char* origen;
   std::function<double()> valor;
   double esperado;
   double tolerancia;
+  const char* mostrado = nullptr;
 };
 
 class CasosDeReferencia : public ::testing::TestWithParam<CasoDeReferencia> {};
 
 TEST_P(CasosDeReferencia, DanLaCifraEsperada) {
   const CasoDeReferencia& c = GetParam();
-  EXPECT_NEAR(c.valor(), c.esperado, c.tolerancia) << c.nombre << " (" << c.origen << ")";
+  if (!c.mostrado) {
+    EXPECT_NEAR(c.valor(), c.esperado, c.tolerancia) << c.nombre << " (" << c.origen << ")";
+    return;
+  }
+  const ConfiguracionRegional antes = EstablecerRegional({});
+  const QString texto = TextoTiempoA10(c.valor());
+  EstablecerRegional(antes);
+  EXPECT_EQ(texto.toStdString(), c.mostrado) << c.nombre << " (" << c.origen << ")";
+}
+
+// A wide pipe of oil that starts freezing well above the air: the surface
+// search stops only within 0.00001 ºC, and a looser stop (0.001 ºC) leaves
+// this row's surface far enough off to show 18,08 h.
+EntradaA10 AceiteEnTuboAncho() {
+  EntradaA10 e;
+  e.Calibre = 564.4334795938787;
+  e.Unidad = QStringLiteral("mm");
+  e.CalibreE = 587.36902861042461;
+  e.UnidadE = QStringLiteral("mm");
+  e.Hi = 0;
+  e.Epsilon = 0.39637944122708418;
+  e.A = 0.4301;
+  e.B = 0;
+  e.EspesorMinimo = 40;
+  e.TemperaturaI = 195.16301520316756;
+  e.TemperaturaA = -10.833122030192298;
+  e.Exterior = false;
+  e.Vertical = false;
+  e.Velocidad = 0.43862090518200014;
+  e.Espesor = 66.363455103632106;
+  e.TemperaturaCon = 141.45061900812726;
+  e.Calor = 0.83067122439097207;
+  e.Densidad = 1532.7429852871114;
+  e.Porcentaje = 72.915127447738641;
+  e.DensidadSolido = 22.3838026458481;
+  e.Latente = 76.605122913233956;
+  e.Longitud = 39.819528013071071;
+  return e;
 }
 
 // Row 3 against row 1 with the user's 10 %.
@@ -172,6 +212,9 @@ INSTANTIATE_TEST_SUITE_P(
                            return Fila(e).Congelacion;
                          },
                          0, 0},
+        CasoDeReferencia{"busqueda hasta la cienmilesima",
+                         "the stop of the surface search: 0.00001 ºC",
+                         [] { return Fila(AceiteEnTuboAncho()).Enfriamiento; }, 0, 0, "17,85 h "},
         CasoDeReferencia{"la longitud no cuenta", "by hand: the length cancels out",
                          [] {
                            EntradaA10 e = Agua();

@@ -179,6 +179,25 @@ TEST_F(Tablas, ProductsAreCutAtTheirCommasFromTheLeft) {
   EXPECT_EQ(combo.Avisos, std::vector<int>{0});
 }
 
+// The tables are Windows-1252 text: the letters it has and Latin-1 lacks
+// (dash, quote, euro) are written as its own bytes and read back whole.
+TEST_F(Tablas, NamesAreWindows1252Text) {
+  const QString nombre = QStringLiteral("Lana – 50’ €");
+  Escribir("Aislamientos", {nombre + ",30,0.2744,2.224e-7,lana.pdf,E0/400"});
+  QFile f(RutaTabla("Aislamientos"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  QByteArray linea = f.readAll().split('\r').first();
+  EXPECT_TRUE(EncriptadorGlobal().DesencriptarBytes(linea).startsWith("Lana \x96 50\x92 \x80,30,"));
+
+  CargarProductos();
+  ASSERT_EQ(Productos.Count(), 1);
+  EXPECT_EQ(Productos.Item(1).Nombre, nombre);
+  EXPECT_EQ(Productos.Item(nombre).EspesorMinimo, 30);
+  ListaEnMemoria combo;
+  CargarTablaAislamientos("Aislamientos", combo);
+  EXPECT_EQ(Nombres(combo), QStringList{nombre});
+}
+
 TEST_F(Tablas, NumbersReadTheSameWithEitherDecimalSeparator) {
   Escribir("Revestimientos", {"Chapa pintada,0.9,0,0"});
   Escribir("Aislamientos", {"Panel,30.4,0.2744,2.224e-7,panel.pdf,T12.5/250/<=/60.3;E-20.5/400"});

@@ -125,6 +125,7 @@ class TstFrmDlg : public QObject {
   void listaAlActivarse();
   void abrirDeLaLista();
   void abrirPorNombreEscrito();
+  void nombresQueSoloDifierenEnMayusculas();
   void grabarComo();
   void eliminarCalculo();
   void nuevaCarpeta();
@@ -269,6 +270,28 @@ void TstFrmDlg::abrirPorNombreEscrito() {
   QVERIFY(d.Resultado());
   QCOMPARE(v.txtCalibre->text(), QStringLiteral("250"));
   QCOMPARE(v.sArchivo(), ruta);
+}
+
+// Names that differ only in letter case are two calculations: each typed
+// name opens its own file.
+void TstFrmDlg::nombresQueSoloDifierenEnMayusculas() {
+  const QString mayuscula = Guardar(QStringLiteral("A1"), QStringLiteral("Planta_baja"));
+  const QString minuscula = Guardar(QStringLiteral("A1"), QStringLiteral("planta_baja"));
+  QVERIFY(!mayuscula.isEmpty() && !minuscula.isEmpty() && mayuscula != minuscula);
+  for (const auto& [nombre, ruta] :
+       {std::pair{QStringLiteral("Planta_baja"), mayuscula}, {QStringLiteral("planta_baja"), minuscula}}) {
+    VentanaPruebaArchivo v(QStringLiteral("A1"));
+    PeticionDialogoArchivo p = Peticion(&v, QStringLiteral("A"), QStringLiteral("A1"));
+    frmDlg d(p);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QCOMPARE(Entradas(d).filter(nombre, Qt::CaseInsensitive).size(), 2);
+    auto* caja = d.findChild<QLineEdit*>(QStringLiteral("txtNombre"));
+    QTest::keyClicks(caja, nombre);
+    QTest::keyClick(caja, Qt::Key_Return);
+    QVERIFY2(d.Resultado(), qPrintable(nombre));
+    QCOMPARE(v.sArchivo(), ruta);
+  }
 }
 
 void TstFrmDlg::grabarComo() {

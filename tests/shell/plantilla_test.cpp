@@ -182,7 +182,7 @@ TEST(Plantilla, BoxedTextsTooLongForTheirBoxShrinkInsideIt) {
     EXPECT_GT(e->Fuente.Puntos, 6) << nombre << ": no smaller than it needs";
   }
   EXPECT_EQ(p.Buscar(QStringLiteral("lblResultado1"))->Texto, largo);
-  EXPECT_EQ(p.Buscar(QStringLiteral("lblResultado1"))->Fuente.Puntos, 7.5);
+  EXPECT_EQ(p.Buscar(QStringLiteral("lblResultado1"))->Fuente.Puntos, 7.25);
   EXPECT_EQ(p.Buscar(QStringLiteral("lblResultado2"))->Fuente.Puntos, 9);
   EXPECT_EQ(p.Buscar(QStringLiteral("Label1"))->Fuente.Puntos, FuenteInforme().Puntos);
 }

@@ -172,8 +172,8 @@ QRectF LetrasEnPagina(const ElementoTexto& e) {
 }
 
 // Where a text item of the page leaves ink, in twips: its letters less the
-// blanks, from the top of their tallest letter to the foot of the lowest, as
-// the page draws it (inside a border, kMargenTextoBorde in from it).
+// blanks, from the top of their tallest letter to the foot of the lowest, in
+// the line the page lays them on.
 QRectF TintaEnPagina(const ElementoTexto& e) {
   const QString texto = e.Texto;
   if (texto.trimmed().isEmpty() || texto.contains(QLatin1Char('\n'))) return LetrasEnPagina(e);
@@ -182,17 +182,10 @@ QRectF TintaEnPagina(const ElementoTexto& e) {
   f.setBold(e.Fuente.Negrita);
   f.setItalic(e.Fuente.Cursiva);
   const QFontMetricsF fm(f);
-  const double margen = e.Borde ? kMargenTextoBorde : 0;
-  const QRectF caja =
-      e.Cuadro ? AreaTituloCuadro(e)
-               : QRectF(e.Left, e.Top, e.Width, e.Height).adjusted(margen, margen, -margen, 0);
+  const QRectF renglon = AreaLetras(e);
   const QRectF tinta = fm.tightBoundingRect(texto.trimmed());
   const double delante = fm.horizontalAdvance(texto.left(texto.indexOf(texto.trimmed())));
-  double izquierda = caja.left();
-  if (e.Alineacion == AlineacionTexto::Derecha) izquierda = caja.right() - fm.horizontalAdvance(texto);
-  if (e.Alineacion == AlineacionTexto::Centro)
-    izquierda = caja.left() + (caja.width() - fm.horizontalAdvance(texto)) / 2;
-  return tinta.translated(izquierda + delante, caja.top() + fm.ascent());
+  return tinta.translated(renglon.left() + delante, renglon.top() + fm.ascent());
 }
 
 // How far a rectangle stands from a line across or down the page (0 when it
@@ -404,9 +397,10 @@ class TstDisenoVentanas : public QObject {
   // On the printed page too, text and boxes read apart from the lines around
   // them: a caption, a unit or a frame's caption keeps clear of every other
   // border line by three pixels' worth and never runs over one, nor over
-  // other letters or a box; a box (an input, a result) outside a frame keeps
-  // some 100 twips from its lines, as the windows space the rows, and one
-  // inside a frame two pixels' worth.
+  // other letters or a box; the figure in a box (an input, a result) keeps as
+  // clear of the box's own lines; a box outside a frame keeps some 100 twips
+  // from its lines, as the windows space the rows, and one inside a frame two
+  // pixels' worth.
   void pageTextsKeepClearOfBorders() {
     QFETCH(QString, codigo);
     auto* v = qobject_cast<FrmCalculo*>(Abrir(codigo));
@@ -459,6 +453,28 @@ class TstDisenoVentanas : public QObject {
             fallos << QStringLiteral("%1 %2: the letters of %3 run into the box of %4")
                           .arg(codigo, estado, tintas[i].first, origen);
       }
+      // A figure in a box of its own (an input, a result) keeps its ink clear
+      // of that box's lines, as the window keeps it inside its frame.
+      for (const ElementoTexto& e : pagina.Textos) {
+        if (!e.Visible || !e.Borde || e.Cuadro || e.Texto.trimmed().isEmpty()) continue;
+        const QRectF caja(e.Left, e.Top, e.Width, e.Height);
+        const QRectF tinta = TintaEnPagina(e);
+        const double aire = std::min({tinta.top() - caja.top(), caja.bottom() - tinta.bottom(),
+                                      tinta.left() - caja.left(), caja.right() - tinta.right()});
+        if (aire < kAire)
+          fallos << QStringLiteral("%1 %2: '%3' (%4) comes within %5 twips of its own box "
+                                   "(%6,%7 to %8,%9 in %10,%11 to %12,%13)")
+                        .arg(codigo, estado, e.Texto.trimmed(), e.Origen)
+                        .arg(aire)
+                        .arg(tinta.left())
+                        .arg(tinta.top())
+                        .arg(tinta.right())
+                        .arg(tinta.bottom())
+                        .arg(caja.left())
+                        .arg(caja.top())
+                        .arg(caja.right())
+                        .arg(caja.bottom());
+      }
       for (const ElementoTexto& e : pagina.Textos) {
         if (!e.Visible || e.Origen.isEmpty()) continue;
         const bool caja = e.Borde && !e.Cuadro;
@@ -481,6 +497,11 @@ class TstDisenoVentanas : public QObject {
         }
       }
     };
+    // Every result holds a figure, as after a calculation.
+    for (const FilaResultados& fila : ResultadosDe(codigo))
+      for (const QString& nombre : fila.etiquetas)
+        if (auto* l = qobject_cast<QLabel*>(BuscarControl(v, nombre)))
+          EscribirTextoEntero(l, fila.formato(2720.39));
     revisar(QStringLiteral("all shown"));
     if (auto* forma = qobject_cast<QComboBox*>(BuscarControl(v, QStringLiteral("cboForma")))) {
       for (int i = 0; i < forma->count(); ++i) {

@@ -3,12 +3,15 @@
 //   - a window opens with its first box focused, and typing lands there;
 //   - Alt and a button's underlined letter runs that button of the window in
 //     front, not the main menu's item of the same letter; a letter the window
-//     does not have still opens the main menu;
+//     does not have still opens the main menu, and so does one whose button
+//     is hidden or disabled;
 //   - a box a check emptied on leaving does not bring the message back on
-//     every click;
-//   - "&Nuevo cálculo" ends on "Suponer hi =" with 2000, and a form filled
-//     after it calculates; its conductivity line reads as on opening and
-//     typing starts again in the first box;
+//     every click, and a comparison waits for both of its boxes;
+//   - a window brought back from "&Ventanas" has the box it was left in;
+//   - "&Nuevo cálculo" ends on "Suponer hi =" with 2000, typing after it
+//     never lands in the hi box, and a form filled after it calculates; its
+//     conductivity line reads as on opening and typing starts again in the
+//     first box;
 //   - Tab follows the layout and enters an option group at its chosen
 //     button; the arrow keys choose within the group as a click does.
 #include <QAbstractButton>
@@ -435,6 +438,120 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
       const QString texto = TextoDe(v, r);
       QVERIFY2(!texto.trimmed().isEmpty() && !texto.contains(QLatin1String("--")),
                qPrintable(r + ": " + texto));
+    }
+  }
+
+  // Alt+P in B2: with "Sí" chosen the window's one "P" button, in its frame,
+  // is pressed once; hidden ("No") or disabled it takes no letter, and Alt+P
+  // opens the main menu's "&Productos".
+  void altPIsTheLossesButtonsOnlyWhileItCanBePressed() {
+    VentanaCalculo* v = AbrirVentanaCalculo(QStringLiteral("B2"));
+    QAbstractButton* perdidas = Boton(v, QStringLiteral("cmdPerdidas"));
+    QVERIFY(perdidas);
+    QCOMPARE(perdidas->text(), QStringLiteral("&Pérdidas por accesorios"));
+    QLineEdit* fluido = Caja(v, QStringLiteral("txtTemperaturaI"));
+    auto altP = [&] {
+      fluido->setFocus(Qt::MouseFocusReason);
+      QTest::keyClick(fluido, Qt::Key_P, Qt::AltModifier);
+    };
+    auto abreProductos = [&](const char* estado) {
+      altP();
+      QTRY_VERIFY2(qobject_cast<QMenu*>(QApplication::activePopupWidget()), estado);
+      QCOMPARE(qobject_cast<QMenu*>(QApplication::activePopupWidget())->title(),
+               QStringLiteral("&Productos"));
+      QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+      QTRY_VERIFY(!QApplication::activePopupWidget());
+    };
+
+    ClicEnOpcion(Boton(v, QStringLiteral("optIncluyen"), 0));  // "Sí" opens the dialog itself
+    QVERIFY(perdidas->isVisible());
+    int dialogos = entorno_->DialogosPerdidas;
+    altP();
+    QTRY_COMPARE(entorno_->DialogosPerdidas, dialogos + 1);
+    QTest::qWait(300);  // the button's click has ended: it came once
+    QCOMPARE(entorno_->DialogosPerdidas, dialogos + 1);
+    QVERIFY(!QApplication::activePopupWidget());
+
+    perdidas->setEnabled(false);
+    abreProductos("disabled");
+    perdidas->setEnabled(true);
+
+    ClicEnOpcion(Boton(v, QStringLiteral("optIncluyen"), 1));
+    QVERIFY(!perdidas->isVisible());
+    dialogos = entorno_->DialogosPerdidas;
+    abreProductos("hidden");
+    QCOMPARE(entorno_->DialogosPerdidas, dialogos);
+  }
+
+  // B2 compares the fluid with the ambient only once both are given: with
+  // negative losses and no ambient yet, leaving a box says nothing; the
+  // ambient typed below the fluid is refused on leaving it.
+  void theSignOfNegativeLossesWaitsForTheAmbient() {
+    VentanaCalculo* v = AbrirVentanaCalculo(QStringLiteral("B2"));
+    Teclear(v, QStringLiteral("txtTemperaturaI"), QStringLiteral("80"));
+    Teclear(v, QStringLiteral("txtPerdidas"), QStringLiteral("-50"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    Teclear(v, QStringLiteral("txtTemperaturaI"), QString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QStringList dichos;
+    for (const MensajeGrabado& m : entorno_->Mensajes.Grabados()) dichos << m.Texto;
+    QVERIFY2(dichos.isEmpty(), qPrintable(dichos.join(QStringLiteral("; "))));
+
+    Teclear(v, QStringLiteral("txtTemperaturaA"), QStringLiteral("10"));
+    entorno_->Mensajes.Responder(kRespuestaAceptar);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(entorno_->Mensajes.Grabados().size(), std::size_t{1});
+    QVERIFY(entorno_->Mensajes.Ultimo()->Texto.startsWith(
+        QStringLiteral("Si las pérdidas son negativas")));
+  }
+
+  // A window brought back from the "&Ventanas" menu puts the focus in the
+  // box it was left in, and typing goes on there.
+  void aWindowBroughtBackFromTheMenuHasTheBoxItHad() {
+    VentanaCalculo* b2 = AbrirVentanaCalculo(QStringLiteral("B2"));
+    Teclear(b2, QStringLiteral("txtPerdidas"), QStringLiteral("1"));
+    VentanaCalculo* a1 = AbrirVentanaCalculo(QStringLiteral("A1"));
+    QTRY_VERIFY(CajaConFoco(a1));
+
+    QAction* elemento = nullptr;
+    for (QAction* a : m_->mnuVentanas()->actions())
+      if (a->text().endsWith(TituloVentana(b2))) elemento = a;
+    QVERIFY(elemento);
+    elemento->trigger();
+    QTRY_COMPARE(CajaConFoco(b2), Caja(b2, QStringLiteral("txtPerdidas")));
+    // Entering a box selects its text: what is typed replaces it.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    QCOMPARE(TextoDe(b2, QStringLiteral("txtPerdidas")), QStringLiteral("5"));
+    QCOMPARE(TextoDe(b2, QStringLiteral("txtTemperaturaI")), QString());
+    QCOMPARE(TextoDe(a1, QStringLiteral("txtCalibre")), QString());
+  }
+
+  void aNewCalculationLeavesTheHiBoxAlone_data() {
+    QTest::addColumn<QString>("codigo");
+    QTest::newRow("B3") << QStringLiteral("B3");
+    QTest::newRow("B4") << QStringLiteral("B4");
+  }
+
+  // B3 and B4 give the hi box the focus when the user chooses "Suponer hi =";
+  // "&Nuevo cálculo" choosing it again does not: what is typed next never
+  // lands in the hi box.
+  void aNewCalculationLeavesTheHiBoxAlone() {
+    QFETCH(QString, codigo);
+    VentanaCalculo* v = AbrirVentanaCalculo(codigo);
+    QLineEdit* hi = Caja(v, QStringLiteral("txtHi"));
+    QVERIFY(hi);
+    for (int antes : {0, 1}) {
+      ClicEnOpcion(Boton(v, QStringLiteral("optHi"), antes));
+      Teclear(v, QStringLiteral("txtTemperaturaI"), QStringLiteral("20"));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+      QTRY_COMPARE(TextoDe(v, QStringLiteral("txtTemperaturaI")), QString());
+      QTest::qWait(300);  // the button's click has ended
+      QCOMPARE(hi->text(), QStringLiteral("2000"));
+      QVERIFY2(QApplication::focusWidget() != hi, qPrintable(QString::number(antes)));
+      QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : v,
+                       QStringLiteral("9"));
+      QVERIFY2(hi->text() == QLatin1String("2000"), qPrintable(hi->text()));
+      hi->setText(QStringLiteral("2000"));
     }
   }
 };
