@@ -90,8 +90,8 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
     if (!He) return PasoSuperficie::FalloMotor();
     clc.He = *He;
     const double Rf = ResistenciaPelicula(clc, v, *He);
-    const double R = Rf + resistenciaFija();
-    return PasoSuperficie::De(TA + dT * Dividir(Rf, R), *He);
+    const double flujo = Dividir(dT, Rf + resistenciaFija());
+    return PasoSuperficie::De(TA + flujo * Rf, *He);
   };
   OpcionesSuperficie o = OpcionesSuperficie::Acelerada(
       kSuperficieInicialVasija, v.forma == Forma::Prisma ? kToleranciaPrisma : kToleranciaOtras, TA,
@@ -107,7 +107,7 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
   if (clc.TemperaturaSEKelvin != clc.TemperaturaAKelvin) {
     try {
       const double Rf = ResistenciaPelicula(clc, v, kCoeficienteTipico);
-      const double partida = TA + dT * Dividir(Rf, Rf + resistenciaFija());
+      const double partida = TA + Dividir(dT, Rf + resistenciaFija()) * Rf;
       if (partida > std::min(TA, TI) && partida < std::max(TA, TI)) o.Inicial = partida;
     } catch (const ErrorEjecucion&) {
     }

@@ -55,7 +55,7 @@ ResultadoEspesorTransitorio CalcularEspesorA7(CalculosTuberias& clc, const Entra
     // less the inner film's when it is assumed: what the insulation must give.
     const double requerida =
         Dividir(kKilojuliosPorVatioHora * e.Longitud, Finito(e.Caudal * e.Calor * lnRelacion));
-    const double pelicula = clc.Hi != 0 ? Dividir(1, Finito(kPi * clc.Hi * Di)) : 0;
+    const double pelicula = ResistenciaPeliculaCilindrica(clc.Hi, Di);
     // A pipe of no length asks for no layer, whatever its inner film holds back.
     const double X = e.Longitud == 0 ? 0 : Finito(2 * kPi * clc.Lambda * (requerida - pelicula));
     // The inner film alone already holds back more heat than the change asks
