@@ -6,10 +6,6 @@
 
 using namespace Comprobado;
 
-namespace {
-constexpr double kKelvin = 273.15;
-}  // namespace
-
 void CalculosEquipos::TemperaturaA(double v) {
   temperaturaA_ = v;
   TemperaturaAKelvin = v + kKelvin;
@@ -32,7 +28,7 @@ void CalculosEquipos::TemperaturaD(double v) {
 
 void CalculosEquipos::Epsilon(double v) {
   epsilon_ = v;
-  Cr = v * 5.67e-8;
+  Cr = v * kStefanBoltzmann;
 }
 
 void CalculosEquipos::Espesor(double v) {
@@ -46,7 +42,7 @@ void CalculosEquipos::Di(double v) {
 }
 
 double CalculosEquipos::CalcularHe() {
-  Cr = epsilon_ * 5.67e-8;
+  Cr = epsilon_ * kStefanBoltzmann;
   // The radiation term cannot take equal temperatures.
   if (temperaturaSE_ == temperaturaA_) {
     if (temperaturaI_ > temperaturaA_) {
@@ -55,38 +51,26 @@ double CalculosEquipos::CalcularHe() {
       TemperaturaA(temperaturaA_ + 1);
     }
   }
-  const double tse = TemperaturaSEKelvin;
-  const double ta = TemperaturaAKelvin;
-  const double hr = CoeficienteRadiacion(Cr, tse, ta);
+  const double hr = CoeficienteRadiacion(Cr, TemperaturaSEKelvin, TemperaturaAKelvin);
+  const double hcv = ConveccionPlana(Altura, Orientacion == 1 ? kParVertical : kParHorizontal);
+  return Finito(hr + hcv);
+}
 
-  const double h = Altura;
-  double hcv;
+double CalculosEquipos::ConveccionPlana(double L, ParConveccion par) {
   if (Situacion != 0) {
     if (Velocidad < 2) Velocidad = 2;
     const double v = Velocidad;
-    if (v * h > 8) {
-      hcv = 5.76 * Potencia(Dividir(CuartaPotencia(v), h), 1.0 / 5);
-    } else {
-      hcv = 3.96 * Raiz(Dividir(v, h));
-    }
-  } else {
-    // Signed: a surface colder than the air always takes the laminar form.
-    const double d = tse - ta;
-    const bool turbulento = Cubo(h) * d > 10;
-    if (Orientacion == 1) {
-      hcv = turbulento ? 1.74 * Potencia(std::abs(d), 1.0 / 3)
-                       : 1.32 * RaizCuarta(std::abs(Dividir(d, h)));
-    } else {
-      hcv = turbulento ? 1.21 * Potencia(std::abs(d), 1.0 / 3)
-                       : 1.25 * RaizCuarta(std::abs(Dividir(d, h)));
-    }
+    if (v * L > 8) return 5.76 * Potencia(Dividir(CuartaPotencia(v), L), 1.0 / 5);
+    return 3.96 * Raiz(Dividir(v, L));
   }
-  return Finito(hr + hcv);
+  const double d = TemperaturaSEKelvin - TemperaturaAKelvin;
+  if (Cubo(L) * d > 10) return par.kt * Potencia(std::abs(d), 1.0 / 3);
+  return par.kl * RaizCuarta(std::abs(Dividir(d, L)));
 }
 
 void CalculosEquipos::CalcularLambda(double A, double B, bool ConAjuste, EtiquetaLanda* pForm,
                                      bool TempLambdaSE) {
-  const double tm = (temperaturaSE_ + temperaturaI_) / 2 + 273.15;
+  const double tm = (temperaturaSE_ + temperaturaI_) / 2 + kKelvin;
   Lambda = Conductividad::Ley(A, B, tm);
   if (pForm) {
     pForm->EscribirLanda(Conductividad::Texto(Lambda, temperaturaSE_, temperaturaI_, TempLambdaSE));
@@ -96,7 +80,7 @@ void CalculosEquipos::CalcularLambda(double A, double B, bool ConAjuste, Etiquet
 
 double CalculosEquipos::CalcularLanda2(double A, double B, double TempI, double TempSE,
                                        bool Real) const {
-  const double tm = (TempI + TempSE) / 2 + 273.15;
+  const double tm = (TempI + TempSE) / 2 + kKelvin;
   // The products' law; below absolute zero it takes the magnitude of Tm and
   // gives the result Tm's sign.
   double lambda = tm < 0 ? -Conductividad::Ley(A, B, -tm) : Conductividad::Ley(A, B, tm);

@@ -16,7 +16,7 @@ class CalculosEquipos {
   SoloLectura<double, CalculosEquipos> TemperaturaSEKelvin;
   SoloLectura<double, CalculosEquipos> TemperaturaIKelvin;
   SoloLectura<double, CalculosEquipos> TemperaturaDKelvin;
-  double Cr = 0;         // Epsilon x 5.67e-8, W/(m²·K⁴); vessel windows write it too
+  double Cr = 0;         // Epsilon x kStefanBoltzmann, W/(m²·K⁴); vessel windows write it too
   double De = 0;         // Di + 2 x Espesor
   double Velocidad = 0;  // m/s; CalcularHe raises it to 2 outdoors
   double Cb = 0;
@@ -50,11 +50,20 @@ class CalculosEquipos {
   void Di(double v);
 
   // Outer surface coefficient of a flat surface of height Altura, in
-  // W/(m²·K). A surface at the ambient temperature is moved 1 ºC apart first
-  // (towards the fluid side), and outdoors the wind is raised to at least
-  // 2 m/s; both changes stay in the object. Arithmetic faults (Altura 0)
-  // raise ErrorEjecucion to the caller.
+  // W/(m²·K): radiation plus ConveccionPlana with the pair of Orientacion. A
+  // surface at the ambient temperature is moved 1 ºC apart first (towards
+  // the fluid side); that change stays in the object. Arithmetic faults
+  // (Altura 0) raise ErrorEjecucion to the caller.
   double CalcularHe();
+
+  // Convection of a flat face of characteristic length L (m) at the surface
+  // and ambient temperatures held, W/(m²·K); the wall and every vessel face
+  // take it. Outdoors the wind, raised to at least 2 m/s in the object:
+  // 5.76·(v⁴/L)^(1/5) where v·L > 8, else 3.96·√(v/L). Indoors still air,
+  // with d the signed difference of the surface from the air: the pair's
+  // turbulent form kt·|d|^(1/3) where L³·d > 10, so that a surface colder
+  // than the air always takes the laminar form kl·|d/L|^(1/4).
+  double ConveccionPlana(double L, ParConveccion par);
 
   // Conductivity at the mean of TemperaturaSE and TemperaturaI into Lambda,
   // written into pForm's label before ConAjuste adds the maker's allowance.

@@ -7,20 +7,6 @@
 
 using namespace Comprobado;
 
-namespace {
-constexpr double kKelvin = 273.15;
-
-// 8.9 v^0.9 / d^0.1 with the errors that formula raises, worked as
-// 8.9 (v / (v d)^0.1): one power in place of two. Only a product v d beyond
-// the doubles takes the two powers.
-double ConveccionForzada(double v, double d) {
-  if (v < 0.0 || d < 0.0) throw ErrorEjecucion::ArgumentoNoValido();
-  const double vd = v * d;
-  if (vd > 0.0 && std::isfinite(vd)) return Finito(8.9 * (v / std::pow(vd, 0.1)));
-  return Dividir(8.9 * Potencia(v, 0.9), Potencia(d, 0.1));
-}
-}  // namespace
-
 void CalculosTuberias::TemperaturaA(double v) {
   temperaturaA_ = v;
   TemperaturaAKelvin = v + kKelvin;
@@ -50,7 +36,7 @@ void CalculosTuberias::TemperaturaD(double v) {
 
 void CalculosTuberias::Epsilon(double v) {
   epsilon_ = v;
-  Cr = v * 5.67e-8;
+  Cr = v * kStefanBoltzmann;
 }
 
 void CalculosTuberias::Espesor(double v) {
@@ -79,21 +65,25 @@ double CalculosTuberias::CalcularHe(bool Metros) {
     if (Situacion != 0) {
       const double v = Velocidad;
       if (v * d > 1e-3 * 8.55) {
-        hcv = ConveccionForzada(v, d);
+        hcv = Dividir(8.9 * Potencia(v, 0.9), Potencia(d, 0.1));
       } else {
         // Left to right, as written, so that the error raised is the formula's first.
         const double calma = Dividir(8.1e-3, d);
         hcv = calma + 3.14 * Raiz(Dividir(v, d));
       }
     } else {
+      // Unlike a flat surface's (CalculosEquipos::ConveccionPlana), a pipe's
+      // form goes by the unsigned difference, and a pipe of no diameter takes
+      // the turbulent one.
+      const ParConveccion par = Orientacion == 1 ? kParVertical : kParHorizontal;
       const double dt = std::abs(temperaturaSE_ - temperaturaA_);
       const bool laminar = d > 0 && dt * Cubo(d) <= 10;
       if (laminar) {
         // dt / d taken straight from De, in whichever unit it is held.
         const double cociente = Metros ? Dividir(dt, De) : Dividir(dt * 1000, De);
-        hcv = (Orientacion == 1 ? 1.32 : 1.25) * RaizCuarta(cociente);
+        hcv = par.kl * RaizCuarta(cociente);
       } else {
-        hcv = (Orientacion == 1 ? 1.74 : 1.21) * Potencia(dt, 1.0 / 3);
+        hcv = par.kt * Potencia(dt, 1.0 / 3);
       }
     }
     return Finito(hr + hcv);
@@ -139,7 +129,7 @@ double CalculosTuberias::LeqVDI2055(bool Metros) const {
 
 void CalculosTuberias::CalcularLambda(double A, double B, bool Real, EtiquetaLanda* pForm,
                                       bool TempLambdaSE, bool PintarLambda) {
-  const double tm = (temperaturaSE_ + temperaturaI_) / 2 + 273.15;
+  const double tm = (temperaturaSE_ + temperaturaI_) / 2 + kKelvin;
   Lambda = Conductividad::Ley(A, B, tm);
   if (PintarLambda && pForm) {
     pForm->EscribirLanda(Conductividad::Texto(Lambda, temperaturaSE_, temperaturaI_, TempLambdaSE));
@@ -153,12 +143,12 @@ double CalculosTuberias::CalcularQl(bool Metros) const {
   // In millimetres the film terms come out a thousandth of their value in
   // metres; scaling the insulation term alike keeps the three in one unit.
   const double escala = Metros ? 1 : 1e3;
-  const double rins = Dividir(Logaritmo(Dividir(De, di_)), escala * 2 * kPi * Lambda);
-  double r = 0;
-  if (Hi != 0) r += Dividir(1, kPi * Hi * di_);
-  r += rins;
-  if (He != 0) r += Dividir(1, kPi * He * De);
-  return Dividir(dt, r);
+  const double rins = ResistenciaCapaCilindrica(De, di_, escala * Lambda);
+  return Dividir(dt, ResistenciaSerieTuberia(Hi, di_, rins, He, De));
+}
+
+double CalculosTuberias::TemperaturaSuperficieDeFlujo() const {
+  return temperaturaA_ + Ql / (He * kPi * De);
 }
 
 double CalculosTuberias::CalcularSusp() const {

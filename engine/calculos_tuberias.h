@@ -23,7 +23,7 @@ class CalculosTuberias {
   SoloLectura<double, CalculosTuberias> TemperaturaFKelvin;
   SoloLectura<double, CalculosTuberias> TemperaturaDKelvin;
   SoloLectura<double, CalculosTuberias> TemperaturaM;  // (TemperaturaI + TemperaturaF) / 2
-  double Cr = 0;                                       // Epsilon x 5.67e-8, W/(m²·K⁴)
+  double Cr = 0;                                       // Epsilon x kStefanBoltzmann, W/(m²·K⁴)
   double De = 0;         // Di + 2 x Espesor; windows may write it while iterating
   double Velocidad = 0;  // m/s
   double Lambda = 0;     // W/(m·K)
@@ -97,6 +97,12 @@ class CalculosTuberias {
   // Heat flow from the fluid to the ambient: W/m with Metros, otherwise the
   // diameters are in millimetres and the result is 1000 times the W/m flow.
   double CalcularQl(bool Metros = false) const;
+
+  // The outer surface temperature at which the surface, with the coefficient
+  // He, gives off the flow Ql: TA + Ql / (π He De), with Ql and De as
+  // CalcularQl takes them (per metre in metres, or a thousand times that in
+  // millimetres). A pass of a surface search ends here.
+  double TemperaturaSuperficieDeFlujo() const;
 
   // Supports allowance as a fraction.
   double CalcularSusp() const;

@@ -1,15 +1,31 @@
 #pragma once
-// What the two engines share: π, the window's conductivity label, the pointer
-// hook and the conductivity law of the insulation products.
+// What the two engines share: π and the radiation constant, the window's
+// conductivity label, the pointer hook, the still-air coefficients, the
+// resistances of a pipe's layers and the conductivity law of the insulation
+// products.
 #include <QString>
 #include <cmath>
 #include <functional>
 
 #include "services/core/error_ejecucion.h"
+#include "services/core/unidades.h"
 
-// π to seven decimals, as every calculation has always taken it (2π as twice
-// this): std::numbers::pi would move results in their last shown digit.
+// π to seven decimals, as every calculation takes it (2π as twice this):
+// std::numbers::pi would move results in their last shown digit.
 inline constexpr double kPi = 3.1415926;
+
+// The Stefan-Boltzmann constant, W/(m²·K⁴): Cr is the emissivity times this.
+inline constexpr double kStefanBoltzmann = 5.67e-8;
+
+// The coefficients of free convection in still air: kt of the turbulent form
+// kt·ΔT^(1/3), kl of the laminar form kl·(ΔT/L)^(1/4). A vertical surface
+// takes one pair, a horizontal one the other; pipes and flat surfaces alike.
+struct ParConveccion {
+  double kt;  // turbulent
+  double kl;  // laminar
+};
+inline constexpr ParConveccion kParVertical{1.74, 1.32};
+inline constexpr ParConveccion kParHorizontal{1.21, 1.25};
 
 // The conductivity label of a calculation window. The engines know no
 // widgets: a window implements this (or hands an adapter) and passes itself.
@@ -59,6 +75,29 @@ inline double CoeficienteRadiacion(double Cr, double tse, double ta) {
   }
   return Comprobado::Dividir(
       Cr * (Comprobado::CuartaPotencia(tse) - Comprobado::CuartaPotencia(ta)), tse - ta);
+}
+
+// The resistance per metre, m·K/W, of a cylindrical layer of conductivity
+// lambda between the diameters Di and De: ln(De / Di) / (2π λ).
+inline double ResistenciaCapaCilindrica(double De, double Di, double lambda) {
+  return Comprobado::Dividir(Comprobado::Logaritmo(Comprobado::Dividir(De, Di)), 2 * kPi * lambda);
+}
+
+// The resistance per metre of a surface film of coefficient h on a cylinder
+// of diameter D: 1 / (π h D). A coefficient of 0 leaves the film out.
+inline double ResistenciaPeliculaCilindrica(double h, double D) {
+  return h != 0 ? Comprobado::Dividir(1, kPi * h * D) : 0;
+}
+
+// The resistance per metre of an insulated pipe: the inner film (Hi on the
+// bore Di), the insulation's resistance and the outer film (He on the outer
+// diameter De), in series; a coefficient of 0 leaves its film out. The inner
+// film is worked out first, so that the error raised is the first term's.
+inline double ResistenciaSerieTuberia(double Hi, double Di, double aislamiento, double He,
+                                      double De) {
+  const double interior = ResistenciaPeliculaCilindrica(Hi, Di);
+  const double exterior = ResistenciaPeliculaCilindrica(He, De);
+  return interior + aislamiento + exterior;
 }
 
 // The losses required less the user's share z (%) of accessory losses: what

@@ -31,6 +31,8 @@
 #include <cmath>
 #include <limits>
 
+#include "services/core/unidades.h"
+
 // What one pass makes of a surface temperature. dato: what the pass found on
 // the way (its flow, its coefficient, its thickness), handed back with the
 // answer of the pass that settles. asentable: false while something else the
@@ -92,7 +94,7 @@ struct OpcionesSuperficie {
   }
 };
 
-inline constexpr double kCeroAbsoluto = -273.15;
+inline constexpr double kCeroAbsoluto = -kKelvin;  // ºC
 
 template <class F>
 ResultadoSuperficie ResolverTemperaturaSuperficie(F&& pasar, const OpcionesSuperficie& o) {

@@ -7,6 +7,7 @@
 #include "engine/temperatura_superficie.h"
 #include "services/core/error_ejecucion.h"
 #include "services/core/formato.h"
+#include "services/core/unidades.h"
 
 using namespace Comprobado;
 
@@ -14,8 +15,8 @@ namespace {
 
 constexpr double kToleranciaPrisma = 1e-7;
 constexpr double kToleranciaOtras = 1e-5;
-constexpr double kCoeficienteTipico = 10;     // W/(m²·K), still air on a cladding
-constexpr double kBaseCilindro = 10.9955741;  // W per metre of diameter, for a base on the floor
+constexpr double kCoeficienteTipico = 10;    // W/(m²·K), still air on a cladding
+constexpr double kBaseCilindro = 3.5 * kPi;  // W per metre of diameter, for a base on the floor
 
 double Inversa(double x) {
   return x != 0 ? Dividir(1, x) : 0;  // a coefficient of 0 leaves its film out
@@ -29,7 +30,7 @@ double ResistenciaAislamientoVasija(const CalculosEquipos& clc, const Vasija& v)
   const double lambda = clc.Lambda;
   switch (v.forma) {
     case Forma::Prisma: return Dividir(e, lambda);
-    case Forma::Cilindro: return Dividir(Logaritmo(Dividir(clc.De, clc.Di())), 2 * kPi * lambda);
+    case Forma::Cilindro: return ResistenciaCapaCilindrica(clc.De, clc.Di(), lambda);
     case Forma::Esfera: {
       const double D = v.Diametro;
       return Dividir(Dividir(1, D) - Dividir(1, D + 2 * e), 2 * kPi * lambda);
@@ -42,7 +43,7 @@ double ResistenciaAislamientoVasija(const CalculosEquipos& clc, const Vasija& v)
 double ResistenciaInteriorVasija(const CalculosEquipos& clc, const Vasija& v) {
   switch (v.forma) {
     case Forma::Prisma: return Inversa(clc.Hi);
-    case Forma::Cilindro: return Inversa(clc.Hi * kPi * clc.Di());
+    case Forma::Cilindro: return ResistenciaPeliculaCilindrica(clc.Hi, clc.Di());
     case Forma::Esfera: return Inversa(kPi * v.Diametro * v.Diametro * clc.Hi);
   }
   return 0;
@@ -52,7 +53,7 @@ double ResistenciaInteriorVasija(const CalculosEquipos& clc, const Vasija& v) {
 double ResistenciaPelicula(const CalculosEquipos& clc, const Vasija& v, double He) {
   switch (v.forma) {
     case Forma::Prisma: return Dividir(1, He);
-    case Forma::Cilindro: return Dividir(1, He * kPi * clc.De);
+    case Forma::Cilindro: return ResistenciaPeliculaCilindrica(He, clc.De);
     case Forma::Esfera: {
       const double Ds = v.Diametro + 2 * clc.Espesor();
       return Dividir(1, kPi * Ds * Ds * He);
@@ -89,8 +90,8 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
     if (!He) return PasoSuperficie::FalloMotor();
     clc.He = *He;
     const double Rf = ResistenciaPelicula(clc, v, *He);
-    const double R = Rf + resistenciaFija();
-    return PasoSuperficie::De(TA + dT * Dividir(Rf, R), *He);
+    const double flujo = Dividir(dT, Rf + resistenciaFija());
+    return PasoSuperficie::De(TA + flujo * Rf, *He);
   };
   OpcionesSuperficie o = OpcionesSuperficie::Acelerada(
       kSuperficieInicialVasija, v.forma == Forma::Prisma ? kToleranciaPrisma : kToleranciaOtras, TA,
@@ -106,7 +107,7 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
   if (clc.TemperaturaSEKelvin != clc.TemperaturaAKelvin) {
     try {
       const double Rf = ResistenciaPelicula(clc, v, kCoeficienteTipico);
-      const double partida = TA + dT * Dividir(Rf, Rf + resistenciaFija());
+      const double partida = TA + Dividir(dT, Rf + resistenciaFija()) * Rf;
       if (partida > std::min(TA, TI) && partida < std::max(TA, TI)) o.Inicial = partida;
     } catch (const ErrorEjecucion&) {
     }
@@ -186,7 +187,8 @@ ResultadoCaida CalcularCaidaB6(CalculosEquipos& clc, const EntradaB6& e, int fil
       static_cast<ResultadoFila&>(r) = c;
       return r;
     }
-    const double k = 3.6 * Dividir(c.Estado.UA, e.Densidad * e.vasija.Volumen() * e.Calor);
+    const double k =
+        kKilojuliosPorVatioHora * Dividir(c.Estado.UA, e.Densidad * e.vasija.Volumen() * e.Calor);
     // (1 - e^-kt) written so that a long time or a light fluid tends to the limit.
     const double caida = dT * -std::expm1(-k * e.Tiempo);
     r.Caida = std::clamp(Finito(caida), 0.0, dT);

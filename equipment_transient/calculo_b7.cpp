@@ -8,6 +8,7 @@
 #include "services/core/error_ejecucion.h"
 #include "services/core/formato.h"
 #include "services/core/numeros.h"
+#include "services/core/unidades.h"
 
 using namespace Comprobado;
 
@@ -29,31 +30,8 @@ QString TextoEspesorB7(double milimetros) {
 double ConductanciaRequerida(const EntradaB7& e) {
   const double salto = std::fabs(e.TemperaturaI - e.TemperaturaA);
   const double k = -Dividir(Logaritmo(1 - Dividir(e.Caida, salto)), e.Tiempo);
-  return Dividir(k * e.Densidad * e.vasija.Volumen() * e.Calor, 3.6);
+  return Dividir(k * e.Densidad * e.vasija.Volumen() * e.Calor, kKilojuliosPorVatioHora);
 }
-
-namespace {
-
-// The exchange area as a polynomial in the thickness, A(e) = a2·e² + a1·e + a0
-// (a prism's is linear, a cylinder's and a sphere's quadratic).
-struct AreaPolinomica {
-  double a2, a1, a0;
-};
-
-AreaPolinomica PolinomioArea(const Vasija& v) {
-  const double a0 = AreaVasija(v, 0);
-  switch (v.forma) {
-    case Forma::Prisma: return {0, v.BaseApoyada() ? 20.0 : 24.0, a0};
-    case Forma::Cilindro: {
-      const double extremos = v.BaseApoyada() ? 1 : 2;
-      return {extremos * kPi, extremos * kPi * v.Diametro + 2 * kPi * v.Altura, a0};
-    }
-    case Forma::Esfera: return {4 * kPi, 4 * kPi * v.Diametro, a0};
-  }
-  return {0, 0, a0};
-}
-
-}  // namespace
 
 std::optional<double> EspesorParaConductancia(const Vasija& v, double conductancia, double c,
                                               double lambda) {

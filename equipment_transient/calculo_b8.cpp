@@ -5,6 +5,7 @@
 #include "engine/temperatura_superficie.h"
 #include "services/core/error_ejecucion.h"
 #include "services/core/formato.h"
+#include "services/core/unidades.h"
 
 using namespace Comprobado;
 
@@ -73,7 +74,8 @@ ResultadoTiemposB8 CalcularTiemposB8(CalculosEquipos& clc, const EntradaB8& e, i
     }
     clc.TemperaturaSE(0);
 
-    const double potencia = 3.6 * r.Flujo * r.AreaIntercambio * (1 + porcentajePerdidas / 100);
+    const double potencia =
+        kKilojuliosPorVatioHora * r.Flujo * r.AreaIntercambio * (1 + porcentajePerdidas / 100);
     r.HorasEnfriamiento = Dividir(e.Densidad * r.Volumen * e.Calor * (TI - Tc), potencia);
     if (e.Porcentaje > 0) {
       const double calor = r.Volumen * e.DensidadSolida * e.Latente * e.Porcentaje / 100;

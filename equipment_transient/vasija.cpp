@@ -10,47 +10,11 @@ using namespace Comprobado;
 
 namespace {
 
-constexpr double kStefanBoltzmann = 5.67e-8;
-constexpr double kVientoMinimo = 2;         // m/s, outdoors
 constexpr double kVientoMinimoCarga = 2.5;  // m/s, as the windows load the engine
 
 const QString kCilindro = QStringLiteral("Cilindro");
 const QString kHorizontal = QStringLiteral("Horizontal");
 const QString kVertical = QStringLiteral("Vertical");
-
-// Forced convection outdoors, free convection indoors.
-double Conveccion(CalculosEquipos& clc, double L, double dT, ParConveccion par) {
-  if (clc.Situacion != 0) {
-    if (clc.Velocidad < kVientoMinimo) clc.Velocidad = kVientoMinimo;
-    const double v = clc.Velocidad;
-    if (L * v > 8) return 5.76 * Potencia(Dividir(CuartaPotencia(v), L), 1.0 / 5);
-    return 3.96 * Raiz(Dividir(v, L));
-  }
-  // The signed difference: a surface colder than the air always takes the laminar form.
-  const double x = Cubo(L) * dT;
-  if (x > 10) return par.kt * Potencia(std::fabs(dT), 1.0 / 3);
-  return par.kl * RaizCuarta(Dividir(std::fabs(dT), L));
-}
-
-// The convection of a vertical and of a horizontal face of the same length L:
-// indoors both take the same power of the difference, outdoors both the same
-// wind, so one power serves the two.
-struct ConveccionCaras {
-  double vertical, horizontal;
-};
-
-ConveccionCaras ConveccionDeCaras(CalculosEquipos& clc, double L, double dT) {
-  if (clc.Situacion != 0) {
-    const double h = Conveccion(clc, L, dT, kParVertical);
-    return {h, h};
-  }
-  if (Cubo(L) * dT > 10) {
-    const double p = Potencia(std::fabs(dT), 1.0 / 3);
-    return {kParVertical.kt * p, kParHorizontal.kt * p};
-  }
-  const double r = RaizCuarta(Dividir(std::fabs(dT), L));
-  return {kParVertical.kl * r, kParHorizontal.kl * r};
-}
 
 double DiferenciaSuperficie(const CalculosEquipos& clc) {
   return clc.TemperaturaSEKelvin - clc.TemperaturaAKelvin;
@@ -74,22 +38,19 @@ std::optional<double> RadiacionVasija(CalculosEquipos& clc) {
   return CoeficienteRadiacion(clc.Cr, clc.TemperaturaSEKelvin, clc.TemperaturaAKelvin);
 }
 
-double ConveccionVasija(CalculosEquipos& clc, double L, ParConveccion par) {
-  return Conveccion(clc, L, DiferenciaSuperficie(clc), par);
-}
-
 std::optional<double> HePrisma(CalculosEquipos& clc, const Vasija& v, double* area) {
   const std::optional<double> hr = RadiacionVasija(clc);
   if (!hr) return std::nullopt;
   const double H = v.Altura;
   // The horizontal faces take the height as their length too.
-  const ConveccionCaras h = ConveccionDeCaras(clc, H, DiferenciaSuperficie(clc));
+  const double hv = clc.ConveccionPlana(H, kParVertical);
+  const double hh = clc.ConveccionPlana(H, kParHorizontal);
   const double S = 2 * (H * v.Lado1 + H * v.Lado2);
   const double At = v.Lado1 * v.Lado2;
   // Base on the floor: only the top face is exposed.
   const double caras = v.BaseApoyada() ? 1 : 2;
   const double total = S + caras * At;
-  const double hc = h.vertical * Dividir(S, total) + h.horizontal * Dividir(caras * At, total);
+  const double hc = hv * Dividir(S, total) + hh * Dividir(caras * At, total);
   if (area) *area = AreaPrisma(v, clc.Espesor());
   return *hr + hc;
 }
@@ -97,15 +58,15 @@ std::optional<double> HePrisma(CalculosEquipos& clc, const Vasija& v, double* ar
 std::optional<double> HeCilindro(CalculosEquipos& clc, const Vasija& v) {
   const std::optional<double> hr = RadiacionVasija(clc);
   if (!hr) return std::nullopt;
-  return *hr + ConveccionVasija(clc, v.Altura, v.Vertical ? kParVertical : kParHorizontal);
+  return *hr + clc.ConveccionPlana(v.Altura, v.Vertical ? kParVertical : kParHorizontal);
 }
 
 std::optional<double> HeEsfera(CalculosEquipos& clc, const Vasija& v) {
   const std::optional<double> hr = RadiacionVasija(clc);
   if (!hr) return std::nullopt;
-  if (clc.Situacion != 0) return *hr + ConveccionVasija(clc, v.Diametro, kParVertical);
+  if (clc.Situacion != 0) return *hr + clc.ConveccionPlana(v.Diametro, kParVertical);
   // Indoors a sphere has one form, whatever its size.
-  return *hr + 1.74 * Potencia(std::fabs(DiferenciaSuperficie(clc)), 1.0 / 3);
+  return *hr + kParVertical.kt * Potencia(std::fabs(DiferenciaSuperficie(clc)), 1.0 / 3);
 }
 
 double AreaPrisma(const Vasija& v, double e) {
@@ -131,6 +92,21 @@ double AreaCilindro(const Vasija& v, double De) {
   const double extremo = kPi * De * De / 4;
   const double lado = kPi * De * v.Altura;
   return v.BaseApoyada() ? extremo + lado : lado + 2 * extremo;
+}
+
+AreaPolinomica PolinomioArea(const Vasija& v) {
+  const double a0 = AreaVasija(v, 0);
+  switch (v.forma) {
+    case Forma::Prisma: return {0, v.BaseApoyada() ? 20.0 : 24.0, a0};
+    case Forma::Cilindro: {
+      // π(D + 2e)²/4 for each end and π(D + 2e)·H for the side.
+      const double extremos = v.BaseApoyada() ? 1 : 2;
+      return {extremos * kPi, extremos * kPi * v.Diametro + 2 * kPi * v.Altura, a0};
+    }
+    // π(D + 2e)².
+    case Forma::Esfera: return {4 * kPi, 4 * kPi * v.Diametro, a0};
+  }
+  return {0, 0, a0};
 }
 
 // ---------------------------------------------------------------------------

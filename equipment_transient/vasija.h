@@ -32,21 +32,14 @@ struct Vasija {
   double Volumen() const;
 };
 
-// The coefficients of free convection indoors of a vertical face and of a horizontal one.
-struct ParConveccion {
-  double kt;  // turbulent
-  double kl;  // laminar
-};
-inline constexpr ParConveccion kParVertical{1.74, 1.32};
-inline constexpr ParConveccion kParHorizontal{1.21, 1.25};
-
 // Radiation of the engine's surface towards the ambient, W/(m²·K); writes Cr.
 // Nothing when the surface is exactly at the ambient temperature.
 std::optional<double> RadiacionVasija(CalculosEquipos& clc);
 
-// Convection of a face of characteristic length L (m), W/(m²·K). Outdoors the
-// wind below 2 m/s is raised to 2 in the engine.
-double ConveccionVasija(CalculosEquipos& clc, double L, ParConveccion par);
+// The faces' convection is the engine's flat-surface law
+// (CalculosEquipos::ConveccionPlana): the walls of a prism and the side of a
+// vertical cylinder take the vertical pair, the top and bottom of a prism and
+// the side of a horizontal cylinder the horizontal one.
 
 // The outer surface coefficient of each shape, W/(m²·K); nothing when the
 // surface is at the ambient temperature ("Temperatura no válida"). The prism
@@ -65,6 +58,14 @@ double AreaPrisma(const Vasija& v, double e);
 // The exchange area of the shape with e metres of insulation (the sphere's
 // outer surface).
 double AreaVasija(const Vasija& v, double e);
+
+// AreaVasija as a polynomial in the thickness, A(e) = a2·e² + a1·e + a0: the
+// same areas multiplied out (a prism's is linear, a cylinder's and a
+// sphere's quadratic).
+struct AreaPolinomica {
+  double a2, a1, a0;
+};
+AreaPolinomica PolinomioArea(const Vasija& v);
 
 // The coefficient of the vessel's shape; the prism also gives its area.
 std::optional<double> HeVasija(CalculosEquipos& clc, const Vasija& v, double* area);

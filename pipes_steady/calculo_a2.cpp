@@ -5,6 +5,7 @@
 #include "pipes_steady/perdidas_usuario.h"
 #include "services/core/formato.h"
 #include "services/core/numeros.h"
+#include "services/core/unidades.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ QString TextoEstandarA2(int estandar) {
 }
 
 ResultadoFila ComprobarA2(const EntradaA2& e) {
-  if (DiametroEnMilimetros(e.Calibre, e.Unidad) < 25.4) {
+  if (DiametroEnMilimetros(e.Calibre, e.Unidad) < kMilimetrosPorPulgada) {
     return ResultadoFila::DatosNoValidos(
         QStringLiteral("No se admiten diámetros menores de 1 '' (25.4 mm)"),
         QStringLiteral("txtCalibre"));

@@ -43,11 +43,8 @@ ResultadoTemperatura CalcularTemperaturaSuperficialA3(CalculosTuberias& clc, con
       const double He = clc.CalcularHe(false);
       if (He == -1) return PasoSuperficie::FalloMotor();
       clc.He = He;
-      // Worked out while the heat flow, which waits on the conductivity, is
-      // still under way: the pass then ends in a product, not a division.
-      const double porSuperficie = 1 / (He * kPi * clc.De);
       clc.Ql = clc.CalcularQl(false);
-      return PasoSuperficie::De(clc.Ql * porSuperficie + e.TemperaturaA);
+      return PasoSuperficie::De(clc.TemperaturaSuperficieDeFlujo());
     };
     OpcionesSuperficie o;
     o.Inicial = kTemperaturaInicial;

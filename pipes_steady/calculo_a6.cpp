@@ -4,6 +4,7 @@
 
 #include "pipes_steady/perdidas_usuario.h"
 #include "services/core/formato.h"
+#include "services/core/unidades.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ QString TextoCambioA6(double cambio) {
 
 double TemperaturaFinalA6(double TI, double TA, double Q, double L, double m, double cp) {
   const double U = Comprobado::Dividir(Q, TI - TA);
-  const double exponente = Comprobado::Dividir(U * 3.6, m * cp) * L;
+  const double exponente = Comprobado::Dividir(U * kKilojuliosPorVatioHora, m * cp) * L;
   return Comprobado::Finito(TA + (TI - TA) * std::exp(-exponente));
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "services/core/unidades.h"
+
 bool FalloDeBusqueda(const ResultadoBusqueda& b, ResultadoFila& r) {
   switch (b.Estado) {
     case EstadoBusqueda::FalloMotor: r.Fallo = FalloFila::Motor; return true;
@@ -13,7 +15,7 @@ bool FalloDeBusqueda(const ResultadoBusqueda& b, ResultadoFila& r) {
 }
 
 double DiametroEnMilimetros(double valor, const QString& textoUnidad) {
-  return textoUnidad == QLatin1String("mm") ? valor : valor * 25.4;
+  return textoUnidad == QLatin1String("mm") ? valor : valor * kMilimetrosPorPulgada;
 }
 
 namespace {}  // namespace
@@ -23,7 +25,7 @@ std::optional<double> PasoSuperficieTuberia(CalculosTuberias& clc) {
   if (He == -1) return std::nullopt;
   clc.He = He;
   clc.Ql = clc.CalcularQl(true);
-  return clc.TemperaturaA() + clc.Ql / (He * kPi * clc.De);
+  return clc.TemperaturaSuperficieDeFlujo();
 }
 
 void CargarTuberiaEnMetros(CalculosTuberias& clc, const EntradaTuberia& e, double espesorMm) {

@@ -28,7 +28,7 @@ struct EntradaTuberia {
   int EspesorMinimo = 0;  // mm
 };
 
-// The pipe diameter in millimetres: the value typed, times 25.4 when the
+// The pipe diameter in millimetres: the value typed, in inches when the
 // chosen unit is not "mm".
 double DiametroEnMilimetros(double valor, const QString& textoUnidad);
 
@@ -69,7 +69,7 @@ ResultadoFila AsentarSuperficieTuberia(CalculosTuberias& clc, const EntradaTuber
   // A substitution that settled leaves the engine at a surface whose next
   // value lies within the tolerance: its He and Ql are the row's. Otherwise
   // the flow is worked out at the solver's answer.
-  const double siguiente = clc.TemperaturaA() + clc.Ql / (clc.He * kPi * clc.De);
+  const double siguiente = clc.TemperaturaSuperficieDeFlujo();
   if (clc.TemperaturaSE() == s.UltimaEvaluada &&
       std::fabs(siguiente - s.UltimaEvaluada) <= tolerancia)
     return {};
@@ -233,13 +233,12 @@ inline std::optional<ResistenciaTuberia> ResistenciaEn(CalculosTuberias& clc, do
   clc.He = He;
   const double DeM = De / 1000;
   const double DiM = Di / 1000;
-  const double piDeM = kPi * DeM;  // the outer surface per metre
-  const double U = 2 * kPi * clc.Lambda;
   ResistenciaTuberia r;
   r.He = He;
-  r.R = Comprobado::Dividir(Comprobado::Logaritmo(std::fabs(Comprobado::Dividir(De, Di))), U) +
-        Comprobado::Dividir(1, He * piDeM);
-  if (clc.Hi != 0) r.R += Comprobado::Dividir(1, kPi * clc.Hi * DiM);
-  r.dR = 1 / (U * DeM) - 1 / (He * (piDeM * DeM));
+  // The ratio of the two diameters needs no absolute value: both are
+  // positive wherever the search takes them.
+  const double aislamiento = ResistenciaCapaCilindrica(De, Di, clc.Lambda);
+  r.R = ResistenciaSerieTuberia(clc.Hi, DiM, aislamiento, He, DeM);
+  r.dR = 1 / (2 * kPi * clc.Lambda * DeM) - 1 / (kPi * He * DeM * DeM);
   return r;
 }

@@ -7,12 +7,12 @@
 #include "engine/temperatura_superficie.h"
 #include "pipes_steady/comprobaciones_tuberias.h"
 #include "services/core/formato.h"
+#include "services/core/unidades.h"
 
 namespace {
 
 constexpr double kTemperaturaInicial = 60;   // ºC: start, conductivity and cap of the surface
 constexpr double kEspesorMinimo = 0.000001;  // m: "no insulation" is a bare pipe
-constexpr double kJulioPorHora = 3.6;        // kJ per W·h
 
 using Comprobado::Dividir;
 using Comprobado::Finito;
@@ -23,16 +23,11 @@ double Seccion(double Di) {
   return kPi * Di * Di / 4;
 }
 
-// Resistance per metre of the insulation alone, on the pipe's outer diameter Dpe.
-double ResistenciaAislamiento(const CalculosTuberias& clc, double Dpe) {
-  return Dividir(Logaritmo(Dividir(clc.De, Dpe)), 2 * kPi * clc.Lambda);
-}
-
 // Heat flow per metre for the surface coefficient He held in the engine and
-// the insulation's resistance, which no surface temperature changes.
+// the insulation's resistance, which no surface temperature changes. The
+// inner film lies on the bore, the insulation on the pipe's outer diameter.
 double FlujoConSuperficie(const CalculosTuberias& clc, double aislamiento) {
-  double R = Dividir(1, kPi * clc.He * clc.De) + aislamiento;
-  if (clc.Hi != 0) R += Dividir(1, kPi * clc.Hi * clc.Di());
+  const double R = ResistenciaSerieTuberia(clc.Hi, clc.Di(), aislamiento, clc.He, clc.De);
   return Dividir(clc.TemperaturaI() - clc.TemperaturaA(), R);
 }
 
@@ -53,7 +48,7 @@ double TiempoEnfriamiento(double Di, double Calor, double Densidad, double U, do
   const double logaritmo = Logaritmo(cociente);
   // The length cancels out: per metre of pipe.
   const double calorPorGrado = Seccion(Di) * Calor * Densidad;
-  return Finito(Dividir(calorPorGrado, U * kJulioPorHora) * logaritmo);
+  return Finito(Dividir(calorPorGrado, U * kKilojuliosPorVatioHora) * logaritmo);
 }
 
 double TiempoCongelacion(double Di, double DensidadSolido, double Latente, double Qf,
@@ -61,7 +56,7 @@ double TiempoCongelacion(double Di, double DensidadSolido, double Latente, doubl
   // Without a density or a latent heat nothing would take time to freeze.
   if (!(DensidadSolido > 0) || !(Latente > 0)) throw ErrorEjecucion::ArgumentoNoValido();
   const double calorLatente = Seccion(Di) * DensidadSolido * Latente;
-  return Finito(Dividir(calorLatente, Qf * kJulioPorHora) * (Porcentaje / 100));
+  return Finito(Dividir(calorLatente, Qf * kKilojuliosPorVatioHora) * (Porcentaje / 100));
 }
 
 ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& e, FilaA10 fila) {
@@ -100,9 +95,9 @@ ResultadoTiemposA10 CalcularTiemposA10(CalculosTuberias& clc, const EntradaA10& 
       const double He = clc.CalcularHe(true);
       if (He == -1) return PasoSuperficie::FalloMotor();
       clc.He = He;
-      if (!aislamiento) aislamiento = ResistenciaAislamiento(clc, Dpe);
+      if (!aislamiento) aislamiento = ResistenciaCapaCilindrica(clc.De, Dpe, clc.Lambda);
       clc.Ql = FlujoConSuperficie(clc, *aislamiento);
-      return PasoSuperficie::De(e.TemperaturaA + clc.Ql / (kPi * He * clc.De), clc.Ql);
+      return PasoSuperficie::De(clc.TemperaturaSuperficieDeFlujo(), clc.Ql);
     };
     OpcionesSuperficie o = OpcionesSuperficie::Acelerada(
         kTemperaturaInicial, kToleranciaTemperaturaA10, e.TemperaturaA, e.TemperaturaI);

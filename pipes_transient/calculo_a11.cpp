@@ -38,13 +38,12 @@ ModeloEnterrado ModeloEnterrado::De(const CalculosTuberias& clc, const EntradaEn
 }
 
 double ModeloEnterrado::Aislamiento(double De) const {
-  return Comprobado::Dividir(Comprobado::Logaritmo(Comprobado::Dividir(De, Di)), 2 * kPi * Lambda);
+  return ResistenciaCapaCilindrica(De, Di, Lambda);
 }
 
 double ModeloEnterrado::Caja(double De) const {
   if (!Cajeado || LambdaC == 0) return 0;
-  return Comprobado::Dividir(Comprobado::Logaritmo(Comprobado::Dividir(Deq, De)),
-                             2 * kPi * LambdaC);
+  return ResistenciaCapaCilindrica(Deq, De, LambdaC);
 }
 
 double ModeloEnterrado::Terreno(double De) const {

@@ -2,13 +2,7 @@
 
 #include "services/core/formato.h"
 #include "services/core/numeros.h"
-
-namespace {
-
-// kg/h times kJ/(kg·K) is W/K times 3.6.
-constexpr double kHoraKilojulio = 3.6;
-
-}  // namespace
+#include "services/core/unidades.h"
 
 QString TextoExactoA7(double exacto) {
   return Formato(exacto, QStringLiteral("###,##0.#0")) + QStringLiteral(" mm ");
@@ -60,8 +54,8 @@ ResultadoEspesorTransitorio CalcularEspesorA7(CalculosTuberias& clc, const Entra
     // The resistance per metre that brings the fluid to TF over the length,
     // less the inner film's when it is assumed: what the insulation must give.
     const double requerida =
-        Dividir(kHoraKilojulio * e.Longitud, Finito(e.Caudal * e.Calor * lnRelacion));
-    const double pelicula = clc.Hi != 0 ? Dividir(1, Finito(kPi * clc.Hi * Di)) : 0;
+        Dividir(kKilojuliosPorVatioHora * e.Longitud, Finito(e.Caudal * e.Calor * lnRelacion));
+    const double pelicula = ResistenciaPeliculaCilindrica(clc.Hi, Di);
     // A pipe of no length asks for no layer, whatever its inner film holds back.
     const double X = e.Longitud == 0 ? 0 : Finito(2 * kPi * clc.Lambda * (requerida - pelicula));
     // The inner film alone already holds back more heat than the change asks

@@ -6,17 +6,17 @@
 #include "pipes_transient/calculo_transitorio.h"
 #include "services/core/formato.h"
 #include "services/core/numeros.h"
+#include "services/core/unidades.h"
 
 namespace {
 
 constexpr double kTemperaturaSuperficie = 60;  // ºC, for the conductivity
-constexpr double kHoraKilojulio = 3.6;
 
 // A flow per metre (W/m, or W/(m·K)) held over the time and the length, per
 // heat capacity of the fluid: degrees (or the exponent of the cooling law).
 double PorCapacidad(double porMetro, const EntradaA8& e) {
   using namespace Comprobado;
-  return Dividir(Finito(porMetro * e.Tiempo * kHoraKilojulio * e.Longitud),
+  return Dividir(Finito(porMetro * e.Tiempo * kKilojuliosPorVatioHora * e.Longitud),
                  Finito(e.Masa * e.Calor));
 }
 

@@ -4,12 +4,7 @@
 
 #include "services/core/formato.h"
 #include "services/core/numeros.h"
-
-namespace {
-
-constexpr double kHoraKilojulio = 3.6;
-
-}  // namespace
+#include "services/core/unidades.h"
 
 QString TextoEspesorA9(double espesor) {
   return Formato(espesor, QStringLiteral("###,##0")) + QStringLiteral(" mm ");
@@ -50,8 +45,9 @@ ResultadoEspesorTransitorio CalcularEspesorA9(CalculosTuberias& clc, const Entra
     }
     enEspesor = true;
     const double lnRelacion = LogaritmoRelacion(e.TemperaturaI, e.TemperaturaF, e.TemperaturaA);
-    const double X = Dividir(Finito(2 * kPi * clc.Lambda * kHoraKilojulio * e.Tiempo * e.Longitud),
-                             Finito(e.Masa * e.Calor * lnRelacion));
+    const double X =
+        Dividir(Finito(2 * kPi * clc.Lambda * kKilojuliosPorVatioHora * e.Tiempo * e.Longitud),
+                Finito(e.Masa * e.Calor * lnRelacion));
     const double De = Finito(Exponencial(X) * Dp * (z / 100 + 1));
     clc.De = De;
     r.De = De;

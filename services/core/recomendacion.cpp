@@ -3,13 +3,12 @@
 #include <QSet>
 
 #include "services/core/tablas.h"
+#include "services/core/unidades.h"
 
 QStringList Recomendados;
 bool LlenandoCombo = false;
 
 namespace {
-
-constexpr double kMilimetrosPorPulgada = 25.4;
 
 bool Compara(const QString& operacion, double diametro, double limite) {
   if (operacion == QLatin1String("<")) return diametro < limite;

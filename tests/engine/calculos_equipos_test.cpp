@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -202,6 +203,40 @@ TEST(CalcularHeEquipo, BadGeometryRaisesToTheCaller) {
     } catch (const ErrorEjecucion& e) {
       EXPECT_EQ(e.Numero, k.numero) << "situacion " << k.situacion << " altura " << k.altura;
     }
+  }
+}
+
+// The law every flat face takes, with the pair it is given: the wall's
+// orientation picks one, a vessel's faces each their own.
+TEST(ConveccionPlana, ThePairGivenIndoorsTheWindOutdoors) {
+  struct Caso {
+    const char* nombre;
+    double TSE, TA, L;
+    bool exterior;
+    double viento;
+    ParConveccion par;
+    double esperado;
+  } casos[] = {
+      // x = L³·ΔT = 3·27 > 10: turbulent, the horizontal pair.
+      {"indoor turbulent", 23, 20, 3, false, 0, kParHorizontal, 1.21 * std::cbrt(3.0)},
+      // A surface colder than the air always takes the laminar form, with |ΔT|.
+      {"cold surface", 10, 20, 2, false, 0, kParHorizontal, 1.25 * std::pow(5.0, 0.25)},
+      {"cold surface, vertical pair", 10, 20, 2, false, 0, kParVertical,
+       1.32 * std::pow(5.0, 0.25)},
+      // Outdoors the wind below 2 m/s counts as 2; L·v = 4 <= 8.
+      {"light wind", 30, 20, 2, true, 1, kParVertical, 3.96 * std::sqrt(1.0)},
+      {"strong wind", 30, 20, 5, true, 4, kParHorizontal,
+       5.76 * std::pow(std::pow(4.0, 4) / 5, 0.2)},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    CalculosEquipos clc;
+    clc.TemperaturaSE(c.TSE);
+    clc.TemperaturaA(c.TA);
+    clc.Situacion = c.exterior ? 1 : 0;
+    clc.Velocidad = c.viento;
+    EXPECT_NEAR(clc.ConveccionPlana(c.L, c.par), c.esperado, 1e-9);
+    EXPECT_EQ(clc.Velocidad, c.exterior ? std::max(c.viento, 2.0) : c.viento);
   }
 }
 

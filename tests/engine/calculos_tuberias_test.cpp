@@ -460,6 +460,27 @@ INSTANTIATE_TEST_SUITE_P(
         CasoQl{"cold fluid flows inwards", 0.1, 0.16, 50, 10, -10, true, -14.066737}),
     [](const auto& info) { return "caso" + std::to_string(info.index); });
 
+// The surface temperature a pass ends on is the same whichever unit the
+// engine holds its diameters in, as long as the flow is CalcularQl's for it.
+TEST(TemperaturaSuperficieDeFlujo, SameSurfaceInMetresAndInMillimetres) {
+  for (bool metros : {true, false}) {
+    const double escala = metros ? 1 : 1000;
+    CalculosTuberias c;
+    c.Di(0.1 * escala);
+    c.Espesor(0.03 * escala);
+    c.Lambda = 0.04;
+    c.Hi = 50;
+    c.He = 10;
+    c.TemperaturaI(100);
+    c.TemperaturaA(20);
+    c.Ql = c.CalcularQl(metros);
+    // The flow leaves the surface at He: Ql per metre = He·π·De·(T - TA).
+    const double porMetro = c.Ql / escala;
+    EXPECT_NEAR(c.TemperaturaSuperficieDeFlujo(), 20 + porMetro / (10 * kPi * 0.16), 1e-9)
+        << (metros ? "metres" : "millimetres");
+  }
+}
+
 TEST(CalcularQl, ImpossibleGeometryRaisesTheRunTimeError) {
   struct Caso {
     double di, de, lambda;

@@ -96,7 +96,7 @@ TEST(CaidaB6, CasosDeReferencia) {
          CalculosEquipos clc;
          clc.TemperaturaSE(22);
          clc.TemperaturaA(20);
-         return ConveccionVasija(clc, 2, kParVertical);
+         return clc.ConveccionPlana(2, kParVertical);
        },
        1.74 * std::cbrt(2.0)},
       {"interior, 2 m de alto, 1 K: forma laminar", "the laminar law: 1.32 x (1/2)^(1/4)",
@@ -104,7 +104,7 @@ TEST(CaidaB6, CasosDeReferencia) {
          CalculosEquipos clc;
          clc.TemperaturaSE(21);
          clc.TemperaturaA(20);
-         return ConveccionVasija(clc, 2, kParVertical);
+         return clc.ConveccionPlana(2, kParVertical);
        },
        1.32 * std::pow(0.5, 0.25)},
       {"prisma libre 1 x 2 x 3 m con 50 mm: área", "by hand: 18 + 2 x 2 + 24 x 0.05 m²",

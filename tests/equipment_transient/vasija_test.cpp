@@ -20,34 +20,6 @@ CalculosEquipos Motor(double TSE, double TA, bool exterior = false, double vient
 
 using prueba_vasija::Prisma;
 
-TEST(ConveccionVasija, FormasInterioresYExteriores) {
-  struct Caso {
-    const char* nombre;
-    double TSE, TA, L;
-    bool exterior;
-    double viento;
-    ParConveccion par;
-    double esperado;
-  } casos[] = {
-      // x = L³·ΔT = 3·27 > 10: turbulent, the horizontal pair.
-      {"interior turbulento", 23, 20, 3, false, 0, kParHorizontal, 1.21 * std::cbrt(3.0)},
-      // A surface colder than the air always takes the laminar form, with |ΔT|.
-      {"superficie fria", 10, 20, 2, false, 0, kParHorizontal, 1.25 * std::pow(5.0, 0.25)},
-      // Outdoors the wind below 2 m/s counts as 2; L·v = 4 <= 8.
-      {"viento flojo", 30, 20, 2, true, 1, kParVertical, 3.96 * std::sqrt(1.0)},
-      {"viento fuerte", 30, 20, 5, true, 4, kParHorizontal,
-       5.76 * std::pow(std::pow(4.0, 4) / 5, 0.2)},
-  };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.nombre);
-    CalculosEquipos clc = Motor(c.TSE, c.TA, c.exterior, c.viento);
-    EXPECT_NEAR(ConveccionVasija(clc, c.L, c.par), c.esperado, 1e-9);
-    if (c.exterior) {
-      EXPECT_GE(clc.Velocidad, 2.0);
-    }
-  }
-}
-
 TEST(HeVasija, RadiacionMasConveccionYSuperficieAlAmbiente) {
   CalculosEquipos clc = Motor(40, 20);
   clc.Epsilon(0.9);
@@ -78,6 +50,26 @@ TEST(HeVasija, AreaDelCilindro) {
   cilindro.Base = true;
   cilindro.Vertical = false;
   EXPECT_NEAR(AreaCilindro(cilindro, De), kPi * De * De / 4 + kPi * De * 2, 1e-12);
+}
+
+// The polynomial B7 solves with is the same area as AreaVasija, multiplied out.
+TEST(HeVasija, PolinomioDelAreaIgualAlArea) {
+  const Vasija formas[] = {
+      Prisma(1, 2, 3, false),
+      Prisma(1, 2, 3, true),
+      {Forma::Cilindro, 2, 0, 0, 1.2, true, true},
+      {Forma::Cilindro, 2, 0, 0, 1.2, true, false},
+      {Forma::Cilindro, 2, 0, 0, 1.2, false, true},  // horizontal, its box ticked
+      {Forma::Esfera, 0, 0, 0, 1.5, false, false},
+  };
+  for (const Vasija& v : formas) {
+    const AreaPolinomica p = PolinomioArea(v);
+    for (double e : {0.0, 0.05, 0.4}) {
+      SCOPED_TRACE(testing::Message() << "forma " << static_cast<int>(v.forma) << " base " << v.Base
+                                      << " espesor " << e);
+      EXPECT_NEAR(p.a2 * e * e + p.a1 * e + p.a0, AreaVasija(v, e), 1e-9);
+    }
+  }
 }
 
 TEST(ReglasBase, SegunFormaOrientacionYTemperatura) {

@@ -15,18 +15,19 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/motor_comun.h"
 #include "services/core/catalogo.h"
 #include "services/core/numeros.h"
 #include "services/core/tablas.h"
+#include "services/core/unidades.h"
 #include "shell/documentos.h"
 #include "shell/informacion_producto.h"
 
 namespace {
 
 // Conductivity at the mean temperature t (ºC), as the engines compute it.
-double Conductividad(const Producto& p, double t) {
-  const double tm = t + 273.15;
-  return (p.A * std::pow(tm, 0.81) + p.B * tm * tm * tm) / 1000.0;
+double LandaMedia(const Producto& p, double t) {
+  return Conductividad::Ley(p.A, p.B, t + kKelvin);
 }
 
 QString Numero(double v, int decimales) {
@@ -72,7 +73,7 @@ bool EscribirFicha(const Producto& p, const QString& ruta) {
   pdf.setCreator(QStringLiteral("Kelvane"));
   QPainter g;
   if (!g.begin(&pdf)) return false;
-  const double mm = pdf.resolution() / 25.4;
+  const double mm = pdf.resolution() / kMilimetrosPorPulgada;
   const double ancho = pdf.width();
   double y = 20 * mm;
   const double izq = 20 * mm, der = ancho - 20 * mm;
@@ -113,7 +114,7 @@ bool EscribirFicha(const Producto& p, const QString& ruta) {
   fuente(11, false);
   for (double t : TemperaturasMedias(minimo, maximo)) {
     g.drawText(QRectF(izq, y, col, fila), Qt::AlignCenter, Temperatura(t));
-    g.drawText(QRectF(izq + col, y, col, fila), Qt::AlignCenter, Numero(Conductividad(p, t), 3));
+    g.drawText(QRectF(izq + col, y, col, fila), Qt::AlignCenter, Numero(LandaMedia(p, t), 3));
     g.drawRect(QRectF(izq, y, col, fila));
     g.drawRect(QRectF(izq + col, y, col, fila));
     y += fila;
