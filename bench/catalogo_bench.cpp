@@ -4,11 +4,18 @@
 // narrowed to the products recommended for the pipe (BuscarRecomendados,
 // LlenarComboRecomendados), into a real combo box.
 // Targets: a table of 10,000 products, written here with the scrambler, in
-// under 50 ms for the three together; the shipped catalogue in under 1 ms.
+// under 50 ms for the three together, and within 2.5 times a table of 5,000
+// (the work grows in proportion to the products); the shipped catalogue in
+// under 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <limits>
+#include <map>
+#include <memory>
 
 #include "services/core/recomendacion.h"
 #include "services/core/tablas.h"
@@ -16,7 +23,10 @@
 
 namespace {
 
+constexpr int kProductosMedios = 5000;
 constexpr int kProductosGrandes = 10000;
+// The full page of the large table within this many times the medium one.
+constexpr double kCrecimientoGuarda = 2.5;
 
 // Three kinds of rule text, so that the narrowing keeps two products in three.
 QString Reglas(int i) {
@@ -27,13 +37,18 @@ QString Reglas(int i) {
   }
 }
 
-// A folder holding an "Aislamientos.tbl" of kProductosGrandes products, made once.
-const QString& CarpetaGrande() {
-  static QTemporaryDir carpeta;
-  static const bool escrita = [] {
+// The folder of the tables: for 0 products the shipped one beside the
+// program, else one holding an "Aislamientos.tbl" of that many products, made
+// once.
+QString Carpeta(int productos) {
+  if (productos == 0) return QString();
+  static std::map<int, std::unique_ptr<QTemporaryDir>> carpetas;
+  std::unique_ptr<QTemporaryDir>& carpeta = carpetas[productos];
+  if (!carpeta) {
+    carpeta = std::make_unique<QTemporaryDir>();
     QStringList registros;
-    registros.reserve(kProductosGrandes);
-    for (int i = 0; i < kProductosGrandes; ++i) {
+    registros.reserve(productos);
+    for (int i = 0; i < productos; ++i) {
       registros.append(QStringLiteral("Producto %1,%2,0.%3,%4e-7,ficha_%1.pdf,%5")
                            .arg(i, 5, 10, QLatin1Char('0'))
                            .arg(30 + 10 * (i % 5))
@@ -42,13 +57,11 @@ const QString& CarpetaGrande() {
                            .arg(Reglas(i)));
     }
     QString error;
-    if (!EscribirTabla(carpeta.filePath(QStringLiteral("Aislamientos.tbl")), registros, &error)) {
+    if (!EscribirTabla(carpeta->filePath(QStringLiteral("Aislamientos.tbl")), registros, &error)) {
       qFatal("No se pudo escribir la tabla de prueba: %s", qPrintable(error));
     }
-    return true;
-  }();
-  static const QString ruta = escrita ? carpeta.path() : QString();
-  return ruta;
+  }
+  return carpeta->path();
 }
 
 enum Paso { kTodo, kCargar, kLlenar, kEstrechar };
@@ -65,11 +78,22 @@ void Estrechar(QComboBox& caja) {
   ListaDeCombo lista(&caja);
   modNorvik::LlenarComboRecomendados(lista);
 }
+void Pagina(QComboBox& caja) {
+  Cargar();
+  Llenar(caja);
+  Estrechar(caja);
+}
 
-// range(0): the table (0 the shipped one beside the program, 1 the large one);
+// The shipped catalogue and the tables at scale back where the program keeps them.
+void Restablecer() {
+  EstablecerCarpetaTablas(QString());
+  Cargar();
+}
+
+// range(0): the products in the table (0 the shipped one beside the program);
 // range(1): the step timed (Paso).
 void BM_Catalogo(benchmark::State& state) {
-  EstablecerCarpetaTablas(state.range(0) == 0 ? QString() : CarpetaGrande());
+  EstablecerCarpetaTablas(Carpeta(static_cast<int>(state.range(0))));
   const auto paso = static_cast<Paso>(state.range(1));
   QComboBox caja;
   Cargar();  // what the steps after the first stand on
@@ -80,16 +104,44 @@ void BM_Catalogo(benchmark::State& state) {
   }
   state.counters["productos"] = Productos.Count();
   state.counters["en_lista"] = caja.count();
-  EstablecerCarpetaTablas(QString());
-  Cargar();
+  Restablecer();
 }
 BENCHMARK(BM_Catalogo)
-    ->ArgNames({"grande", "paso"})
+    ->ArgNames({"tabla", "paso"})
     ->Args({0, kTodo})
-    ->Args({1, kTodo})
-    ->Args({1, kCargar})
-    ->Args({1, kLlenar})
-    ->Args({1, kEstrechar})
+    ->ArgsProduct({{kProductosMedios, kProductosGrandes}, {kTodo, kCargar, kLlenar, kEstrechar}})
     ->Unit(benchmark::kMillisecond);
+
+// Milliseconds of one full page of a table of `productos`, after one untimed
+// page of the same table: a page also empties what the one before it left.
+double MilisegundosPagina(QComboBox& caja, int productos) {
+  EstablecerCarpetaTablas(Carpeta(productos));
+  Pagina(caja);
+  const auto inicio = std::chrono::steady_clock::now();
+  Pagina(caja);
+  const std::chrono::duration<double, std::milli> t = std::chrono::steady_clock::now() - inicio;
+  return t.count();
+}
+
+// The full page of the large table against the medium one, taken in turn
+// each iteration so that both meet the machine in the same state, and each
+// side's fastest compared (other processes only ever make a page slower):
+// "x_medio", the ratio, and "guarda", 1 when within kCrecimientoGuarda.
+void BM_CatalogoCrecimiento(benchmark::State& state) {
+  QComboBox caja;
+  double medio = std::numeric_limits<double>::infinity();
+  double grande = medio;
+  for (auto _ : state) {
+    medio = std::min(medio, MilisegundosPagina(caja, kProductosMedios));
+    grande = std::min(grande, MilisegundosPagina(caja, kProductosGrandes));
+  }
+  const double veces = grande / medio;
+  state.counters["ms_medio"] = medio;
+  state.counters["ms_grande"] = grande;
+  state.counters["x_medio"] = veces;
+  state.counters["guarda"] = veces <= kCrecimientoGuarda ? 1 : 0;
+  Restablecer();
+}
+BENCHMARK(BM_CatalogoCrecimiento)->Iterations(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,11 +6,11 @@
 // optional (an empty key leaves the element reachable by position only) and is
 // compared without regard to letter case. A failed Item, Añadir/Add or Remove
 // throws ErrorEjecucion and leaves the collection as it was.
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
-#include <vector>
 
 // One recommendation rule of a product.
 class Recomendacion {
@@ -28,92 +28,62 @@ inline constexpr std::int32_t kTipoEquipo = 1;
 
 namespace catalogo_detalle {
 
-// The hash of a key folded code unit by code unit exactly as QString::compare
-// folds it with Qt::CaseInsensitive: keys that compare equal there have the
-// same hash.
-std::uint64_t HashSinMayusculas(const QString& clave);
+[[noreturn]] void FallarPosicion();
+[[noreturn]] void FallarClave();
+[[noreturn]] void FallarClaveRepetida();
+[[noreturn]] void FallarElementoNulo();
 
-// Values under case-blind text keys, each key at most once, found in
-// constant time: a hash of the folded key picks the candidates, the
-// case-blind compare decides.
-template <typename V>
-class IndiceSinMayusculas {
+// An ordered list of shared elements, each with an optional text key. Keys
+// are held case-folded, as QString::compare with Qt::CaseInsensitive folds
+// them, so keys that compare equal there are one key here.
+template <typename T>
+class ColeccionConClave {
  public:
-  const V* Buscar(const QString& clave) const {
-    const auto [desde, hasta] = nodos_.equal_range(HashSinMayusculas(clave));
-    for (auto it = desde; it != hasta; ++it) {
-      if (it->second.clave.compare(clave, Qt::CaseInsensitive) == 0) return &it->second.valor;
+  void Agregar(std::shared_ptr<T> elemento, const QString& clave) {
+    if (!elemento) FallarElementoNulo();
+    const QString plegada = clave.toCaseFolded();
+    if (!plegada.isEmpty()) {
+      if (indice_.contains(plegada)) FallarClaveRepetida();
+      indice_.insert(plegada, elemento.get());
     }
-    return nullptr;
+    entradas_.append({plegada, std::move(elemento)});
   }
-  // False, and nothing changed, when the key is already there.
-  bool Insertar(const QString& clave, V valor) {
-    if (Buscar(clave)) return false;
-    nodos_.emplace(HashSinMayusculas(clave), Nodo{clave, std::move(valor)});
-    return true;
+  T& Item(int posicion) const { return *entradas_[Indice(posicion)].elemento; }
+  T& Item(const QString& clave) const {
+    const auto it = indice_.constFind(clave.toCaseFolded());
+    if (it == indice_.constEnd()) FallarClave();
+    return **it;
   }
-  void Quitar(const QString& clave) {
-    const auto [desde, hasta] = nodos_.equal_range(HashSinMayusculas(clave));
-    for (auto it = desde; it != hasta; ++it) {
-      if (it->second.clave.compare(clave, Qt::CaseInsensitive) == 0) {
-        nodos_.erase(it);
+  std::int32_t Count() const { return static_cast<std::int32_t>(entradas_.size()); }
+  void Remove(int posicion) { Quitar(Indice(posicion)); }
+  void Remove(const QString& clave) {
+    const QString plegada = clave.toCaseFolded();
+    if (!indice_.contains(plegada)) FallarClave();
+    // One element may stand under two keys: the entry is the one with this key.
+    for (qsizetype i = 0; i < entradas_.size(); ++i) {
+      if (entradas_[i].clave == plegada) {
+        Quitar(i);
         return;
       }
     }
   }
 
  private:
-  struct Nodo {
-    QString clave;
-    V valor;
-  };
-  std::unordered_multimap<std::uint64_t, Nodo> nodos_;
-};
-
-// An ordered list of shared elements with an optional case-blind text key each.
-// The entries are kept in a vector whose leading removed ones are only
-// skipped until they are many (a list emptied from the front costs linear
-// time, not quadratic); keys in an index beside it, kept in step on every add
-// and remove, so a key is found in constant time.
-template <typename T>
-class ColeccionConClave {
- public:
-  void Agregar(std::shared_ptr<T> elemento, const QString& clave);
-  T& Item(int posicion) const;
-  T& Item(const QString& clave) const;
-  std::int32_t Count() const { return static_cast<std::int32_t>(entradas_.size() - inicio_); }
-  void Remove(int posicion);
-  void Remove(const QString& clave);
-  // Every element removed at once, as removing the first one until none is left.
-  void Vaciar() {
-    indice_ = {};
-    entradas_.clear();
-    inicio_ = 0;
-  }
-
- private:
   struct Entrada {
-    QString clave;
+    QString clave;  // case-folded; empty for an element without a key
     std::shared_ptr<T> elemento;
-    std::uint64_t serie;  // tells entries apart even when one element is added twice
   };
-  struct Indexada {
-    T* elemento;
-    std::uint64_t serie;
-  };
-  std::size_t Posicion(int posicion) const;  // index into entradas_
-  const Indexada& Buscar(const QString& clave) const;
-  void Quitar(std::size_t indice);
-  std::vector<Entrada> entradas_;
-  std::size_t inicio_ = 0;  // entries before it are removed ones
-  IndiceSinMayusculas<Indexada> indice_;
-  std::uint64_t siguienteSerie_ = 0;
+  qsizetype Indice(int posicion) const {
+    if (posicion < 1 || posicion > Count()) FallarPosicion();
+    return posicion - 1;
+  }
+  void Quitar(qsizetype indice) {
+    indice_.remove(entradas_[indice].clave);
+    entradas_.removeAt(indice);
+  }
+  QList<Entrada> entradas_;
+  QHash<QString, T*> indice_;
 };
-
-[[noreturn]] void FallarPosicion();
-[[noreturn]] void FallarClave();
-[[noreturn]] void FallarClaveRepetida();
-[[noreturn]] void FallarElementoNulo();
 
 }  // namespace catalogo_detalle
 
@@ -152,7 +122,6 @@ class colProducto {
   std::int32_t Count() const { return lista_.Count(); }
   void Remove(int posicion) { lista_.Remove(posicion); }
   void Remove(const QString& clave) { lista_.Remove(clave); }
-  void Vaciar() { lista_.Vaciar(); }
 
  private:
   catalogo_detalle::ColeccionConClave<Producto> lista_;
@@ -182,80 +151,3 @@ class colRevestimientos {
 
 // The application-wide catalogue; only CargarProductos (tablas.h) changes it.
 extern colProducto Productos;
-
-// ---------------------------------------------------------------------------
-
-namespace catalogo_detalle {
-
-template <typename T>
-void ColeccionConClave<T>::Agregar(std::shared_ptr<T> elemento, const QString& clave) {
-  if (!elemento) FallarElementoNulo();
-  const std::uint64_t serie = siguienteSerie_++;
-  if (!clave.isEmpty() && !indice_.Insertar(clave, Indexada{elemento.get(), serie})) {
-    FallarClaveRepetida();
-  }
-  try {
-    entradas_.push_back({clave, std::move(elemento), serie});
-  } catch (...) {
-    if (!clave.isEmpty()) indice_.Quitar(clave);
-    throw;
-  }
-}
-
-template <typename T>
-std::size_t ColeccionConClave<T>::Posicion(int posicion) const {
-  if (posicion < 1 || posicion > Count()) FallarPosicion();
-  return inicio_ + static_cast<std::size_t>(posicion - 1);
-}
-
-template <typename T>
-const typename ColeccionConClave<T>::Indexada& ColeccionConClave<T>::Buscar(
-    const QString& clave) const {
-  if (!clave.isEmpty()) {
-    if (const Indexada* encontrada = indice_.Buscar(clave)) return *encontrada;
-  }
-  FallarClave();
-}
-
-template <typename T>
-void ColeccionConClave<T>::Quitar(std::size_t indice) {
-  Entrada& e = entradas_[indice];
-  if (!e.clave.isEmpty()) indice_.Quitar(e.clave);
-  if (indice != inicio_) {
-    entradas_.erase(entradas_.begin() + static_cast<std::ptrdiff_t>(indice));
-    return;
-  }
-  e = Entrada{};  // the first goes now; its slot is skipped
-  if (++inicio_ == entradas_.size()) {
-    entradas_.clear();
-    inicio_ = 0;
-  } else if (inicio_ > 16 && inicio_ * 2 > entradas_.size()) {
-    entradas_.erase(entradas_.begin(), entradas_.begin() + static_cast<std::ptrdiff_t>(inicio_));
-    inicio_ = 0;
-  }
-}
-
-template <typename T>
-T& ColeccionConClave<T>::Item(int posicion) const {
-  return *entradas_[Posicion(posicion)].elemento;
-}
-
-template <typename T>
-T& ColeccionConClave<T>::Item(const QString& clave) const {
-  return *Buscar(clave).elemento;
-}
-
-template <typename T>
-void ColeccionConClave<T>::Remove(int posicion) {
-  Quitar(Posicion(posicion));
-}
-
-template <typename T>
-void ColeccionConClave<T>::Remove(const QString& clave) {
-  const std::uint64_t serie = Buscar(clave).serie;
-  for (std::size_t i = inicio_; i < entradas_.size(); ++i) {
-    if (entradas_[i].serie == serie) return Quitar(i);
-  }
-}
-
-}  // namespace catalogo_detalle

@@ -9,6 +9,11 @@ void ListaEnMemoria::Agregar(const QString& texto, std::int32_t itemData) {
   items_.push_back({texto, itemData});
 }
 
+void ListaEnMemoria::Llenar(const QStringList& textos) {
+  Limpiar();
+  for (const QString& texto : textos) Agregar(texto);
+}
+
 QString ListaEnMemoria::Texto(int indice) const {
   return indice >= 0 && indice < Cuenta() ? items_[indice].texto : QString();
 }

@@ -4,6 +4,7 @@
 // The windows adapt a combo box to it (services/ui/lista_combo.h); plain code
 // and tests use ListaEnMemoria.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,8 @@ class ListaCombo {
   // Emptying and appending are not choices of the user and are not reported.
   virtual void Limpiar() = 0;
   virtual void Agregar(const QString& texto, std::int32_t itemData = 0) = 0;
+  // Empties the list and appends the texts, each with item data 0.
+  virtual void Llenar(const QStringList& textos) = 0;
 
   virtual int Cuenta() const = 0;
   virtual QString Texto(int indice) const = 0;
@@ -29,6 +32,7 @@ class ListaEnMemoria : public ListaCombo {
  public:
   void Limpiar() override;
   void Agregar(const QString& texto, std::int32_t itemData = 0) override;
+  void Llenar(const QStringList& textos) override;
   int Cuenta() const override { return static_cast<int>(items_.size()); }
   QString Texto(int indice) const override;
   std::int32_t ItemData(int indice) const override;

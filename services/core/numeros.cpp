@@ -139,23 +139,6 @@ struct ParteEscrita {
 };
 
 ParteEscrita ComoSeEscribe(double valor) {
-  // The written digits differ from the value by at most 5e-15 of it. A value
-  // at least 1e-13 of itself away from every integer is therefore written
-  // with its own integer part and some fraction, which the arithmetic gives
-  // without writing it; the rest goes through the digits.
-  const double magnitud = std::fabs(valor);
-  if (magnitud < 1e13) {
-    const auto truncado = static_cast<std::int64_t>(magnitud);
-    const double fraccion = magnitud - static_cast<double>(truncado);  // exact
-    const double margen = magnitud * 1e-13;
-    const bool negativo = std::signbit(valor);
-    if (fraccion > margen && 1 - fraccion > margen) {
-      return {negativo ? -truncado : truncado, true, negativo};
-    }
-    // A whole number (a thickness in whole millimetres) is written exactly,
-    // without a fraction; zero is written unsigned.
-    if (fraccion == 0) return {negativo ? -truncado : truncado, false, negativo && truncado != 0};
-  }
   const CifrasDecimales d = DescomponerDecimal(valor);
   const std::string cifrasEnteras = d.Entero();
   ParteEscrita p;

@@ -76,8 +76,7 @@ void LlenarComboRecomendados(ListaCombo& combo, const std::optional<QString>& se
     Bandera() { LlenandoCombo = true; }
     ~Bandera() { LlenandoCombo = false; }
   } bandera;
-  combo.Limpiar();
-  for (const QString& nombre : Recomendados) combo.Agregar(nombre);
+  combo.Llenar(Recomendados);
   if (combo.Cuenta() > 0 && combo.Seleccionado() < 0) combo.Seleccionar(0);
   if (seleccionar) modFunciones::SeleccionarPorTexto(combo, seleccionar->trimmed());
 }

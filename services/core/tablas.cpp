@@ -147,20 +147,6 @@ std::int16_t EnteroDeTabla(const QString& texto) {
   return static_cast<std::int16_t>(valor);
 }
 
-// Names already listed, told apart as the catalogue tells its keys apart.
-class NombresListados {
- public:
-  bool Contiene(const QString& nombre) const { return nombres_.Buscar(nombre) != nullptr; }
-  void Agregar(const QString& nombre) { nombres_.Insertar(nombre, true); }
-
- private:
-  catalogo_detalle::IndiceSinMayusculas<bool> nombres_;
-};
-
-bool NombreRepetido(const NombresListados& nombres, const QString& nombre) {
-  return nombres.Contiene(nombre);
-}
-
 }  // namespace
 
 QString CarpetaTablas() {
@@ -222,6 +208,7 @@ void CargarTablaRevestimientos(const QString& tabla, ListaCombo& combo, colReves
     return;
   }
   int omitidos = leida.danados;
+  QStringList nombres;
   for (const QString& registro : leida.registros) {
     const QString nombre = modFunciones::ObtenerCampo(registro, QStringLiteral(","), 1);
     if (nombre.trimmed().isEmpty()) {  // also a record without any comma
@@ -236,8 +223,9 @@ void CargarTablaRevestimientos(const QString& tabla, ListaCombo& combo, colReves
       ++omitidos;
       continue;
     }
-    combo.Agregar(nombre);
+    nombres.append(nombre);
   }
+  combo.Llenar(nombres);
   if (combo.Cuenta() > 0) combo.Seleccionar(0);
   AvisarRegistrosOmitidos(ruta, omitidos);
 }
@@ -252,22 +240,25 @@ void CargarTablaAislamientos(const QString& tabla, ListaCombo& combo) {
   }
   // The same records as the catalogue, so that every name listed is a product.
   int omitidos = leida.danados;
-  NombresListados nombres;
+  QStringList nombres;
+  QSet<QString> plegados;  // told apart as the catalogue tells its keys apart
   for (const QString& registro : leida.registros) {
     const std::optional<RegistroProducto> producto = AnalizarProducto(registro);
-    if (!producto || NombreRepetido(nombres, producto->nombre)) {
+    const QString plegado = producto ? producto->nombre.toCaseFolded() : QString();
+    if (!producto || plegados.contains(plegado)) {
       ++omitidos;
       continue;
     }
-    nombres.Agregar(producto->nombre);
-    combo.Agregar(producto->nombre);
+    plegados.insert(plegado);
+    nombres.append(producto->nombre);
   }
+  combo.Llenar(nombres);
   if (combo.Cuenta() > 0) combo.Seleccionar(0);
   AvisarRegistrosOmitidos(ruta, omitidos);
 }
 
 void CargarProductos() {
-  Productos.Vaciar();
+  for (std::int32_t n = Productos.Count(); n > 0; --n) Productos.Remove(1);
   const QString ruta = RutaTabla(QStringLiteral("Aislamientos"));
   const Tabla leida = LeerTabla(ruta);
   if (!leida.leida) {

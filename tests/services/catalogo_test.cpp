@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "services/core/error_ejecucion.h"
 
 namespace {
@@ -51,25 +54,62 @@ TEST(colProducto, RemoveMovesLaterElementsUpAndFailuresChangeNothing) {
   EXPECT_EQ(col.Item(2).Nombre, "tres");
   EXPECT_EQ(col.Item("tres").Nombre, "tres");
 
+  // 9: no such position; 5: no such key; 91: no element.
   struct Caso {
     const char* que;
     std::function<void()> operacion;
+    int error;
   } casos[] = {
-      {"Item(0)", [&] { col.Item(0); }},
-      {"Item(3)", [&] { col.Item(3); }},
-      {"Item(\"uno\")", [&] { col.Item("uno"); }},
-      {"Remove(0)", [&] { col.Remove(0); }},
-      {"Remove(3)", [&] { col.Remove(3); }},
-      {"Remove(\"cuatro\")", [&] { col.Remove("cuatro"); }},
-      {"Añadir(nullptr)", [&] { col.Añadir(nullptr, "nulo"); }},
+      {"Item(0)", [&] { col.Item(0); }, 9},
+      {"Item(3)", [&] { col.Item(3); }, 9},
+      {"Item(\"uno\")", [&] { col.Item("uno"); }, 5},
+      {"Remove(0)", [&] { col.Remove(0); }, 9},
+      {"Remove(3)", [&] { col.Remove(3); }, 9},
+      {"Remove(\"cuatro\")", [&] { col.Remove("cuatro"); }, 5},
+      {"Añadir(nullptr)", [&] { col.Añadir(nullptr, "nulo"); }, 91},
   };
   for (const Caso& c : casos) {
-    EXPECT_NE(NumeroDeError(c.operacion), 0) << c.que;
+    EXPECT_EQ(NumeroDeError(c.operacion), c.error) << c.que;
     ASSERT_EQ(col.Count(), 2) << c.que;
     EXPECT_EQ(col.Item(1).Nombre, "dos") << c.que;
   }
   col.Remove("DOS");
   EXPECT_EQ(col.Item(1).Nombre, "tres");
+}
+
+std::vector<QString> NombresPorPosicion(const colProducto& col) {
+  std::vector<QString> nombres;
+  for (std::int32_t i = 1; i <= col.Count(); ++i) nombres.push_back(col.Item(i).Nombre);
+  return nombres;
+}
+
+// Whichever way an element goes, its key goes with it and every other key
+// still reaches its own element at its new position; a freed key can be used
+// again, in any letter case, and the element lands at the end.
+TEST(colProducto, KeysFollowTheirElementsThroughRemovalsAndReinsertion) {
+  colProducto col;
+  for (const char* n : {"uno", "dos", "tres", "cuatro"}) col.Añadir(Nuevo(n), n);
+  col.Remove(1);
+  col.Remove("TRES");
+  EXPECT_EQ(NombresPorPosicion(col), (std::vector<QString>{"dos", "cuatro"}));
+  EXPECT_EQ(&col.Item("Cuatro"), &col.Item(2));
+  EXPECT_EQ(NumeroDeError([&] { col.Item("uno"); }), 5);
+  EXPECT_EQ(NumeroDeError([&] { col.Item("tres"); }), 5);
+
+  col.Añadir(Nuevo("Uno"), "UNO");
+  col.Añadir(Nuevo("Tres"), "tres");
+  EXPECT_EQ(NombresPorPosicion(col), (std::vector<QString>{"dos", "cuatro", "Uno", "Tres"}));
+  EXPECT_EQ(&col.Item("uno"), &col.Item(3));
+  EXPECT_EQ(&col.Item("TRES"), &col.Item(4));
+  EXPECT_EQ(NumeroDeError([&] { col.Añadir(Nuevo("otro"), "DOS"); }), 457);
+  EXPECT_EQ(col.Count(), 4);
+
+  // Emptied as the loaders empty it: no key is left behind.
+  for (std::int32_t n = col.Count(); n > 0; --n) col.Remove(1);
+  EXPECT_EQ(col.Count(), 0);
+  EXPECT_EQ(NumeroDeError([&] { col.Item("dos"); }), 5);
+  col.Añadir(Nuevo("dos"), "Dos");
+  EXPECT_EQ(&col.Item("DOS"), &col.Item(1));
 }
 
 // A key is found exactly when QString's case-blind compare calls it equal,

@@ -47,10 +47,9 @@ TEST(ListaDeCombo, RefillReportsOnlyItsSelectionsAndUnderTheFlag) {
   EXPECT_EQ(avisos, (std::vector<Aviso>{{-1, false}}));
 }
 
-// Items added and not read back still reach the box, in order and with their
-// item data, by the time the list goes; the box's selection stays. A box
-// destroyed first takes nothing down with it.
-TEST(ListaDeCombo, ItemsAddedReachTheBoxWhenTheListGoes) {
+// Items added reach the box in order and with their item data, and the box's
+// selection stays. A box destroyed first takes nothing down with it.
+TEST(ListaDeCombo, ItemsAddedKeepTheirDataAndTheSelection) {
   QComboBox caja;
   caja.addItem("primero");
   caja.setCurrentIndex(0);
