@@ -47,8 +47,6 @@ struct PasoSuperficie {
     return {std::isfinite(siguiente) ? Bien : NoFinito, siguiente, dato};
   }
   static PasoSuperficie FalloMotor() { return {Motor, 0, 0}; }
-  // No surface and what the pass works out agree here: no next value.
-  static PasoSuperficie SinSiguiente() { return {NoFinito, 0, 0}; }
 };
 
 enum class EstadoSuperficie {

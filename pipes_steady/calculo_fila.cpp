@@ -16,8 +16,6 @@ double DiametroEnMilimetros(double valor, const QString& textoUnidad) {
   return textoUnidad == QLatin1String("mm") ? valor : valor * 25.4;
 }
 
-namespace {}  // namespace
-
 std::optional<double> PasoSuperficieTuberia(CalculosTuberias& clc) {
   const double He = clc.CalcularHe(true);
   if (He == -1) return std::nullopt;
