@@ -7,7 +7,7 @@
 
 #include "services/core/error_ejecucion.h"
 
-// π to seven decimals, as every calculation has always taken it (2π as twice
+// π to seven decimals, as every calculation takes it (2π as twice
 // this): std::numbers::pi would move results in their last shown digit.
 inline constexpr double kPi = 3.1415926;
 
