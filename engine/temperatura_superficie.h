@@ -9,12 +9,12 @@
 // - The stop test: a pass whose next value lies within the tolerance of its
 //   own settles the search, and that next value is the answer (DeUnaPasada,
 //   with the pass's Dato); a pass that says it is not asentable settles nothing.
-// - Plain search, as the calculations have always done it: successive
-//   substitution from Inicial. Two values that cycle across the answer (the
-//   difference no longer shrinking across a change of sign) bracket it; a
-//   substitution still wandering after MaxPasadas takes the bracket between
-//   the ambient and the fluid, where every physical answer lies. Bisection
-//   narrows the bracket below the tolerance and its middle is the answer.
+// - Plain search: successive substitution from Inicial. Two values that cycle
+//   across the answer (the difference no longer shrinking across a change of
+//   sign) bracket it; a substitution still wandering after MaxPasadas takes
+//   the bracket between the ambient and the fluid, where every physical answer
+//   lies. Bisection narrows the bracket below the tolerance and its middle is
+//   the answer.
 // - Accelerated search (Acelerar): the same stop test in far fewer passes,
 //   though not through the same values. Each step after the first is the
 //   secant through the last two passes (Aitken's extrapolation of the
@@ -49,8 +49,6 @@ struct PasoSuperficie {
     return {std::isfinite(siguiente) ? Bien : NoFinito, siguiente, dato};
   }
   static PasoSuperficie FalloMotor() { return {Motor, 0, 0}; }
-  // No surface and what the pass works out agree here: no next value.
-  static PasoSuperficie SinSiguiente() { return {NoFinito, 0, 0}; }
 };
 
 enum class EstadoSuperficie {

@@ -10,7 +10,7 @@ namespace {
 
 // Fails when the box is given, not above the maximum and not above 0.
 Comprobacion NoPositivoSiDado(const QString& control, double maximo, const QString& mensaje) {
-  return Condicion(control, mensaje, [=](const CamposFormulario& c) {
+  return Condicion(control, mensaje, [=](LectorCampos& c) {
     if (c.Vacio(control)) return false;
     const double v = c.Numero(control);
     return v <= maximo && !(v > 0);
@@ -20,7 +20,7 @@ Comprobacion NoPositivoSiDado(const QString& control, double maximo, const QStri
 // Only while the orientation option's element is chosen.
 Comprobacion Mientras(int orientacion, Comprobacion c) {
   auto falla = std::move(c.Falla);
-  c.Falla = [orientacion, falla](const CamposFormulario& campos) {
+  c.Falla = [orientacion, falla](LectorCampos& campos) {
     return campos.Opcion(QStringLiteral("optOrientacion")) == orientacion && falla(campos);
   };
   return c;
@@ -88,7 +88,7 @@ TablaComprobaciones Pared() {
 Comprobacion SuperficieFueraDeIntervalo() {
   return Condicion(QStringLiteral("txtTemperaturaSE"),
                    QStringLiteral("La temperatura en la superficie no es válida."),
-                   [](const CamposFormulario& c) {
+                   [](LectorCampos& c) {
                      const QString ts = QStringLiteral("txtTemperaturaSE");
                      const QString ti = QStringLiteral("txtTemperaturaI");
                      const QString ta = QStringLiteral("txtTemperaturaA");
@@ -127,7 +127,7 @@ const TablaComprobaciones& ComprobacionesB2() {
         ti,
         QStringLiteral("Si las pérdidas son positivas, la temperatura de fluido debe ser mayor "
                        "que la temperatura ambiente."),
-        [=](const CamposFormulario& c) {
+        [=](LectorCampos& c) {
           return !c.Vacio(perdidas) && c.Numero(perdidas) > 0 && c.Numero(ta) > c.Numero(ti);
         },
         true));
@@ -135,7 +135,7 @@ const TablaComprobaciones& ComprobacionesB2() {
         ti,
         QStringLiteral("Si las pérdidas son negativas, la temperatura de fluido debe ser menor "
                        "que la temperatura ambiente."),
-        [=](const CamposFormulario& c) {
+        [=](LectorCampos& c) {
           return !c.Vacio(perdidas) && c.Numero(perdidas) < 0 && c.Numero(ta) < c.Numero(ti);
         },
         true));
@@ -175,9 +175,7 @@ const TablaComprobaciones& ComprobacionesB3() {
     t.push_back(
         Falta(QStringLiteral("cboAislamiento1"), QStringLiteral("Debe indicar un aislamiento")));
     Comprobacion segundo = Falta(lista2, QStringLiteral("Debe indicar el segundo aislamiento"));
-    segundo.Falla = [=](const CamposFormulario& c) {
-      return c.Vacio(lista2) && c.Numero(espesor2) > 0;
-    };
+    segundo.Falla = [=](LectorCampos& c) { return c.Vacio(lista2) && c.Numero(espesor2) > 0; };
     t.push_back(segundo);
     t.push_back(HiNoValido());
     return t;

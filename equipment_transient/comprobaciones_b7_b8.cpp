@@ -13,7 +13,7 @@ const QString kForma = QStringLiteral("cboForma");
 // A check that holds only while the shape list shows that shape.
 Comprobacion SiForma(const QString& forma, Comprobacion c) {
   auto falla = std::move(c.Falla);
-  c.Falla = [forma, falla](const CamposFormulario& campos) {
+  c.Falla = [forma, falla](LectorCampos& campos) {
     return campos.Texto(kForma) == forma && falla(campos);
   };
   return c;
@@ -21,21 +21,21 @@ Comprobacion SiForma(const QString& forma, Comprobacion c) {
 
 // The box is given and its number is not above 0 (a text that is not a number reads 0).
 Comprobacion NoPositivo(const QString& control, const QString& mensaje) {
-  return Condicion(control, mensaje, [control](const CamposFormulario& c) {
+  return Condicion(control, mensaje, [control](LectorCampos& c) {
     return !c.Vacio(control) && !(c.Numero(control) > 0);
   });
 }
 
 // The box is given and its number is below 0.
 Comprobacion Negativo(const QString& control, const QString& mensaje) {
-  return Condicion(control, mensaje, [control](const CamposFormulario& c) {
+  return Condicion(control, mensaje, [control](LectorCampos& c) {
     return !c.Vacio(control) && c.Numero(control) < 0;
   });
 }
 
 // The box is given and its number lies above the maximum.
 Comprobacion Mayor(const QString& control, double maximo, const QString& mensaje) {
-  return Condicion(control, mensaje, [=](const CamposFormulario& c) {
+  return Condicion(control, mensaje, [=](LectorCampos& c) {
     return !c.Vacio(control) && c.Numero(control) > maximo;
   });
 }
@@ -90,7 +90,7 @@ void Medidas(TablaComprobaciones& t, const std::function<CeroDeMedida(const QStr
 void CalorEspecifico(TablaComprobaciones& t) {
   const QString calor = QStringLiteral("txtCalor");
   t.push_back(Condicion(calor, QStringLiteral("El calor específico indicado no es válido."),
-                        [calor](const CamposFormulario& c) {
+                        [calor](LectorCampos& c) {
                           if (c.Vacio(calor)) return false;
                           const double v = c.Numero(calor);
                           return !(v > 0) || v > 10;
@@ -110,7 +110,7 @@ void Temperaturas(TablaComprobaciones& t) {
 }
 
 // A share of the liquid freezes.
-bool Congela(const CamposFormulario& c) {
+bool Congela(LectorCampos& c) {
   return c.Numero(QStringLiteral("txtPorcentaje")) > 0;
 }
 
@@ -134,7 +134,7 @@ const TablaComprobaciones& ComprobacionesB7() {
     // fluid no warmer than the air has no drop to keep within.
     const QString perdidas = QStringLiteral("txtPerdidas");
     t.push_back(Condicion(perdidas, QStringLiteral("Las pérdidas indicadas no son válidas."),
-                          [perdidas](const CamposFormulario& c) {
+                          [perdidas](LectorCampos& c) {
                             if (c.Vacio(perdidas)) return false;
                             const double caida = c.Numero(perdidas);
                             const double salto = c.Numero(QStringLiteral("txtTemperaturaI")) -
@@ -173,7 +173,7 @@ const TablaComprobaciones& ComprobacionesB8() {
         congelacion,
         QStringLiteral("Para congelarse, el fluido debe enfriarse hasta la temperatura de inicio "
                        "de congelación, que ha de ser mayor que la temperatura ambiente."),
-        [congelacion](const CamposFormulario& c) {
+        [congelacion](LectorCampos& c) {
           if (!Congela(c)) return false;
           const double TI = c.Numero(QStringLiteral("txtTemperaturaI"));
           const double TA = c.Numero(QStringLiteral("txtTemperaturaA"));
@@ -181,21 +181,21 @@ const TablaComprobaciones& ComprobacionesB8() {
           return !(TI >= Tc && Tc > TA);
         }));
     const QString latente = QStringLiteral("txtLatente");
-    t.push_back(Condicion(
-        latente, QStringLiteral("El calor latente indicado no es válido."),
-        [latente](const CamposFormulario& c) { return Congela(c) && c.Numero(latente) < 0; }));
+    t.push_back(
+        Condicion(latente, QStringLiteral("El calor latente indicado no es válido."),
+                  [latente](LectorCampos& c) { return Congela(c) && c.Numero(latente) < 0; }));
     const QString solida = QStringLiteral("txtDensidadFluido");
     t.push_back(Condicion(solida,
                           QStringLiteral("La densidad del fluido solidificado no es válida."),
-                          [solida](const CamposFormulario& c) {
+                          [solida](LectorCampos& c) {
                             return Congela(c) && !c.Vacio(solida) && !(c.Numero(solida) > 0);
                           }));
     t.push_back(Condicion(
         solida, QStringLiteral("Debe indicar la densidad del fluido solidificado."),
-        [solida](const CamposFormulario& c) { return Congela(c) && c.Vacio(solida); }, true));
+        [solida](LectorCampos& c) { return Congela(c) && c.Vacio(solida); }, true));
     const QString espesor = QStringLiteral("txtEspesor");
     t.push_back(Condicion(espesor, QStringLiteral("El primer espesor no es válido."),
-                          [espesor](const CamposFormulario& c) {
+                          [espesor](LectorCampos& c) {
                             const double v = c.Numero(espesor);
                             return !c.Vacio(espesor) && (!(v > 0) || v > 10000);
                           }));

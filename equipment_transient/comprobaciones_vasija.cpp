@@ -10,7 +10,7 @@ using namespace comprobar;
 
 Comprobacion SoloForma(Forma forma, Comprobacion c) {
   auto falla = std::move(c.Falla);
-  c.Falla = [forma, falla](const CamposFormulario& campos) {
+  c.Falla = [forma, falla](LectorCampos& campos) {
     return campos.Seleccionado(QStringLiteral("cboForma")) == static_cast<int>(forma) &&
            falla(campos);
   };
@@ -57,7 +57,7 @@ const TablaComprobaciones& ComprobacionesB6() {
     t.push_back(comprobar_equipo::Viento());
     const QString calor = QStringLiteral("txtCalor");
     t.push_back(Condicion(calor, QStringLiteral("El calor específico indicado no es válido."),
-                          [calor](const CamposFormulario& c) {
+                          [calor](LectorCampos& c) {
                             const double v = c.Numero(calor);
                             return !(v > 0) || v > 10;
                           }));

@@ -63,17 +63,6 @@ bool ControlesForma::Vertical() const {
          orientacion_->currentData().toInt() == 1;
 }
 
-QStringList ControlesForma::CajasDeForma(Forma forma) {
-  switch (forma) {
-    case Forma::Prisma:
-      return {QStringLiteral("txtAlturaPr"), QStringLiteral("txtLado1"),
-              QStringLiteral("txtLado2")};
-    case Forma::Cilindro: return {QStringLiteral("txtDiametroCi"), QStringLiteral("txtAlturaCi")};
-    case Forma::Esfera: return {QStringLiteral("txtDiametroEs")};
-  }
-  return {};
-}
-
 QString ControlesForma::Texto(const QString& caja) const {
   const QWidget* c = ventana_ ? BuscarControl(ventana_, caja) : nullptr;
   return c ? TextoControl(c) : QString();

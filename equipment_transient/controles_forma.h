@@ -77,9 +77,6 @@ class ControlesForma : public QObject {
   // The vessel as the controls hold it: the chosen shape's sizes in metres.
   Vasija LeerVasija() const;
 
-  // The names of the size boxes of a shape, in the order they appear.
-  static QStringList CajasDeForma(Forma forma);
-
   // The fluid temperature box lost the focus.
   void AlSalirDeTemperatura();
 

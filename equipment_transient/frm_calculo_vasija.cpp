@@ -20,7 +20,6 @@ void FrmCalculoVasija::ConectarEquipo() {
   OpcionesForma o;
   o.ReglasBase = false;
   forma_ = new ControlesForma(this, o);
-  ConectarVasija();
 }
 
 ResultadoFila FrmCalculoVasija::ComprobarFila() const {

@@ -14,9 +14,8 @@ class FrmCalculoVasija : public FrmCalculoEquipo {
  protected:
   FrmCalculoVasija(ConfiguracionVentana config, QWidget* parent = nullptr);
 
-  // The shape part of the layout just built; the window's own connections after it.
+  // The shape part of the layout just built.
   void ConectarEquipo() final;
-  virtual void ConectarVasija() {}
 
   // The checks of a row before it computes: an insulation chosen and, with
   // "Suponer hi =", a coefficient above 0.

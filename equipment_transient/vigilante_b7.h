@@ -46,11 +46,8 @@ class VigilanteBusqueda {
 
   // The search may go on.
   bool Iterando() const { return bIterando; }
-  // A search is being watched.
-  bool Vigilando() const { return vigilando_; }
   // Ticks counted in the current (or last) search.
   int Segundos() const { return nSegundos; }
-  bool RelojActivo() const { return reloj_ && reloj_->Activo(); }
 
   // Another clock (tests); only between searches.
   void CambiarReloj(std::unique_ptr<RelojVigilante> reloj);

@@ -18,8 +18,6 @@ double DiametroEnMilimetros(double valor, const QString& textoUnidad) {
   return textoUnidad == QLatin1String("mm") ? valor : valor * kMilimetrosPorPulgada;
 }
 
-namespace {}  // namespace
-
 std::optional<double> PasoSuperficieTuberia(CalculosTuberias& clc) {
   const double He = clc.CalcularHe(true);
   if (He == -1) return std::nullopt;

@@ -149,7 +149,7 @@ ResultadoBusqueda BuscarDiametroExterior(const F& balance, double Di, double DeI
     return r;
   };
 
-  // Newton's method as the calculation has always done it.
+  // Newton's method; where a step fails or leaves the pipe's range, the bisection below.
   double De = DeInicial;
   double cambio = 100;
   bool primera = true;

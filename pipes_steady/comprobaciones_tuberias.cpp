@@ -18,7 +18,7 @@ Comprobacion FaltaDiametro() {
 
 Comprobacion FaltaAislamientoSalvoDiametro() {
   Comprobacion c = comprobar::FaltaAislamiento();
-  c.Falla = [falta = c.Falla](const CamposFormulario& campos) {
+  c.Falla = [falta = c.Falla](LectorCampos& campos) {
     const QString calibre = QStringLiteral("txtCalibre");
     return falta(campos) && (campos.Vacio(calibre) || campos.Numero(calibre) > 0);
   };
@@ -33,7 +33,7 @@ Comprobacion InteriorNoMenorQueExterior() {
   Comprobacion c = comprobar::Condicion(
       QStringLiteral("txtCalibre"),
       QStringLiteral("El diámetro interior debe ser menor que el diámetro exterior."),
-      [](const CamposFormulario& c) {
+      [](LectorCampos& c) {
         const QString di = QStringLiteral("txtCalibre");
         const QString de = QStringLiteral("txtCalibreE");
         const QString ui = QStringLiteral("cboUnidad");
@@ -73,7 +73,7 @@ void Temperaturas(TablaComprobaciones& t) {
 Comprobacion SuperficieFueraDeIntervalo() {
   return {QStringLiteral("txtTemperaturaS"),
           QStringLiteral("La temperatura en la superficie no es válida."), false, false,
-          [](const CamposFormulario& c) {
+          [](LectorCampos& c) {
             const QString ts = QStringLiteral("txtTemperaturaS");
             const QString ti = QStringLiteral("txtTemperaturaI");
             const QString ta = QStringLiteral("txtTemperaturaA");
@@ -189,7 +189,7 @@ const TablaComprobaciones& ComprobacionesA6() {
     // The outlet law divides by the specific heat.
     t.push_back(Condicion(QStringLiteral("txtCalor"),
                           QStringLiteral("El calor específico indicado no es válido."),
-                          [](const CamposFormulario& c) {
+                          [](LectorCampos& c) {
                             const QString calor = QStringLiteral("txtCalor");
                             const double v = c.Numero(calor);
                             return v < 0 || v > 10 || (!c.Vacio(calor) && v == 0);
@@ -201,7 +201,7 @@ const TablaComprobaciones& ComprobacionesA6() {
     // ... and by the mass flow.
     t.push_back(Condicion(QStringLiteral("txtCaudal"),
                           QStringLiteral("El flujo másico indicado no es válido."),
-                          [](const CamposFormulario& c) {
+                          [](LectorCampos& c) {
                             const QString caudal = QStringLiteral("txtCaudal");
                             return !c.Vacio(caudal) && !(c.Numero(caudal) > 0);
                           }));

@@ -10,7 +10,6 @@
 
 #include "engine/calculos_tuberias.h"
 #include "pipes_steady/calculo_fila.h"
-#include "shell/comprobaciones.h"
 
 // The inputs of one row. Calibre and Unidad (of EntradaTuberia) are the inner
 // diameter of the pipe.
@@ -63,6 +62,3 @@ void PintarLandaA10(CalculosTuberias& clc, const EntradaA10& e, EtiquetaLanda* l
 
 // A time as the result labels show it.
 QString TextoTiempoA10(double horas);
-
-// The window's input checks, in their order.
-const TablaComprobaciones& ComprobacionesA10();

@@ -16,7 +16,7 @@ const QString kCajeado = QStringLiteral("chkCajeado");
 // The pipe's outer diameter in mm, from the diameter box and the unit chosen;
 // nothing while either is missing or the diameter is not above 0 (each is
 // reported on its own).
-std::optional<double> DiametroMm(const CamposFormulario& c) {
+std::optional<double> DiametroMm(LectorCampos& c) {
   const QString d = QStringLiteral("txtCalibre");
   const QString u = QStringLiteral("cboUnidad");
   if (c.Vacio(d) || !(c.Numero(d) > 0) || c.Seleccionado(u) < 0) return std::nullopt;
@@ -24,7 +24,7 @@ std::optional<double> DiametroMm(const CamposFormulario& c) {
 }
 
 // The outer diameter in mm of the insulated pipe (A11) or of the bare one (A12).
-std::optional<double> ExteriorMm(const CamposFormulario& c, bool conEspesor) {
+std::optional<double> ExteriorMm(LectorCampos& c, bool conEspesor) {
   const std::optional<double> Di = DiametroMm(c);
   if (!Di || !conEspesor) return Di;
   const QString esp = QStringLiteral("txtEspesor");
@@ -39,7 +39,7 @@ std::optional<double> ExteriorMm(const CamposFormulario& c, bool conEspesor) {
 Comprobacion EnterradaFueraDelTerreno(bool conEspesor) {
   return Condicion(QStringLiteral("txtProfundidad"),
                    QStringLiteral("La tubería no queda enterrada a esa profundidad."),
-                   [conEspesor](const CamposFormulario& c) {
+                   [conEspesor](LectorCampos& c) {
                      const QString h = QStringLiteral("txtProfundidad");
                      const std::optional<double> De = ExteriorMm(c, conEspesor);
                      if (!De || c.Vacio(h) || !(c.Numero(h) > 0)) return false;
@@ -53,9 +53,7 @@ Comprobacion EnterradaFueraDelTerreno(bool conEspesor) {
 void Cajeado(TablaComprobaciones& t, bool conEspesor) {
   auto conCaja = [](Comprobacion c) {
     auto falla = c.Falla;
-    c.Falla = [falla](const CamposFormulario& campos) {
-      return campos.Marcada(kCajeado) && falla(campos);
-    };
+    c.Falla = [falla](LectorCampos& campos) { return campos.Marcada(kCajeado) && falla(campos); };
     return c;
   };
   t.push_back(conCaja(Falta(QStringLiteral("txtDiEq"),
@@ -64,7 +62,7 @@ void Cajeado(TablaComprobaciones& t, bool conEspesor) {
                             QStringLiteral("Debe indicar la conductividad del cajeado."))));
   t.push_back(conCaja(Condicion(QStringLiteral("txtDiEq"),
                                 QStringLiteral("El cajeado es menor que la tubería aislada."),
-                                [conEspesor](const CamposFormulario& c) {
+                                [conEspesor](LectorCampos& c) {
                                   const QString deq = QStringLiteral("txtDiEq");
                                   if (c.Vacio(deq) || c.Numero(deq) == 0) return false;
                                   // Without a thickness yet, the pipe itself must fit.
@@ -74,7 +72,7 @@ void Cajeado(TablaComprobaciones& t, bool conEspesor) {
                                 })));
   t.push_back(conCaja(Condicion(
       QStringLiteral("txtCondC"), QStringLiteral("La conductividad del cajeado no es válida."),
-      [](const CamposFormulario& c) {
+      [](LectorCampos& c) {
         return !c.Vacio(QStringLiteral("txtCondC")) && c.Numero(QStringLiteral("txtCondC")) < 0;
       })));
 }

@@ -58,7 +58,7 @@ void TemperaturaAmbiente(TablaComprobaciones& t) {
 // strictly between. Judged when all three are given, and only by the
 // calculation: while the user is still typing them it would get in the way.
 Comprobacion FinalFueraDeAlcance() {
-  Comprobacion c = Condicion(kTF, kTextoTemperaturaFinalFuera, [](const CamposFormulario& c) {
+  Comprobacion c = Condicion(kTF, kTextoTemperaturaFinalFuera, [](LectorCampos& c) {
     if (c.Vacio(kTI) || c.Vacio(kTF) || c.Vacio(kTA)) return false;
     return !TemperaturaFinalEntre(c.Numero(kTI), c.Numero(kTF), c.Numero(kTA));
   });
@@ -67,7 +67,7 @@ Comprobacion FinalFueraDeAlcance() {
 }
 
 // The full-pipe mass for the diameter, length and density boxes as they stand.
-double MasaLlena(const CamposFormulario& c) {
+double MasaLlena(LectorCampos& c) {
   return MasaTuberiaLlena(
       c.Numero(QStringLiteral("txtCalibre")), c.Texto(QStringLiteral("cboUnidad")),
       c.Numero(QStringLiteral("txtLongitud")), c.Numero(QStringLiteral("txtDensidad")));
@@ -75,7 +75,7 @@ double MasaLlena(const CamposFormulario& c) {
 
 // The full-pipe mass says something only of a pipe whose diameter, length and
 // density are given and valid; otherwise their own checks name what is wrong.
-bool MasaJuzgable(const CamposFormulario& c) {
+bool MasaJuzgable(LectorCampos& c) {
   const QString calibre = QStringLiteral("txtCalibre");
   const QString longitud = QStringLiteral("txtLongitud");
   const QString densidad = QStringLiteral("txtDensidad");
@@ -85,7 +85,7 @@ bool MasaJuzgable(const CamposFormulario& c) {
 }
 
 // A pipe too large to work out holds any mass.
-bool MasaExcesiva(const CamposFormulario& c) {
+bool MasaExcesiva(LectorCampos& c) {
   if (!MasaJuzgable(c)) return false;
   const double llena = MasaLlena(c);
   return std::isfinite(llena) && c.Numero(QStringLiteral("txtMasa")) > MasaRedondeadaA8(llena);
@@ -133,15 +133,13 @@ const TablaComprobaciones& ComprobacionesA8() {
     t.push_back(Condicion(
         masa, QStringLiteral("La masa indicada supera la capacidad de la tubería."), MasaExcesiva));
     t.push_back(Condicion(masa, QStringLiteral("La masa indicada es excesivamente pequeña."),
-                          [masa](const CamposFormulario& c) {
+                          [masa](LectorCampos& c) {
                             const double llena = MasaLlena(c);
                             return MasaJuzgable(c) && std::isfinite(llena) && !MasaExcesiva(c) &&
                                    !c.Vacio(masa) && c.Numero(masa) < llena / 100;
                           }));
     Comprobacion faltaMasa = Falta(masa, QStringLiteral("Debe indicar la masa del fluido."));
-    faltaMasa.Falla = [masa](const CamposFormulario& c) {
-      return !MasaExcesiva(c) && c.Vacio(masa);
-    };
+    faltaMasa.Falla = [masa](LectorCampos& c) { return !MasaExcesiva(c) && c.Vacio(masa); };
     t.push_back(faltaMasa);
     t.push_back(CalorFueraDeRango());
     t.push_back(
@@ -191,7 +189,7 @@ const TablaComprobaciones& ComprobacionesA9() {
     t.push_back(InteriorNoMenorQueExterior());
     // A specific heat of 0 would leave no heat to lose.
     t.push_back(Condicion(calor, QStringLiteral("El calor específico indicado no es válido."),
-                          [calor](const CamposFormulario& c) {
+                          [calor](LectorCampos& c) {
                             const double v = c.Numero(calor);
                             return v < 0 || v > 10 || (!c.Vacio(calor) && v == 0);
                           }));

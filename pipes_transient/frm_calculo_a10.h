@@ -7,6 +7,7 @@
 
 #include "pipes_steady/frm_calculo_tuberia.h"
 #include "pipes_transient/calculo_a10.h"
+#include "pipes_transient/comprobaciones_a10.h"
 
 namespace Ui {
 class frmCalculoA10;

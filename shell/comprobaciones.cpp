@@ -1,11 +1,9 @@
 #include "shell/comprobaciones.h"
 
-#include <limits>
-
 #include "services/core/numeros.h"
 
-double CamposFormulario::Numero(const QString& control) const {
-  if (Vacio(control)) LeyoBlanco = true;
+double LectorCampos::Numero(const QString& control) {
+  if (Vacio(control)) leyoBlanco_ = true;
   return modFunciones::ValorDoble(Texto(control), 0);
 }
 
@@ -14,8 +12,8 @@ ResultadoComprobacion Comprobar(const TablaComprobaciones& tabla, const CamposFo
   ResultadoComprobacion r;
   for (const Comprobacion& c : tabla) {
     if (c.SoloSinBlancos && AdmitirBlancos) continue;
-    campos.LeyoBlanco = false;
-    if (!c.Falla(campos) || (AdmitirBlancos && campos.LeyoBlanco)) continue;
+    LectorCampos lector(campos);
+    if (!c.Falla(lector) || (AdmitirBlancos && lector.LeyoBlanco())) continue;
     r.Valido = false;
     r.Mensaje = c.Mensaje;
     r.Control = c.Control;
@@ -32,18 +30,17 @@ ResultadoComprobacion Comprobar(const TablaComprobaciones& tabla, const CamposFo
 namespace comprobar {
 
 Comprobacion Falta(const QString& control, const QString& mensaje) {
-  return {control, mensaje, true, true,
-          [control](const CamposFormulario& c) { return c.Vacio(control); }};
+  return {control, mensaje, true, true, [control](LectorCampos& c) { return c.Vacio(control); }};
 }
 
 Comprobacion SinSeleccion(const QString& lista, const QString& mensaje) {
   return {lista, mensaje, true, true,
-          [lista](const CamposFormulario& c) { return c.Seleccionado(lista) < 0; }};
+          [lista](LectorCampos& c) { return c.Seleccionado(lista) < 0; }};
 }
 
 Comprobacion FueraDeRango(const QString& control, double minimo, double maximo,
                           const QString& mensaje) {
-  return {control, mensaje, false, false, [=](const CamposFormulario& c) {
+  return {control, mensaje, false, false, [=](LectorCampos& c) {
             const double v = c.Numero(control);
             return v < minimo || v > maximo;
           }};
@@ -51,7 +48,7 @@ Comprobacion FueraDeRango(const QString& control, double minimo, double maximo,
 
 Comprobacion FueraDeRangoSiDado(const QString& control, double minimo, double maximo,
                                 const QString& mensaje) {
-  return {control, mensaje, false, false, [=](const CamposFormulario& c) {
+  return {control, mensaje, false, false, [=](LectorCampos& c) {
             if (c.Vacio(control)) return false;
             const double v = c.Numero(control);
             return v < minimo || v > maximo;
@@ -59,12 +56,12 @@ Comprobacion FueraDeRangoSiDado(const QString& control, double minimo, double ma
 }
 
 Comprobacion Condicion(const QString& control, const QString& mensaje,
-                       std::function<bool(const CamposFormulario&)> falla, bool informacion) {
+                       std::function<bool(LectorCampos&)> falla, bool informacion) {
   return {control, mensaje, informacion, false, std::move(falla)};
 }
 
 Comprobacion NoPositivoSiDado(const QString& control, const QString& mensaje) {
-  return Condicion(control, mensaje, [control](const CamposFormulario& c) {
+  return Condicion(control, mensaje, [control](LectorCampos& c) {
     return !c.Vacio(control) && !(c.Numero(control) > 0);
   });
 }
@@ -82,7 +79,7 @@ Comprobacion HiSupuestoNoValido(bool soloSinBlancos) {
   Comprobacion c = Condicion(
       QStringLiteral("txtHi"),
       QStringLiteral("El coeficiente superficial de calor interior supuesto no es válido."),
-      [](const CamposFormulario& c) {
+      [](LectorCampos& c) {
         return c.Opcion(QStringLiteral("optHi")) == 0 && !(c.Numero(QStringLiteral("txtHi")) > 0);
       },
       true);

@@ -1,9 +1,9 @@
 #pragma once
 // Input checks of the calculation windows, as data: each window has a table of
 // checks in a fixed order, and the last failing check is the one reported.
-// A check sees the window's inputs through CamposFormulario (texts by control
-// name, list selections, chosen option elements), so the tables are plain
-// code and their tests need no widgets.
+// A check reads the window's inputs (CamposFormulario: texts by control name,
+// list selections, chosen option elements) through a LectorCampos, so the
+// tables are plain code and their tests need no widgets.
 #include <QHash>
 #include <QString>
 #include <functional>
@@ -22,21 +22,32 @@ struct CamposFormulario {
   // State of each check box ("chkBase" -> 1), by name, and "<name>_<index>" for an array element.
   QHash<QString, int> Casillas;
 
-  bool operator==(const CamposFormulario& o) const {
-    return Textos == o.Textos && Seleccion == o.Seleccion && Opciones == o.Opciones &&
-           Casillas == o.Casillas;
-  }
+  bool operator==(const CamposFormulario&) const = default;
+};
 
-  QString Texto(const QString& control) const { return Textos.value(control); }
+// What one check reads the inputs through. Comprobar gives each check a
+// reader of its own, and the reader notes whether the check read a blank box
+// as a number.
+class LectorCampos {
+ public:
+  explicit LectorCampos(const CamposFormulario& campos) : campos_(campos) {}
+  // It holds the inputs by reference: never a temporary.
+  explicit LectorCampos(CamposFormulario&&) = delete;
+
+  QString Texto(const QString& control) const { return campos_.Textos.value(control); }
   // Empty after trimming.
   bool Vacio(const QString& control) const { return Texto(control).trimmed().isEmpty(); }
-  // Lenient reading: blank or not a number reads 0. A blank read sets LeyoBlanco.
-  double Numero(const QString& control) const;
-  // A check read a blank box as 0 (Comprobar clears it before each check).
-  mutable bool LeyoBlanco = false;
-  int Seleccionado(const QString& lista) const { return Seleccion.value(lista, -1); }
-  int Opcion(const QString& grupo) const { return Opciones.value(grupo, -1); }
-  bool Marcada(const QString& casilla) const { return Casillas.value(casilla, 0) != 0; }
+  // Lenient reading: blank or not a number reads 0.
+  double Numero(const QString& control);
+  // Some box read through Numero was blank.
+  bool LeyoBlanco() const { return leyoBlanco_; }
+  int Seleccionado(const QString& lista) const { return campos_.Seleccion.value(lista, -1); }
+  int Opcion(const QString& grupo) const { return campos_.Opciones.value(grupo, -1); }
+  bool Marcada(const QString& casilla) const { return campos_.Casillas.value(casilla, 0) != 0; }
+
+ private:
+  const CamposFormulario& campos_;
+  bool leyoBlanco_ = false;
 };
 
 struct Comprobacion {
@@ -44,7 +55,7 @@ struct Comprobacion {
   QString Mensaje;
   bool Informacion = false;     // a failure turns the icon to information for the rest of the run
   bool SoloSinBlancos = false;  // skipped when blanks are admitted (a box being left)
-  std::function<bool(const CamposFormulario&)> Falla;
+  std::function<bool(LectorCampos&)> Falla;
   bool DejarTexto = false;  // a failing box keeps what was typed instead of being emptied
 };
 using TablaComprobaciones = std::vector<Comprobacion>;
@@ -81,8 +92,7 @@ Comprobacion FueraDeRangoSiDado(const QString& control, double minimo, double ma
 // Any condition on the inputs, reported on the named control (a box, a list,
 // a check box or an option element "<name>_<index>").
 Comprobacion Condicion(const QString& control, const QString& mensaje,
-                       std::function<bool(const CamposFormulario&)> falla,
-                       bool informacion = false);
+                       std::function<bool(LectorCampos&)> falla, bool informacion = false);
 // The box is given and its number is not above 0.
 Comprobacion NoPositivoSiDado(const QString& control, const QString& mensaje);
 // The wind speed outside 0 to 300 m/s.

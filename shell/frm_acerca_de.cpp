@@ -15,8 +15,6 @@
 namespace {
 
 QPointer<frmAcercaDe> g_instancia;
-FuenteClavesVacia g_fuenteVacia;
-FuenteClaves* g_fuente = nullptr;
 
 }  // namespace
 
@@ -69,13 +67,10 @@ void frmAcercaDe::AlActivar() {
       0, QStringLiteral("Acerca de Programa de Cálculo de Aislamiento Térmico Industrial"));
 }
 
-void frmAcercaDe::EstablecerFuenteClaves(FuenteClaves* fuente) {
-  g_fuente = fuente;
-}
-
 void frmAcercaDe::StartSysInfo() {
   SistemaInformacion sistema;
   sistema.ExisteArchivo = [](const QString& ruta) { return QFileInfo(ruta).isFile(); };
   sistema.Iniciar = [](const QString& programa) { return QProcess::startDetached(programa, {}); };
-  ::StartSysInfo(g_fuente ? *g_fuente : g_fuenteVacia, sistema);
+  FuenteClavesVacia claves;
+  ::StartSysInfo(claves, sistema);
 }

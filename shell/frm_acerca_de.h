@@ -4,7 +4,6 @@
 // window of the main window with the drawn title bar "Acerca de...".
 #include <QWidget>
 
-class FuenteClaves;
 class Marco;
 class QPushButton;
 struct SistemaInformacion;
@@ -20,9 +19,6 @@ class frmAcercaDe : public QWidget {
   static frmAcercaDe* Mostrar();
   static frmAcercaDe* Instancia();
 
-  // Where "&Información del sistema..." looks the tool up; this platform's
-  // empty source unless a test puts another.
-  static void EstablecerFuenteClaves(FuenteClaves* fuente);
   void StartSysInfo();
 
   Marco* Marco1() const { return marco1_; }

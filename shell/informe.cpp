@@ -65,9 +65,6 @@ QRectF AreaImprimible(const QPagedPaintDevice& papel) {
 void EstablecerDestinoImpresion(DestinoImpresion destino) {
   g_destino = destino;
 }
-DestinoImpresion DestinoImpresionActual() {
-  return g_destino;
-}
 
 QString CarpetaInformes() {
   if (!g_carpetaInformes.isEmpty()) return g_carpetaInformes;
@@ -143,7 +140,6 @@ void TrabajoImpresion::ImprimirPagina(const PaginaInforme& pagina) {
     QPainter* p = EmpezarPagina();
     if (!p) return;
     DibujarPaginaEnPapel(*p, *escritor_, pagina);
-    ++paginas_;
     return;
   }
   // One job for the page.
@@ -161,7 +157,6 @@ void TrabajoImpresion::ImprimirPagina(const PaginaInforme& pagina) {
               .arg(impresora.printerName()));
     return;
   }
-  ++paginas_;
 }
 
 void TrabajoImpresion::ImprimirCapitulo(const QString& ruta) {
@@ -181,7 +176,6 @@ void TrabajoImpresion::ImprimirCapitulo(const QString& ruta) {
       const QRect area = escritor_->pageLayout().paintRectPixels(escritor_->resolution());
       DibujarPaginaPdf(*p, doc, i, QRectF(QPointF(0, 0), QSizeF(area.size())),
                        escritor_->resolution());
-      ++paginas_;
     }
     return;
   }
@@ -199,7 +193,6 @@ void TrabajoImpresion::ImprimirCapitulo(const QString& ruta) {
     DibujarPaginaPdf(p, doc, i,
                      QRectF(QPointF(0, 0), impresora.pageRect(QPrinter::DevicePixel).size()),
                      impresora.resolution());
-    ++paginas_;
   }
   p.end();
 }

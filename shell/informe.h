@@ -25,7 +25,6 @@ enum class DestinoImpresion {
   Pdf,         // always a PDF (tests, machines whose printer must not be used)
 };
 void EstablecerDestinoImpresion(DestinoImpresion destino);
-DestinoImpresion DestinoImpresionActual();
 
 // Where PDF reports are written: the user's documents folder (~/Documents
 // unless the desktop names another), made when missing; the home folder only
@@ -59,10 +58,7 @@ class TrabajoImpresion {
   // Ends the request: closes the PDF and says where it is, or reports what failed.
   void Terminar();
 
-  bool EnPdf() const { return pdf_; }
   QString ArchivoPdf() const { return rutaPdf_; }
-  int Paginas() const { return paginas_; }
-  QStringList Errores() const { return errores_; }
 
  private:
   // The painter of the next page, ready for drawing; null when it cannot be had.
@@ -77,7 +73,6 @@ class TrabajoImpresion {
   std::unique_ptr<QPainter> pintor_;
   bool pdfFallido_ = false;
   bool terminado_ = false;
-  int paginas_ = 0;
   QStringList errores_;
 };
 

@@ -69,7 +69,6 @@ class ModeloElegirCalculo {
   void Desplegar();
 
   Categoria CategoriaElegida() const { return categoria_; }
-  int NivelMenu() const { return nivel_; }
   bool AtrasHabilitado() const { return atras_; }
   bool MenuEspesores() const { return espesores_; }
   const Entrada& EntradaMenu(int i) const { return entradas_.at(i); }
@@ -77,7 +76,6 @@ class ModeloElegirCalculo {
   bool MenuResaltado() const { return menuResaltado_; }
   AspectoNorma Norma() const { return norma_; }
   bool NormaPresionada() const { return normaPresionada_; }
-  bool Plegado() const { return plegado_; }
   int AnchoPanel() const { return plegado_ ? kAnchoCortina : kAnchoDesplegado; }
   int IzquierdaCortina() const { return plegado_ ? 0 : kIzquierdaCortinaDesplegado; }
   QString AyudaCortina() const;

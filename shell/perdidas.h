@@ -60,7 +60,6 @@ class ModeloPerdidas {
   bool PedirLongitud() const { return pedirLongitud_; }
 
  private:
-  Caja& Mutable(const QString& caja);
   QString PorcentajePropuesto() const;
 
   MotorCalculo motor_;

@@ -3,13 +3,6 @@
 #include <QFileInfo>
 #include <QPainter>
 
-namespace {
-FabricaReproductor& Fabrica() {
-  static FabricaReproductor f;
-  return f;
-}
-}  // namespace
-
 ReproductorNoDisponible::ReproductorNoDisponible(QWidget* parent) : ReproductorPelicula(parent) {}
 
 void ReproductorNoDisponible::CargarPelicula(int, const QString& ruta) {
@@ -37,13 +30,6 @@ void ReproductorNoDisponible::paintEvent(QPaintEvent*) {
   g.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap, texto);
 }
 
-void InstalarFabricaReproductor(FabricaReproductor fabrica) {
-  Fabrica() = std::move(fabrica);
-}
-
 ReproductorPelicula* CrearReproductor(QWidget* padre) {
-  if (Fabrica()) {
-    if (ReproductorPelicula* r = Fabrica()(padre)) return r;
-  }
   return new ReproductorNoDisponible(padre);
 }

@@ -2,10 +2,8 @@
 // The movie player that shows the sales-offices map. The map is a movie in a
 // format this platform has no player for, so the window holds a small player
 // layer of its own: it takes the movie's path, and this platform's player
-// shows a short notice in the movie's area instead of playing it. Another
-// player can be installed without touching the window.
+// shows a short notice in the movie's area instead of playing it.
 #include <QWidget>
-#include <functional>
 
 class ReproductorPelicula : public QWidget {
   Q_OBJECT
@@ -34,7 +32,5 @@ class ReproductorNoDisponible : public ReproductorPelicula {
   void paintEvent(QPaintEvent* e) override;
 };
 
-using FabricaReproductor = std::function<ReproductorPelicula*(QWidget* padre)>;
-// Installs the player the offices window makes (nullptr restores this platform's).
-void InstalarFabricaReproductor(FabricaReproductor fabrica);
+// The player the offices window makes.
 ReproductorPelicula* CrearReproductor(QWidget* padre);

@@ -54,9 +54,6 @@ class VigilanteActivacion : public QObject {
 void EstablecerAreaPrincipal(QMdiArea* area) {
   g_area = area;
 }
-QMdiArea* AreaPrincipal() {
-  return g_area;
-}
 
 void ColocarVentanaHija(QWidget* ventana, bool bordeNativo) {
   if (!ventana || !g_area || EsVentanaHija(ventana)) return;

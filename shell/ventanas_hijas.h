@@ -11,7 +11,6 @@ class QMdiArea;
 class QWidget;
 
 void EstablecerAreaPrincipal(QMdiArea* area);
-QMdiArea* AreaPrincipal();
 
 // Puts the window into the work area, once: frameless (it draws its own title
 // bar) or, with bordeNativo, in the work area's own sizeable frame. A window

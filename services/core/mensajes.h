@@ -54,7 +54,6 @@ class MensajesGrabados : public ServicioMensajes {
   void Responder(int respuesta) { respuestas_.push_back(respuesta); }
   const std::vector<MensajeGrabado>& Grabados() const { return grabados_; }
   const MensajeGrabado* Ultimo() const { return grabados_.empty() ? nullptr : &grabados_.back(); }
-  int RespuestasPendientes() const { return static_cast<int>(respuestas_.size()); }
   void Limpiar() {
     grabados_.clear();
     respuestas_.clear();

@@ -25,7 +25,6 @@ class Valor {
   Valor(const char* s) : v_(QString::fromUtf8(s)) {}
 
   bool EsNulo() const { return std::holds_alternative<Nulo>(v_); }
-  bool SinAsignar() const { return std::holds_alternative<std::monostate>(v_); }
   const std::variant<std::monostate, Nulo, bool, double, QString>& Dato() const { return v_; }
 
  private:

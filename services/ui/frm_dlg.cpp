@@ -24,7 +24,6 @@
 
 namespace {
 
-const QString kModoAbrir = QStringLiteral("A");
 const QString kModoAbrirRuta = QStringLiteral("AA");
 const QString kModoGrabar = QStringLiteral("G");
 const QString kModoCarpeta = QStringLiteral("R");

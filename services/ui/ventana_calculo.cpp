@@ -25,8 +25,6 @@ void RegistrarTipoVentana(const QString& codigo, FabricaVentanaCalculo fabrica) 
   Tipos()[codigo.toUpper()] = Tipo{std::move(fabrica), nullptr};
 }
 
-bool ExisteTipoVentana(const QString& codigo) { return Tipos().count(codigo.toUpper()) > 0; }
-
 QStringList TiposVentanaRegistrados() {
   QStringList l;
   for (const auto& [codigo, tipo] : Tipos()) l << codigo;

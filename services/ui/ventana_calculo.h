@@ -53,7 +53,6 @@ using FabricaVentanaCalculo = std::function<VentanaCalculo*()>;
 // Registers a kind of calculation window. Kinds that are not built simply
 // are not registered, so asking for them gives nothing.
 void RegistrarTipoVentana(const QString& codigo, FabricaVentanaCalculo fabrica);
-bool ExisteTipoVentana(const QString& codigo);
 QStringList TiposVentanaRegistrados();
 // One instance per kind: made on first use, made again only after it was
 // destroyed. nullptr for an unknown code.

@@ -230,8 +230,6 @@ TEST_F(Forma, LeeLaVasijaDeLasCajasDeSuForma) {
   EXPECT_EQ(v.forma, ::Forma::Esfera);
   EXPECT_EQ(v.Diametro, 0);  // not a number reads 0
   EXPECT_FALSE(v.BaseApoyada());
-  EXPECT_EQ(ControlesForma::CajasDeForma(::Forma::Cilindro),
-            (QStringList{"txtDiametroCi", "txtAlturaCi"}));
 }
 
 }  // namespace

@@ -77,10 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoA1{1000, 250, 30, true, 3, 0},
                       // Thin insulation: Newton from Di + 60 mm overshoots.
                       CasoA1{100, 200, 150, false, 0, 0}, CasoA1{50, 700, 300, true, 20, 0},
-                      // 0.096 % of these outer diameters exceeds the insulation: the
-                      // first Newton pass (82,28 mm where some 4 m are needed), and on
-                      // a wide pipe with a surface close to the fluid's the middle of
-                      // the bisection's first bracket (0,25 mm), were shown as found.
+                      // 0.096 % of these outer diameters exceeds the insulation: neither
+                      // the first Newton pass (82,28 mm where some 4 m are needed) nor, on
+                      // a wide pipe with a surface close to the fluid's, the middle of
+                      // the bisection's first bracket (0,25 mm) may be shown as found.
                       CasoA1{999999999, 200, 21, false, 0, 0, 0.05},
                       CasoA1{4345, 660, 465, true, 44, 0, 0.5}));
 

@@ -198,7 +198,7 @@ class TstFrmCalculoAjustes : public QObject {
     c.TextosAntesDeFilas = {{"lblResultado1", "0 ºC "}, {"lblResultado3", ""}};
     auto w = Abrir(c);
     VentanaAjustes* v = w.get();
-    w->Tabla = {comprobar::Condicion("txtDato", "Falta el dato.", [v](const CamposFormulario& f) {
+    w->Tabla = {comprobar::Condicion("txtDato", "Falta el dato.", [v](LectorCampos& f) {
       v->Traza << "comprobar";
       return f.Vacio("txtDato");
     })};
@@ -276,10 +276,8 @@ class TstFrmCalculoAjustes : public QObject {
     auto w = Abrir(Base());
     Comprobacion dejar = comprobar::FueraDeRango("txtDato", 0, 10, "El dato no es válido.");
     dejar.DejarTexto = true;
-    w->Tabla = {dejar,
-                comprobar::Condicion("chkBase", "Marque la base.", [](const CamposFormulario& f) {
-                  return !f.Marcada("chkBase");
-                })};
+    w->Tabla = {dejar, comprobar::Condicion("chkBase", "Marque la base.",
+                                            [](LectorCampos& f) { return !f.Marcada("chkBase"); })};
     Caja(w.get(), "txtDato")->setText("12");
     entorno->Mensajes.Responder(kRespuestaAceptar);
     Pulsar(w.get(), "cmdCalcular");

@@ -16,6 +16,7 @@
 #include "services/core/formato.h"
 #include "pipes_transient/calculo_a9.h"
 #include "pipes_transient/calculo_transitorio.h"
+#include "pipes_transient/comprobaciones_a10.h"
 #include "pipes_transient/comprobaciones_a11_a12.h"
 #include "pipes_transient/comprobaciones_a7_a9.h"
 #include "tests/support/barrido_tuberias.h"

@@ -173,8 +173,8 @@ TEST(EspesorA7, UnaTemperaturaFinalFueraDeAlcanceSeRechaza) {
 }
 
 TEST(EspesorA7, UnDiametroQueNoPasaDeCeroSeRechaza) {
-  // The window asks only that a diameter be given; a negative one gave a
-  // negative thickness, 0 a layer on nothing.
+  // The window asks only that a diameter be given; the row refuses one not
+  // above 0, which would make a negative thickness or, at 0, a layer on nothing.
   for (const double calibre : {0.0, -100.0, -0.05}) {
     EntradaA7 e = Entrada();
     e.Calibre = calibre;

@@ -1,8 +1,9 @@
+#include "pipes_transient/comprobaciones_a10.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "pipes_transient/calculo_a10.h"
 #include "tests/pipes_steady/support_calculo.h"
 #include "tests/support/tabla_comprobaciones.h"
 

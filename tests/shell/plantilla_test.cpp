@@ -541,7 +541,7 @@ TEST(Plantilla, AnnotationsBlock) {
   EXPECT_EQ(texto.Height, 3 * 240);
   EXPECT_EQ(texto.Fuente.Puntos, 9);
   EXPECT_FALSE(texto.Fuente.Negrita);
-  // The page leaves room as the printout always did: 2100 plus the text below the content.
+  // The page leaves room below the content: 2100 plus the text below it.
   EXPECT_EQ(p.Alto, (a - 300) + 2100 + 3 * 240 + 300);
 }
 

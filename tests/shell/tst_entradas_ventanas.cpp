@@ -441,7 +441,7 @@ class TstEntradasVentanas : public QObject, public ProgramaDePrueba {
         {"B2", {"Espesor de aislamiento", "para tener una pérdida energética"}, "cboAislamiento"},
         {"B3", {"Distribución de temperaturas"}, "cboAislamiento1"},
         {"B4", {"Pérdida energética"}, "cboAislamiento"},
-        // The vessels already did.
+        // The vessels too.
         {"B6", {"Caída de temperatura con el tiempo"}, "cboAislamiento"},
         {"B7",
          {"Espesor de aislamiento", "para una caída de temp. en el tiempo"},
