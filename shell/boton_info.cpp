@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QMdiSubWindow>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QToolButton>
 
 #include "services/ui/ventana_calculo.h"
@@ -24,9 +26,27 @@ QWidget* VentanaAnfitriona(const QWidget* w) {
   return ultimo;
 }
 
+// The picture button, with the dotted frame every focused button shows (a
+// raised-on-hover tool button draws none of its own).
+class BotonImagen : public QToolButton {
+ public:
+  using QToolButton::QToolButton;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QToolButton::paintEvent(e);
+    if (!hasFocus()) return;
+    QPainter p(this);
+    QStyleOptionFocusRect marca;
+    marca.initFrom(this);
+    marca.rect = rect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &marca, &p, this);
+  }
+};
+
 }  // namespace
 
-BotonInfo::BotonInfo(QWidget* parent) : QWidget(parent), cmdVerTabla_(new QToolButton(this)) {
+BotonInfo::BotonInfo(QWidget* parent) : QWidget(parent), cmdVerTabla_(new BotonImagen(this)) {
   const QPixmap suelto = artes::BotonInformacion(false);
   cmdVerTabla_->setObjectName(QStringLiteral("cmdVerTabla"));
   cmdVerTabla_->setAutoRaise(true);
@@ -49,11 +69,18 @@ QString BotonInfo::NombreLista() const {
   return QStringLiteral("cboAislamiento");
 }
 
-QString BotonInfo::ProductoElegido() const {
+QComboBox* BotonInfo::Lista() const {
   QWidget* ventana = VentanaAnfitriona(this);
-  if (!ventana) return QString();
-  auto* lista = ventana->findChild<QComboBox*>(NombreLista());
+  return ventana ? ventana->findChild<QComboBox*>(NombreLista()) : nullptr;
+}
+
+QString BotonInfo::ProductoElegido() const {
+  const QComboBox* lista = Lista();
   return lista ? lista->currentText() : QString();
+}
+
+void BotonInfo::SeguirALista() {
+  if (QComboBox* lista = Lista()) QWidget::setTabOrder(lista, cmdVerTabla_);
 }
 
 void BotonInfo::Pulsar() {
