@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QMdiSubWindow>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <QToolButton>
 
 #include "services/ui/ventana_calculo.h"
@@ -26,8 +25,9 @@ QWidget* VentanaAnfitriona(const QWidget* w) {
   return ultimo;
 }
 
-// The picture button, with the dotted frame every focused button shows (a
-// raised-on-hover tool button draws none of its own).
+// The picture button, with a dotted frame while it has the focus: a
+// raised-on-hover tool button draws no mark of its own, and the picture
+// fills the button.
 class BotonImagen : public QToolButton {
  public:
   using QToolButton::QToolButton;
@@ -37,10 +37,8 @@ class BotonImagen : public QToolButton {
     QToolButton::paintEvent(e);
     if (!hasFocus()) return;
     QPainter p(this);
-    QStyleOptionFocusRect marca;
-    marca.initFrom(this);
-    marca.rect = rect().adjusted(1, 1, -1, -1);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &marca, &p, this);
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
   }
 };
 
