@@ -7,6 +7,7 @@
 
 #include "equipment_transient/comprobaciones_b7_b8.h"
 #include "services/core/numeros.h"
+#include "services/ui/foco.h"
 #include "ui_frm_calculo_b7.h"
 
 namespace {
@@ -112,6 +113,8 @@ ResultadoFila frmCalculoB7::CalcularFilaEquipo(int fila) {
 
 ResultadoEspesorVasija frmCalculoB7::BuscarCilindro(EntradaB7 e, int fila) {
   struct Busqueda {
+    // Greying the window took the focus from its control; given back once enabled.
+    ConservarFoco foco;
     frmCalculoB7* w;
     explicit Busqueda(frmCalculoB7* v) : w(v) {
       w->buscando_ = true;

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QToolButton>
 
 #include "services/ui/ventana_calculo.h"
@@ -24,9 +25,26 @@ QWidget* VentanaAnfitriona(const QWidget* w) {
   return ultimo;
 }
 
+// The picture button, with a dotted frame while it has the focus: a
+// raised-on-hover tool button draws no mark of its own, and the picture
+// fills the button.
+class BotonImagen : public QToolButton {
+ public:
+  using QToolButton::QToolButton;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QToolButton::paintEvent(e);
+    if (!hasFocus()) return;
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+};
+
 }  // namespace
 
-BotonInfo::BotonInfo(QWidget* parent) : QWidget(parent), cmdVerTabla_(new QToolButton(this)) {
+BotonInfo::BotonInfo(QWidget* parent) : QWidget(parent), cmdVerTabla_(new BotonImagen(this)) {
   const QPixmap suelto = artes::BotonInformacion(false);
   cmdVerTabla_->setObjectName(QStringLiteral("cmdVerTabla"));
   cmdVerTabla_->setAutoRaise(true);
@@ -49,11 +67,18 @@ QString BotonInfo::NombreLista() const {
   return QStringLiteral("cboAislamiento");
 }
 
-QString BotonInfo::ProductoElegido() const {
+QComboBox* BotonInfo::Lista() const {
   QWidget* ventana = VentanaAnfitriona(this);
-  if (!ventana) return QString();
-  auto* lista = ventana->findChild<QComboBox*>(NombreLista());
+  return ventana ? ventana->findChild<QComboBox*>(NombreLista()) : nullptr;
+}
+
+QString BotonInfo::ProductoElegido() const {
+  const QComboBox* lista = Lista();
   return lista ? lista->currentText() : QString();
+}
+
+void BotonInfo::SeguirALista() {
+  if (QComboBox* lista = Lista()) QWidget::setTabOrder(lista, cmdVerTabla_);
 }
 
 void BotonInfo::Pulsar() {

@@ -6,6 +6,7 @@
 // when Cbo1 / Cbo2 is set. Usable from Qt Designer as a promoted QWidget.
 #include <QWidget>
 
+class QComboBox;
 class QToolButton;
 
 class BotonInfo : public QWidget {
@@ -23,9 +24,13 @@ class BotonInfo : public QWidget {
   QString NombreLista() const;
   // The current text of that list; empty when the window has no such list.
   QString ProductoElegido() const;
+  // Puts the button right after its list in the window's tab order.
+  void SeguirALista();
   // What a click does.
   void Pulsar();
 
  private:
+  QComboBox* Lista() const;
+
   QToolButton* cmdVerTabla_;
 };

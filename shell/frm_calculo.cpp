@@ -22,6 +22,7 @@
 #include "services/ui/lista_ventanas.h"
 #include "services/ui/marco.h"
 #include "services/ui/ventanas.h"
+#include "shell/boton_info.h"
 #include "shell/estado_aplicacion.h"
 #include "shell/perdidas_motor.h"
 #include "shell/texto_entero.h"
@@ -121,6 +122,8 @@ void FrmCalculo::Construir() {
 
   FijarOrdenDiseno(this);
   ParadaEnOpcionElegida(this);
+  // The information button serves the product list beside it and follows it.
+  for (BotonInfo* info : findChildren<BotonInfo*>()) info->SeguirALista();
   Conectar();
   ConectarComunes();
   ConectarPropios();

@@ -5,6 +5,7 @@
 
 #include "services/core/numeros.h"
 #include "services/ui/caja_de_texto.h"
+#include "services/ui/foco.h"
 #include "services/ui/lista_ventanas.h"
 #include "services/ui/marco.h"
 #include "services/ui/ventana_calculo.h"
@@ -125,7 +126,7 @@ bool frmImprimir::eventFilter(QObject* o, QEvent* e) {
 void frmImprimir::Inicia(VentanaCalculo* pForm, MotorCalculo pClc, const QString& pTipo) {
   frmImprimir dialogo(pForm, pClc, pTipo, pForm ? pForm->window() : nullptr);
   modNorvik::CentrarFormulario(&dialogo);
-  dialogo.exec();
+  EjecutarModal(dialogo);
   // Out of the window list again.
   modFunciones::DescargarFormulario(&dialogo);
 }

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "services/ui/caja_de_texto.h"
+#include "services/ui/foco.h"
 #include "services/ui/lista_ventanas.h"
 #include "services/ui/marco.h"
 #include "services/ui/ventanas.h"
@@ -135,7 +136,7 @@ int frmPerdidas::ObtenerqL(MotorCalculo clsCalc, bool bSoloPorcentaje, bool bPed
   {
     frmPerdidas dialogo(clsCalc, bSoloPorcentaje, bPedirLongitud, QApplication::activeWindow());
     modNorvik::CentrarFormulario(&dialogo);
-    dialogo.exec();
+    EjecutarModal(dialogo);
     modFunciones::DescargarFormulario(&dialogo);
   }
   if (preparada) modNorvik::PrepararCajasDeTexto(preparada);

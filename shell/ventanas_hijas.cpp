@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "services/ui/foco.h"
 #include "services/ui/lista_ventanas.h"
 #include "services/ui/ventana_calculo.h"
 #include "services/ui/ventanas.h"
@@ -66,6 +67,7 @@ void ColocarVentanaHija(QWidget* ventana, bool bordeNativo) {
   }
   if (sub && ventana->testAttribute(Qt::WA_DeleteOnClose))
     QObject::connect(ventana, &QObject::destroyed, sub, &QObject::deleteLater);
+  if (sub) DevolverFocoAlCerrar(ventana);
 }
 
 void MostrarVentanaHija(QWidget* ventana, bool maximizada, bool bordeNativo) {

@@ -239,11 +239,14 @@ bool CajaDeTexto::eventFilter(QObject* o, QEvent* e) {
   switch (e->type()) {
     case QEvent::KeyRelease: CompletarSeparador(caja_, static_cast<QKeyEvent*>(e)); return false;
     case QEvent::FocusIn: {
-      // Back from the box's context menu is no entering: a paste goes where the caret was.
-      if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason) return false;
+      // Back from the box's context menu is no entering: a paste goes where the
+      // caret was. Nor is the focus given back after a dialog or a search: the
+      // user goes on typing where he was.
+      const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
+      if (motivo == Qt::PopupFocusReason || motivo == Qt::ActiveWindowFocusReason) return false;
       caja_->selectAll();
       // A click that gave the focus would place the caret after us: select again after it.
-      if (static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason) {
+      if (motivo == Qt::MouseFocusReason) {
         QPointer<QLineEdit> caja = caja_;
         QTimer::singleShot(0, caja_, [caja] {
           if (caja && caja->hasFocus()) caja->selectAll();

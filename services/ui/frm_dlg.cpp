@@ -15,6 +15,7 @@
 #include "services/core/archivo_calculo.h"
 #include "services/core/mensajes.h"
 #include "services/ui/archivo_calculo.h"
+#include "services/ui/foco.h"
 #include "services/ui/frm_mensajes.h"
 #include "services/ui/frm_pedir_valor.h"
 #include "services/ui/lista_ventanas.h"
@@ -322,7 +323,7 @@ bool frmDlg::Inicia(PeticionDialogoArchivo& p) {
   } else {
     frmDlg dialogo(p, p.pFormulario ? p.pFormulario->window() : nullptr);
     modNorvik::CentrarFormulario(&dialogo);
-    dialogo.exec();
+    EjecutarModal(dialogo);
     resultado = dialogo.Resultado();
     // Out of the window list again.
     modFunciones::DescargarFormulario(&dialogo);

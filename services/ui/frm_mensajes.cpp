@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "services/ui/dibujos.h"
+#include "services/ui/foco.h"
 #include "services/ui/lista_ventanas.h"
 #include "services/ui/marco.h"
 #include "services/ui/ui_frm_mensajes.h"
@@ -129,7 +130,7 @@ int frmMensajes::Mensaje(const QString& pTexto, int pTipo, const QString& pTitul
   respuesta_ = RespuestaSegura(pTipo);
   try {
     Cargar(pTexto, pTipo, pTitulo, pIcono);
-    exec();
+    EjecutarModal(*this);
   } catch (...) {
   }
   return respuesta_;

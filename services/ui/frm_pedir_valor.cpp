@@ -5,6 +5,7 @@
 
 #include "services/core/numeros.h"
 #include "services/ui/caja_de_texto.h"
+#include "services/ui/foco.h"
 #include "services/ui/frm_mensajes.h"
 #include "services/ui/lista_ventanas.h"
 #include "services/ui/marco.h"
@@ -59,7 +60,7 @@ void frmPedirValor::Cargar(const QString& Texto, int TipoValor, const QString& T
 QVariant frmPedirValor::PedirValor(const QString& Texto, int TipoValor, const QString& Titulo) {
   Cargar(Texto, TipoValor, Titulo);
   ui_->txtValor->setFocus();
-  exec();
+  EjecutarModal(*this);
   // Closing runs the unload routine, which also rebuilds the window list.
   modFunciones::DescargarFormulario(this);
   return resultado_;

@@ -1,0 +1,318 @@
+// Where the keys go once something else has had them, in the program as a
+// user starts it, with the real dialogs:
+//   - a search that greys the window (B7's cylinder, B3) gives the focus back
+//     to the box it came from, in the window still active;
+//   - after a dialog or a message closes, the window and the control that had
+//     the focus have it again (save with its message, open, delete, print
+//     options);
+//   - the product information window, closed by its "&Cerrar", and the data
+//     sheet opened from it give the focus back to where it came from;
+//   - the small information button follows its product list in the tab order
+//     and shows when it has the focus.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+
+#include "services/core/tablas.h"
+#include "services/ui/archivo_calculo.h"
+#include "services/ui/frm_dlg.h"
+#include "services/ui/frm_mensajes.h"
+#include "services/ui/ventana_calculo.h"
+#include "services/ui/ventanas.h"
+#include "shell/boton_info.h"
+#include "shell/frm_informacion.h"
+#include "shell/frm_pdfs.h"
+#include "shell/informe.h"
+#include "shell/ventanas_hijas.h"
+#include "tests/shell/support_programa.h"
+#include "tests/support/support_ventanas.h"
+
+namespace {
+
+QLineEdit* Caja(QWidget* v, const QString& nombre) {
+  return qobject_cast<QLineEdit*>(BuscarControl(v, nombre));
+}
+
+// Clicks into the box and types the text at its end.
+void Teclear(QWidget* v, const QString& caja, const QString& texto) {
+  QLineEdit* c = Caja(v, caja);
+  QVERIFY2(c, qPrintable(caja));
+  QTest::mouseClick(c, Qt::LeftButton);
+  QTest::keyClick(c, Qt::Key_End);
+  QTest::keyClicks(c, texto);
+}
+
+// Runs `accion` on the next modal dialog as soon as it is up.
+void AlAbrirse(std::function<void(QWidget*)> accion) {
+  auto* temporizador = new QTimer;
+  temporizador->setInterval(0);
+  QObject::connect(temporizador, &QTimer::timeout, [temporizador, accion] {
+    // Up and active, with the focus in it, as the user sees it.
+    QWidget* d = QApplication::activeModalWidget();
+    if (d && d->isVisible() && d->isActiveWindow() && d->isAncestorOf(QApplication::focusWidget())) {
+      temporizador->stop();
+      temporizador->deleteLater();
+      accion(d);
+    }
+  });
+  temporizador->start();
+}
+
+// A key pressed where the focus is, as the user presses it.
+void Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+  QWidget* foco = QApplication::focusWidget();
+  if (!foco) foco = QApplication::activeWindow();
+  // Nowhere to go: the key is lost, as it is for the user.
+  if (foco) QTest::keyClick(foco, tecla, mod);
+}
+
+// The dialog answered by keys: Enter for its focused button, or Alt and a letter.
+void ResponderConTeclas(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+  AlAbrirse([tecla, mod](QWidget*) { Tecla(tecla, mod); });
+}
+
+// The control with the focus and the active window, told when they are not
+// the expected ones.
+QString DondeEstaElFoco(QWidget* ventana, QWidget* control) {
+  QStringList faltas;
+  if (!EsVentanaActiva(ventana)) faltas << QStringLiteral("window not active");
+  if (QApplication::activeModalWidget()) faltas << QStringLiteral("a dialog still open");
+  QWidget* foco = QApplication::focusWidget();
+  if (foco != control)
+    faltas << QStringLiteral("focus on %1, not %2")
+                  .arg(foco ? foco->objectName() : QStringLiteral("nothing"), control->objectName());
+  return faltas.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+class TstFocoVentanas : public QObject, public ProgramaDePrueba {
+  Q_OBJECT
+
+ private:
+  // The real message dialog, file dialog, losses dialog and print options.
+  void DialogosReales() {
+    InstalarDialogoMensajes();
+    InstalarDialogoArchivoReal();
+    InstalarDialogosInforme();
+    ArchivoCalculo::GuardarCarpeta(entorno_->Carpeta());
+  }
+
+  // A1 with every box filled by keys; the focus then in the fluid's box.
+  VentanaCalculo* A1Relleno() {
+    VentanaCalculo* v = AbrirVentanaCalculo(QStringLiteral("A1"));
+    Teclear(v, QStringLiteral("txtCalibre"), QStringLiteral("100"));
+    Teclear(v, QStringLiteral("txtTemperaturaA"), QStringLiteral("20"));
+    Teclear(v, QStringLiteral("txtTemperaturaS"), QStringLiteral("40"));
+    Teclear(v, QStringLiteral("txtTemperaturaI"), QStringLiteral("200"));
+    return v;
+  }
+
+ private slots:
+  // The equipment windows calculate with the panel; the pipes with the pipe
+  // product, whose data sheet is "a.pdf".
+  void init() {
+    Arrancar([] {
+      EscribirTabla(RutaTabla(QStringLiteral("Aislamientos")),
+                    {QStringLiteral("Coquilla de prueba,30,0.2744,2.224e-7,a.pdf,T0/350/<=/323.9"),
+                     QStringLiteral("Panel de prueba,30,0.2972,1.575e-7,b.pdf,E0/450")});
+    });
+  }
+  void cleanup() {
+    const QStringList inesperados = entorno_->Inesperados;
+    Terminar();
+    QVERIFY2(inesperados.isEmpty(), qPrintable(inesperados.join(QStringLiteral("; "))));
+  }
+
+  // The search greys the window it runs in; the box the user was in has the
+  // focus again once it ends, and takes what he types next.
+  void aSearchThatGreysTheWindowGivesTheFocusBack_data() {
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<QStringList>("cajas");  // box, text, box, text...
+    QTest::addColumn<QString>("forma");
+    QTest::addColumn<QString>("lista");
+    QTest::newRow("B7 cylinder")
+        << QStringLiteral("B7")
+        << QStringList{"txtDiametroCi", "2", "txtAlturaCi", "3", "txtTemperaturaI", "80",
+                       "txtDensidad", "1000", "txtCalor", "4,18", "txtPerdidas", "10",
+                       "txtTemperaturaA", "20", "txtTiempo", "10"}
+        << QStringLiteral("Cilindro") << QStringLiteral("cboAislamiento");
+    QTest::newRow("B3") << QStringLiteral("B3")
+                        << QStringList{"txtTemperaturaA", "20", "txtAltura", "2",
+                                       "txtEspesor", "50", "txtTemperaturaI", "200"}
+                        << QString() << QStringLiteral("cboAislamiento1");
+  }
+  void aSearchThatGreysTheWindowGivesTheFocusBack() {
+    QFETCH(QString, codigo);
+    QFETCH(QStringList, cajas);
+    QFETCH(QString, forma);
+    QFETCH(QString, lista);
+    VentanaCalculo* v = AbrirVentanaCalculo(codigo);
+    if (!forma.isEmpty()) Elegir(v, QStringLiteral("cboForma"), forma);
+    Elegir(v, lista, QStringLiteral("Panel de prueba"));
+    for (qsizetype i = 0; i + 1 < cajas.size(); i += 2) Teclear(v, cajas[i], cajas[i + 1]);
+    QLineEdit* ultima = Caja(v, cajas[cajas.size() - 2]);
+    QCOMPARE(QApplication::focusWidget(), ultima);
+
+    QTest::keyClick(ultima, Qt::Key_C, Qt::AltModifier);
+    auto* resultado = qobject_cast<QLabel*>(BuscarControl(v, QStringLiteral("lblResultado1")));
+    QTRY_VERIFY(resultado->text().contains(QLatin1String("mm")) ||
+                resultado->text().contains(QStringLiteral("ºC")));
+    QCOMPARE(DondeEstaElFoco(v, ultima), QString());
+    const QString antes = ultima->text();
+    Tecla(Qt::Key_5);
+    QCOMPARE(ultima->text(), antes + QLatin1Char('5'));
+  }
+
+  // Every dialog a calculation window opens, answered by keys, one after
+  // another as a user meets them; the box the user was in has the focus again.
+  void aDialogGivesTheFocusBackToTheControlThatHadIt() {
+    struct Caso {
+      const char* nombre;
+      std::function<void()> dialogo;
+    };
+    const QList<Caso> casos{
+        {"save, then its message",
+         [] {
+           AlAbrirse([](QWidget* d) {
+             QTest::keyClicks(BuscarControl(d, QStringLiteral("txtNombre")),
+                              QStringLiteral("Nave"));
+             ResponderConTeclas(Qt::Key_Return);  // "Cálculo grabado."
+             Tecla(Qt::Key_Return);
+           });
+           Tecla(Qt::Key_G, Qt::AltModifier);
+         }},
+        {"open, cancelled",
+         [] {
+           ResponderConTeclas(Qt::Key_C, Qt::AltModifier);
+           Tecla(Qt::Key_A, Qt::AltModifier);
+         }},
+        {"delete, answered No",
+         [] {
+           ResponderConTeclas(Qt::Key_N, Qt::AltModifier);
+           Tecla(Qt::Key_E, Qt::AltModifier);
+         }},
+        {"print options, cancelled",
+         [] {
+           ResponderConTeclas(Qt::Key_C, Qt::AltModifier);
+           Tecla(Qt::Key_I, Qt::AltModifier);
+         }},
+    };
+    DialogosReales();
+    VentanaCalculo* v = A1Relleno();
+    QWidget* caja = Caja(v, QStringLiteral("txtTemperaturaI"));
+    QStringList faltas;
+    for (const Caso& caso : casos) {
+      QTest::mouseClick(caja, Qt::LeftButton);
+      caso.dialogo();
+      // An Alt letter clicks its button a moment after it is pressed.
+      QTest::qWait(150);
+      QTRY_VERIFY2(!QApplication::activeModalWidget(), caso.nombre);
+      // What the closing dialog leaves to the event loop has run when the user types again.
+      QTest::qWaitFor([&] { return DondeEstaElFoco(v, caja).isEmpty(); }, 1000);
+      const QString donde = DondeEstaElFoco(v, caja);
+      if (!donde.isEmpty()) faltas << QLatin1String(caso.nombre) + QStringLiteral(": ") + donde;
+    }
+    for (const QString& f : faltas) qInfo("%s", qPrintable(f));
+    QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(QStringLiteral("; "))));
+    QVERIFY(QFileInfo::exists(QDir(entorno_->Carpeta()).filePath(QStringLiteral("A1_Nave.norvik"))));
+  }
+
+  // The information window, opened from its button by a click or by Space and
+  // closed by its "&Cerrar" (Alt+C), hands the focus back to the control that
+  // had it: the box the user was in, or the button itself.
+  void closingTheProductInformationGivesTheFocusBack() {
+    VentanaCalculo* v = A1Relleno();
+    QLineEdit* caja = Caja(v, QStringLiteral("txtTemperaturaI"));
+    QWidget* lista = BuscarControl(v, QStringLiteral("cboAislamiento"));
+    auto* boton = v->findChild<QToolButton*>(QStringLiteral("cmdVerTabla"));
+    QVERIFY(boton);
+
+    QTest::mouseClick(boton, Qt::LeftButton);
+    QTRY_VERIFY(frmInformacion::Instancia() && EsVentanaActiva(frmInformacion::Instancia()));
+    Tecla(Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(!frmInformacion::Instancia());
+    QTRY_COMPARE(DondeEstaElFoco(v, caja), QString());
+    // The caret where it was, at the end of the text: nothing selected.
+    Tecla(Qt::Key_Backspace);
+    QCOMPARE(caja->text(), QStringLiteral("20"));
+    Tecla(Qt::Key_0);
+    QCOMPARE(caja->text(), QStringLiteral("200"));
+
+    lista->setFocus(Qt::TabFocusReason);
+    Tecla(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), boton);
+    Tecla(Qt::Key_Space);
+    QTRY_VERIFY(frmInformacion::Instancia() && EsVentanaActiva(frmInformacion::Instancia()));
+    Tecla(Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(!frmInformacion::Instancia());
+    QTRY_COMPARE(DondeEstaElFoco(v, boton), QString());
+    Tecla(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), lista);
+  }
+
+  // The data sheet opened from the information window: closing it goes back
+  // to the information window's button, and closing that to the calculation.
+  void closingTheDataSheetGivesTheFocusBackToTheInformationWindow() {
+    QVERIFY(EscribirPdfPrueba(programa_->Ruta(QStringLiteral("Fichas/a.pdf")), 1,
+                              QStringLiteral("Ficha")));
+    VentanaCalculo* v = A1Relleno();
+    QLineEdit* caja = Caja(v, QStringLiteral("txtTemperaturaI"));
+    QTest::mouseClick(v->findChild<QToolButton*>(QStringLiteral("cmdVerTabla")), Qt::LeftButton);
+    QTRY_VERIFY(frmInformacion::Instancia() && EsVentanaActiva(frmInformacion::Instancia()));
+    frmInformacion* info = frmInformacion::Instancia();
+    Tecla(Qt::Key_V, Qt::AltModifier);
+    frmPDFs* visor = frmPDFs::Compartida();
+    QTRY_VERIFY(visor->isVisible() && EsVentanaActiva(visor));
+    VentanaExterior(visor)->close();
+    QTRY_COMPARE(DondeEstaElFoco(info, BuscarControl(info, QStringLiteral("cmdVerFicha"))),
+                 QString());
+    Tecla(Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(!frmInformacion::Instancia());
+    QTRY_COMPARE(DondeEstaElFoco(v, caja), QString());
+  }
+
+  // In every window the small information button comes right after the list
+  // it serves, and looks different while it has the focus.
+  void theInformationButtonFollowsItsListWithAFocusMark() {
+    QStringList faltas;
+    for (const QString& codigo : TiposVentanaRegistrados()) {
+      VentanaCalculo* v = AbrirVentanaCalculo(codigo);
+      const QList<BotonInfo*> botones = v->findChildren<BotonInfo*>();
+      if (botones.isEmpty()) faltas << codigo + QStringLiteral(": no information button");
+      for (BotonInfo* info : botones) {
+        QWidget* lista = BuscarControl(v, info->NombreLista());
+        auto* boton = info->findChild<QToolButton*>(QStringLiteral("cmdVerTabla"));
+        // B3's second list opens with a second layer.
+        if (!lista->isEnabled()) Escribir(v, QStringLiteral("txtEspesor2"), QStringLiteral("20"));
+        lista->setFocus(Qt::TabFocusReason);
+        Tecla(Qt::Key_Tab);
+        if (QApplication::focusWidget() != boton) {
+          faltas << codigo + QStringLiteral(": Tab from ") + info->NombreLista() +
+                        QStringLiteral(" reaches ") +
+                        (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                     : QStringLiteral("nothing"));
+          continue;
+        }
+        const QImage conFoco = boton->grab().toImage();
+        Tecla(Qt::Key_Tab);
+        if (boton->grab().toImage() == conFoco)
+          faltas << codigo + QStringLiteral(": no focus mark on ") + info->objectName();
+      }
+      QTest::mouseClick(BuscarControl(v, QStringLiteral("cmdCerrar")), Qt::LeftButton);
+      QTRY_VERIFY2(!v->isVisible(), qPrintable(codigo));
+    }
+    for (const QString& f : faltas) qInfo("%s", qPrintable(f));
+    QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(QStringLiteral("; "))));
+  }
+};
+
+QTEST_MAIN(TstFocoVentanas)
+#include "tst_foco_ventanas.moc"
