@@ -48,8 +48,11 @@ void FocoRecordado::Devolver() const {
   DevolverAhora();
   // The platform may still take the focus away as the dialog or window goes
   // (a window manager that activates nothing, a window destroyed after this):
-  // once that has happened, a focus left nowhere comes back here.
+  // once that has happened, a focus left nowhere comes back here. Not while
+  // a dialog opened since is up: it is not yet active, and the window it
+  // belongs to (maybe another, brought in front for it) must stay in front.
   QTimer::singleShot(0, qApp, [foco = *this] {
+    if (QApplication::activeModalWidget()) return;
     const QWidget* ahora = QApplication::focusWidget();
     if (!ahora || !ahora->isVisible()) foco.DevolverAhora();
   });
