@@ -25,27 +25,38 @@ int AbrirYCerrar(QMdiArea* area, QMdiSubWindow** activaVista = nullptr) {
 
 }  // namespace
 
+// Two child windows with a box each; the first one's box has the focus.
+struct DosVentanas {
+  DosVentanas() {
+    principal.setCentralWidget(area);
+    a = area->addSubWindow(cajaA);
+    b = area->addSubWindow(cajaB);
+    principal.show();
+  }
+  bool Preparar() {
+    if (!QTest::qWaitForWindowActive(&principal)) return false;
+    area->setActiveSubWindow(a);
+    cajaA->setFocus();
+    return QTest::qWaitFor([this] { return QApplication::focusWidget() == cajaA; });
+  }
+  QMainWindow principal;
+  QMdiArea* area = new QMdiArea(&principal);
+  QLineEdit* cajaA = new QLineEdit;
+  QLineEdit* cajaB = new QLineEdit;
+  QMdiSubWindow* a = nullptr;
+  QMdiSubWindow* b = nullptr;
+};
+
 class TstFoco : public QObject {
   Q_OBJECT
 
  private slots:
   void aDialogGivesTheFocusBackToItsControl() {
-    QMainWindow principal;
-    auto* area = new QMdiArea(&principal);
-    principal.setCentralWidget(area);
-    auto* cajaA = new QLineEdit;
-    auto* cajaB = new QLineEdit;
-    QMdiSubWindow* a = area->addSubWindow(cajaA);
-    area->addSubWindow(cajaB);
-    principal.show();
-    QVERIFY(QTest::qWaitForWindowActive(&principal));
-    area->setActiveSubWindow(a);
-    cajaA->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), cajaA);
-
-    AbrirYCerrar(area);
-    QTRY_COMPARE(QApplication::focusWidget(), cajaA);
-    QCOMPARE(area->activeSubWindow(), a);
+    DosVentanas v;
+    QVERIFY(v.Preparar());
+    AbrirYCerrar(v.area);
+    QTRY_COMPARE(QApplication::focusWidget(), v.cajaA);
+    QCOMPARE(v.area->activeSubWindow(), v.a);
   }
 
   // Quitting asks about one window, then brings another in front and asks
@@ -53,26 +64,15 @@ class TstFoco : public QObject {
   // goes leaves the focus nowhere; the first window must not come back in
   // front of the second one's question.
   void aSecondDialogKeepsItsOwnWindowInFront() {
-    QMainWindow principal;
-    auto* area = new QMdiArea(&principal);
-    principal.setCentralWidget(area);
-    auto* cajaA = new QLineEdit;
-    auto* cajaB = new QLineEdit;
-    QMdiSubWindow* a = area->addSubWindow(cajaA);
-    QMdiSubWindow* b = area->addSubWindow(cajaB);
-    principal.show();
-    QVERIFY(QTest::qWaitForWindowActive(&principal));
-    area->setActiveSubWindow(a);
-    cajaA->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), cajaA);
-
-    AbrirYCerrar(area);
-    area->setActiveSubWindow(b);
-    cajaB->setFocus();
+    DosVentanas v;
+    QVERIFY(v.Preparar());
+    AbrirYCerrar(v.area);
+    v.area->setActiveSubWindow(v.b);
+    v.cajaB->setFocus();
     if (QWidget* foco = QApplication::focusWidget()) foco->clearFocus();
     QMdiSubWindow* activaDuranteSegundo = nullptr;
-    AbrirYCerrar(area, &activaDuranteSegundo);
-    QCOMPARE(activaDuranteSegundo, b);
+    AbrirYCerrar(v.area, &activaDuranteSegundo);
+    QCOMPARE(activaDuranteSegundo, v.b);
   }
 };
 
