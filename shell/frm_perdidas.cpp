@@ -38,6 +38,8 @@ frmPerdidas::frmPerdidas(MotorCalculo clsCalc, bool bSoloPorcentaje, bool bPedir
   connect(ui->cmdAceptar, &QPushButton::clicked, this, [this] { Aceptar(); });
 
   Mostrar();
+  // Tab enters the options at the chosen one; the arrow keys move among them.
+  ParadaEnOpcionElegida(this);
   cambios_ = true;
 }
 

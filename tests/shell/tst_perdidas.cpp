@@ -76,6 +76,37 @@ class TstPerdidas : public QObject {
     QCOMPARE(clc.W2, 4.0);
   }
 
+  // Tab enters the options at the chosen one, skipping the others, and the
+  // arrow keys choose as a click does (the boxes follow the mode).
+  void tabStopsAtTheChosenOptionOnly() {
+    CalculosTuberias clc;
+    clc.Tipo = 3;
+    frmPerdidas d(&clc, false, true);
+    Mostrar(d);
+    QVERIFY(d.Opcion(2)->isChecked());
+    QList<QWidget*> visitados;
+    QWidget* inicio = Hijo(d, "cmdAceptar");
+    inicio->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 40; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      visitados << QApplication::focusWidget();
+      if (QApplication::focusWidget() == inicio) break;
+    }
+    QStringList nombres;
+    for (QWidget* w : visitados) nombres << (w ? w->objectName() : QStringLiteral("-"));
+    QVERIFY2(visitados.contains(d.Opcion(2)), qPrintable(nombres.join(',')));
+    QVERIFY(!visitados.contains(d.Opcion(0)));
+    QVERIFY(!visitados.contains(d.Opcion(1)));
+
+    d.Opcion(2)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(d.Opcion(2), Qt::Key_Up);
+    QVERIFY(d.Opcion(1)->isChecked());
+    QVERIFY(d.Caja("txtLongitud")->isEnabled());
+    QVERIFY(d.Opcion(1)->focusPolicy() & Qt::TabFocus);
+    QVERIFY(!(d.Opcion(2)->focusPolicy() & Qt::TabFocus));
+    d.close();
+  }
+
   void switchesHideAndDisable() {
     CalculosTuberias clc;
     frmPerdidas d(&clc, true, false);
