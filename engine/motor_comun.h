@@ -1,8 +1,8 @@
 #pragma once
 // What the two engines share: π and the radiation constant, the window's
 // conductivity label, the pointer hook, the still-air coefficients, the
-// resistances of a pipe's layers and the conductivity law of the insulation
-// products.
+// resistances of a pipe's layers and of a surface film, and the conductivity
+// law of the insulation products.
 #include <QString>
 #include <cmath>
 #include <functional>
@@ -87,6 +87,13 @@ inline double ResistenciaCapaCilindrica(double De, double Di, double lambda) {
 // of diameter D: 1 / (π h D). A coefficient of 0 leaves the film out.
 inline double ResistenciaPeliculaCilindrica(double h, double D) {
   return h != 0 ? Comprobado::Dividir(1, kPi * h * D) : 0;
+}
+
+// The resistance of a surface film of coefficient h over an area A: 1 / (h A),
+// per m² with the default area, for the whole surface with its area. A
+// coefficient of 0 leaves the film out.
+inline double ResistenciaPelicula(double h, double area = 1) {
+  return h != 0 ? Comprobado::Dividir(1, h * area) : 0;
 }
 
 // The resistance per metre of an insulated pipe: the inner film (Hi on the

@@ -27,7 +27,7 @@ struct Pared {
   double TI, TA, T3, he;
   bool dosCapas;
   double rExterior = Dividir(1, he);
-  double rInterior = clc.Hi != 0 ? Dividir(1, clc.Hi) : 0;
+  double rInterior = ResistenciaPelicula(clc.Hi);
 
   // r1, r2: the layers' resistances.
   double Resistencia(double r1, double r2) const { return rExterior + r1 + rInterior + r2; }

@@ -21,7 +21,7 @@ void CargarPared(CalculosEquipos& clc, const EntradaPared& e, double velocidad) 
 }
 
 double ResistenciaInterior(const EntradaPared& e) {
-  return e.HiSupuesto && e.Hi > 0 ? 1 / e.Hi : 0;
+  return e.HiSupuesto ? ResistenciaPelicula(e.Hi) : 0;
 }
 
 ResultadoFila ComprobarConductividad(double lambda) {

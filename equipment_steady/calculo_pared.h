@@ -34,7 +34,7 @@ double AlturaCaracteristica(const EntradaPared& e);
 // The surface temperature is left to the row.
 void CargarPared(CalculosEquipos& clc, const EntradaPared& e, double velocidad);
 
-// The inner film resistance, m²·K/W (0 when neglected or not above 0).
+// The inner film resistance, m²·K/W (0 when neglected).
 double ResistenciaInterior(const EntradaPared& e);
 
 // A conductivity the row can divide by: above 0 and finite. Otherwise the row

@@ -18,10 +18,6 @@ constexpr double kToleranciaOtras = 1e-5;
 constexpr double kCoeficienteTipico = 10;    // W/(m²·K), still air on a cladding
 constexpr double kBaseCilindro = 3.5 * kPi;  // W per metre of diameter, for a base on the floor
 
-double Inversa(double x) {
-  return x != 0 ? Dividir(1, x) : 0;  // a coefficient of 0 leaves its film out
-}
-
 // The insulation's resistance per unit of the shape's surface (per m² of
 // wall for the prism, per metre of length for the cylinder, for the whole
 // sphere), which no surface temperature changes.
@@ -42,15 +38,15 @@ double ResistenciaAislamientoVasija(const CalculosEquipos& clc, const Vasija& v)
 // The inner film's resistance in the same unit.
 double ResistenciaInteriorVasija(const CalculosEquipos& clc, const Vasija& v) {
   switch (v.forma) {
-    case Forma::Prisma: return Inversa(clc.Hi);
+    case Forma::Prisma: return ResistenciaPelicula(clc.Hi);
     case Forma::Cilindro: return ResistenciaPeliculaCilindrica(clc.Hi, clc.Di());
-    case Forma::Esfera: return Inversa(kPi * v.Diametro * v.Diametro * clc.Hi);
+    case Forma::Esfera: return ResistenciaPelicula(clc.Hi, kPi * v.Diametro * v.Diametro);
   }
   return 0;
 }
 
 // The outer film's resistance in the same unit for a coefficient He.
-double ResistenciaPelicula(const CalculosEquipos& clc, const Vasija& v, double He) {
+double ResistenciaExterior(const CalculosEquipos& clc, const Vasija& v, double He) {
   switch (v.forma) {
     case Forma::Prisma: return Dividir(1, He);
     case Forma::Cilindro: return ResistenciaPeliculaCilindrica(He, clc.De);
@@ -89,7 +85,7 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
     const std::optional<double> He = HeVasija(clc, v, nullptr);
     if (!He) return PasoSuperficie::FalloMotor();
     clc.He = *He;
-    const double Rf = ResistenciaPelicula(clc, v, *He);
+    const double Rf = ResistenciaExterior(clc, v, *He);
     const double flujo = Dividir(dT, Rf + resistenciaFija());
     return PasoSuperficie::De(TA + flujo * Rf, *He);
   };
@@ -106,7 +102,7 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
   // their order).
   if (clc.TemperaturaSEKelvin != clc.TemperaturaAKelvin) {
     try {
-      const double Rf = ResistenciaPelicula(clc, v, kCoeficienteTipico);
+      const double Rf = ResistenciaExterior(clc, v, kCoeficienteTipico);
       const double partida = TA + Dividir(dT, Rf + resistenciaFija()) * Rf;
       if (partida > std::min(TA, TI) && partida < std::max(TA, TI)) o.Inicial = partida;
     } catch (const ErrorEjecucion&) {
@@ -133,7 +129,7 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
     He = *h;
   }
   clc.He = He;
-  const double R = ResistenciaPelicula(clc, v, He) + resistenciaFija();
+  const double R = ResistenciaExterior(clc, v, He) + resistenciaFija();
   double flujo = 0;
   switch (v.forma) {
     case Forma::Prisma:
@@ -143,9 +139,9 @@ ResultadoConductancia ConductanciaVasija(CalculosEquipos& clc, const Vasija& v,
     case Forma::Cilindro: {
       const double De = clc.De;
       const double lateral = v.Altura * Dividir(dT, R);
-      const double extremo =
-          kPi * De * De / 4 *
-          Dividir(dT, Inversa(clc.Hi) + Dividir(clc.Espesor(), clc.Lambda) + Dividir(1, He));
+      const double extremo = kPi * De * De / 4 *
+                             Dividir(dT, ResistenciaPelicula(clc.Hi) +
+                                             Dividir(clc.Espesor(), clc.Lambda) + Dividir(1, He));
       // A horizontal cylinder stands clear of the floor whatever a file says of its box.
       flujo = v.BaseApoyada() && v.Vertical ? lateral + extremo + kBaseCilindro * clc.Di()
                                             : lateral + 2 * extremo;

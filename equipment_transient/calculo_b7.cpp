@@ -17,8 +17,8 @@ namespace {
 constexpr double kTolerancia = 1e-5;  // ºC between two surface temperatures
 
 // 1/He + 1/Hi, the inner film left out when Hi is 0.
-double ResistenciaPelicula(const CalculosEquipos& clc, double He) {
-  return Dividir(1, He) + (clc.Hi != 0 ? Dividir(1, clc.Hi) : 0);
+double ResistenciaAmbasPeliculas(const CalculosEquipos& clc, double He) {
+  return Dividir(1, He) + ResistenciaPelicula(clc.Hi);
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
       const std::optional<double> He = HeVasija(clc, v, nullptr);
       if (!He) return PasoSuperficie::FalloMotor();
       clc.He = *He;
-      const double c = ResistenciaPelicula(clc, *He);
+      const double c = ResistenciaAmbasPeliculas(clc, *He);
       const std::optional<double> grosor = EspesorParaConductancia(v, K, c, lambda);
       if (!grosor) sinEspesor.push_back(T);
       // Where the bare vessel keeps within the drop at this surface, the next
@@ -147,7 +147,7 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
         return r;
       }
       const std::optional<double> grosor =
-          EspesorParaConductancia(v, K, ResistenciaPelicula(clc, *He), lambda);
+          EspesorParaConductancia(v, K, ResistenciaAmbasPeliculas(clc, *He), lambda);
       if (!grosor) {
         r.Fallo = FalloFila::SinSolucion;
         return r;
@@ -169,7 +169,7 @@ ResultadoEspesorVasija CalcularEspesorB7(CalculosEquipos& clc, const EntradaB7& 
         return r;
       }
       const double U = Dividir(K, AreaVasija(v, espesor));
-      espesor = Finito((Dividir(1, U) - ResistenciaPelicula(clc, *He)) * lambda);
+      espesor = Finito((Dividir(1, U) - ResistenciaAmbasPeliculas(clc, *He)) * lambda);
     }
     // A thickness below 0 (the bare vessel more than enough) is shown as 0.
     espesor = std::max(espesor, 0.0);

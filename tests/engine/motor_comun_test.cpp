@@ -68,4 +68,24 @@ TEST(CoeficienteRadiacion, NearTheAmbientWithoutCancellation) {
               4 * cr * ta * ta * ta * 1e-10);
 }
 
+// A film's resistance is 1 / (h A), and a coefficient of 0 is no film, not a
+// division by zero, on any area.
+TEST(ResistenciaPelicula, ACoefficientOfZeroLeavesTheFilmOut) {
+  struct {
+    const char* nombre;
+    double h, area, esperada;
+  } casos[] = {
+      {"no film per m²", 0, 1, 0},
+      {"no film on a whole surface", 0, 7.1, 0},
+      {"per m²", 8, 1, 0.125},
+      {"a whole surface", 4, 2.5, 0.1},
+  };
+  for (const auto& k : casos) {
+    double obtenida = -1;
+    EXPECT_EQ(NumeroDeError([&] { return ResistenciaPelicula(k.h, k.area); }, &obtenida), 0)
+        << k.nombre;
+    EXPECT_EQ(obtenida, k.esperada) << k.nombre;
+  }
+}
+
 }  // namespace
