@@ -56,9 +56,8 @@ double CalculosEquipos::CalcularHe() {
   return Finito(hr + hcv);
 }
 
-double CalculosEquipos::ConveccionPlana(double L, ParConveccion par) {
+double CalculosEquipos::ConveccionPlana(double L, ParConveccion par) const {
   if (Situacion != 0) {
-    if (Velocidad < 2) Velocidad = 2;
     const double v = Velocidad;
     if (v * L > 8) return 5.76 * Potencia(Dividir(CuartaPotencia(v), L), 1.0 / 5);
     return 3.96 * Raiz(Dividir(v, L));

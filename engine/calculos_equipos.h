@@ -7,6 +7,10 @@
 
 #include "engine/motor_comun.h"
 
+// The least wind, m/s, the flat-surface law takes outdoors: whatever loads
+// the engine for a face in the open raises a calmer one to this.
+inline constexpr double kVientoMinimoExterior = 2;
+
 class CalculosEquipos {
  public:
   QString Estricto;
@@ -18,7 +22,7 @@ class CalculosEquipos {
   SoloLectura<double, CalculosEquipos> TemperaturaDKelvin;
   double Cr = 0;         // Epsilon x kStefanBoltzmann, W/(m²·K⁴); vessel windows write it too
   double De = 0;         // Di + 2 x Espesor
-  double Velocidad = 0;  // m/s; CalcularHe raises it to 2 outdoors
+  double Velocidad = 0;  // m/s; outdoors at least kVientoMinimoExterior as loaded
   double Cb = 0;
   double Ca = 0;
   double Hi = 0;
@@ -58,12 +62,12 @@ class CalculosEquipos {
 
   // Convection of a flat face of characteristic length L (m) at the surface
   // and ambient temperatures held, W/(m²·K); the wall and every vessel face
-  // take it. Outdoors the wind, raised to at least 2 m/s in the object:
-  // 5.76·(v⁴/L)^(1/5) where v·L > 8, else 3.96·√(v/L). Indoors still air,
-  // with d the signed difference of the surface from the air: the pair's
-  // turbulent form kt·|d|^(1/3) where L³·d > 10, so that a surface colder
-  // than the air always takes the laminar form kl·|d/L|^(1/4).
-  double ConveccionPlana(double L, ParConveccion par);
+  // take it. Outdoors the wind v as loaded: 5.76·(v⁴/L)^(1/5) where v·L > 8,
+  // else 3.96·√(v/L). Indoors still air, with d the signed difference of the
+  // surface from the air: the pair's turbulent form kt·|d|^(1/3) where
+  // L³·d > 10, so that a surface colder than the air always takes the
+  // laminar form kl·|d/L|^(1/4).
+  double ConveccionPlana(double L, ParConveccion par) const;
 
   // Conductivity at the mean of TemperaturaSE and TemperaturaI into Lambda,
   // written into pForm's label before ConAjuste adds the maker's allowance.

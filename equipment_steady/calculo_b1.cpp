@@ -14,7 +14,7 @@ ResultadoEspesorEquipo CalcularEspesorB1(CalculosEquipos& clc, const EntradaB1& 
                                          EtiquetaLanda* landa) {
   ResultadoEspesorEquipo r;
   try {
-    CargarPared(clc, e, VelocidadB1(e.Velocidad));
+    CargarPared(clc, e, e.Velocidad);
     clc.TemperaturaSE(e.TemperaturaSE);
     // No thickness brings the surface all the way to the air's temperature
     // while the fluid is at another; the conductivity line still shows the

@@ -10,11 +10,6 @@ struct EntradaB1 : EntradaPared {
   double TemperaturaSE = 0;  // required surface temperature, ºC
 };
 
-// The wind speed B1 gives the engine: never below 2 m/s.
-inline double VelocidadB1(double velocidad) {
-  return velocidad > 2 ? velocidad : 2;
-}
-
 // The exact thickness in mm for a surface coefficient he at the required
 // surface temperature tse: the wall's resistance that lets through what the
 // surface gives off, less the films (rInterior, m²·K/W), times lambda.

@@ -1,5 +1,6 @@
 #include "equipment_steady/calculo_pared.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "services/core/formato.h"
@@ -15,7 +16,7 @@ void CargarPared(CalculosEquipos& clc, const EntradaPared& e, double velocidad) 
   clc.Situacion = e.Exterior ? 1 : 0;
   clc.TemperaturaI(e.TemperaturaI);
   clc.TemperaturaA(e.TemperaturaA);
-  clc.Velocidad = velocidad;
+  clc.Velocidad = e.Exterior ? std::max(velocidad, kVientoMinimoExterior) : velocidad;
   clc.Altura = AlturaCaracteristica(e);
   if (e.HiSupuesto) clc.Hi = e.Hi;
 }

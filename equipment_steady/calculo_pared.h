@@ -30,8 +30,9 @@ struct EntradaPared {
 // larger side when horizontal.
 double AlturaCaracteristica(const EntradaPared& e);
 
-// Orientation, situation, temperatures, height and wind speed into the engine.
-// The surface temperature is left to the row.
+// Orientation, situation, temperatures, height and wind speed into the engine,
+// outdoors at least kVientoMinimoExterior. The surface temperature is left to
+// the row.
 void CargarPared(CalculosEquipos& clc, const EntradaPared& e, double velocidad);
 
 // The inner film resistance, m²·K/W (0 when neglected).

@@ -6,7 +6,7 @@
 //
 // The coefficient routines read the engine as the caller left it (surface
 // and ambient temperatures, emissivity, situation, wind, sizes) and write
-// Cr into it; outdoors they raise the engine's wind below 2 m/s to 2.
+// Cr into it.
 #include <QString>
 #include <optional>
 

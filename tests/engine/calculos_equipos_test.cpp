@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -106,7 +105,6 @@ struct CasoConveccion {
   double velocidad;
   double tse;
   double esperado;
-  double velocidadDespues;
 };
 
 void PrintTo(const CasoConveccion& k, std::ostream* os) {
@@ -126,29 +124,30 @@ TEST_P(CalcularHeEquipo, ConvectionOfAFlatSurface) {
   c.TemperaturaSE(k.tse);
   c.TemperaturaI(80);
   ExpectRel(c.CalcularHe(), k.esperado, k.nombre);
-  EXPECT_EQ(c.Velocidad, k.velocidadDespues);
+  EXPECT_EQ(c.Velocidad, k.velocidad) << "the engine takes the wind as loaded";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tabla, CalcularHeEquipo,
     ::testing::Values(
         // v x H = 10 > 8: 5.76 x 2^0.8 / 5^0.2.
-        CasoConveccion{"outdoor long wall", 1, 0, 5, 2, 60, 7.268629, 2},
-        CasoConveccion{"outdoor short wall", 1, 0, 2, 2, 60, 3.96, 2},
+        CasoConveccion{"outdoor long wall", 1, 0, 5, 2, 60, 7.268629},
+        CasoConveccion{"outdoor short wall", 1, 0, 2, 2, 60, 3.96},
         // v x H = 8 exactly is still a short wall.
-        CasoConveccion{"outdoor at the bound", 1, 0, 4, 2, 60, 2.800143, 2},
-        // The wind is raised to 2 m/s and stays raised.
-        CasoConveccion{"outdoor calm raised to 2", -1, 0, 5, 0.5, 60, 7.268629, 2},
-        CasoConveccion{"outdoor strong wind", 1, 1, 5, 3, 60, 10.053690, 3},
+        CasoConveccion{"outdoor at the bound", 1, 0, 4, 2, 60, 2.800143},
+        // Any situation but 0 is outdoors; the loader, not the engine, keeps
+        // the wind at 2 m/s or more: 3.96 x (0.5 / 5)^(1/2).
+        CasoConveccion{"outdoor calm as loaded", -1, 0, 5, 0.5, 60, 1.252262},
+        CasoConveccion{"outdoor strong wind", 1, 1, 5, 3, 60, 10.053690},
         // H³ x 40 = 320 > 10: turbulent.
-        CasoConveccion{"indoor vertical turbulent", 0, 1, 2, 0, 60, 5.950716, 0},
+        CasoConveccion{"indoor vertical turbulent", 0, 1, 2, 0, 60, 5.950716},
         // Colder than the air: always laminar.
-        CasoConveccion{"indoor vertical cold", 0, 1, 2, 0, -20, 2.791460, 0},
-        CasoConveccion{"indoor horizontal turbulent", 0, 0, 2, 0, 60, 4.138142, 0},
-        CasoConveccion{"indoor horizontal cold", 0, -1, 2, 0, -20, 2.643428, 0},
-        CasoConveccion{"indoor horizontal small difference", 0, 0, 1, 0, 25, 1.869186, 0},
+        CasoConveccion{"indoor vertical cold", 0, 1, 2, 0, -20, 2.791460},
+        CasoConveccion{"indoor horizontal turbulent", 0, 0, 2, 0, 60, 4.138142},
+        CasoConveccion{"indoor horizontal cold", 0, -1, 2, 0, -20, 2.643428},
+        CasoConveccion{"indoor horizontal small difference", 0, 0, 1, 0, 25, 1.869186},
         // H³ x d = 10 exactly is still laminar.
-        CasoConveccion{"indoor vertical at the bound", 0, 1, 1, 0, 30, 2.347329, 0}),
+        CasoConveccion{"indoor vertical at the bound", 0, 1, 1, 0, 30, 2.347329}),
     [](const auto& info) { return "caso" + std::to_string(info.index); });
 
 TEST(CalcularHeEquipo, WithRadiationAddsTheRadiantTerm) {
@@ -194,6 +193,7 @@ TEST(CalcularHeEquipo, BadGeometryRaisesToTheCaller) {
   for (const Caso& k : {Caso{0, 0, 11}, Caso{1, 0, 11}, Caso{1, -2, 5}}) {
     CalculosEquipos c;
     c.Situacion = k.situacion;
+    c.Velocidad = kVientoMinimoExterior;  // the calmest wind a loader gives outdoors
     c.Altura = k.altura;
     c.TemperaturaA(20);
     c.TemperaturaSE(60);
@@ -223,8 +223,8 @@ TEST(ConveccionPlana, ThePairGivenIndoorsTheWindOutdoors) {
       {"cold surface", 10, 20, 2, false, 0, kParHorizontal, 1.25 * std::pow(5.0, 0.25)},
       {"cold surface, vertical pair", 10, 20, 2, false, 0, kParVertical,
        1.32 * std::pow(5.0, 0.25)},
-      // Outdoors the wind below 2 m/s counts as 2; L·v = 4 <= 8.
-      {"light wind", 30, 20, 2, true, 1, kParVertical, 3.96 * std::sqrt(1.0)},
+      // Outdoors the wind as loaded; L·v = 2 <= 8.
+      {"light wind", 30, 20, 2, true, 1, kParVertical, 3.96 * std::sqrt(1.0 / 2)},
       {"strong wind", 30, 20, 5, true, 4, kParHorizontal,
        5.76 * std::pow(std::pow(4.0, 4) / 5, 0.2)},
   };
@@ -236,7 +236,6 @@ TEST(ConveccionPlana, ThePairGivenIndoorsTheWindOutdoors) {
     clc.Situacion = c.exterior ? 1 : 0;
     clc.Velocidad = c.viento;
     EXPECT_NEAR(clc.ConveccionPlana(c.L, c.par), c.esperado, 1e-9);
-    EXPECT_EQ(clc.Velocidad, c.exterior ? std::max(c.viento, 2.0) : c.viento);
   }
 }
 

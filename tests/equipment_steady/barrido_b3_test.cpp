@@ -24,7 +24,9 @@ FilaBarrido FilaB3(Generador& g) {
   clc.Altura = g.LogUniforme(0.05, 25);
   clc.Orientacion = g.Moneda() ? 1 : 0;
   clc.Situacion = g.Moneda() ? 1 : 0;
-  clc.Velocidad = barrido::Viento(g);
+  // Outdoors the wind as the window loads it.
+  clc.Velocidad = clc.Situacion ? std::max(barrido::Viento(g), kVientoMinimoExterior)
+                                : barrido::Viento(g);
   EntradaB3 e;
   e.Espesor1 = (g.Moneda(0.05) ? 0 : g.LogUniforme(1, 10000)) / 1000;
   e.Espesor2 = g.Moneda() ? 0 : g.LogUniforme(1, 10000) / 1000;

@@ -236,7 +236,7 @@ TEST(PerfilB3, DesdeLasEntradasDeLaVentana) {
   d.Pared.TemperaturaI = 300;
   d.Pared.TemperaturaA = 15;
   d.Pared.Exterior = true;
-  d.Pared.Velocidad = 0.5;  // the engine raises it to 2 m/s outdoors
+  d.Pared.Velocidad = 0.5;  // loaded as 2 m/s outdoors
   d.Pared.Vertical = false;
   d.Pared.Lado1 = 3;
   d.Pared.Lado2 = 1;
@@ -254,7 +254,7 @@ TEST(PerfilB3, DesdeLasEntradasDeLaVentana) {
 
   CalculosEquipos clc = Motor(300, 15, 80);
   clc.Situacion = 1;
-  clc.Velocidad = 0.5;
+  clc.Velocidad = kVientoMinimoExterior;
   clc.Orientacion = 0;
   clc.Altura = 3;
   clc.Espesor(0.04);

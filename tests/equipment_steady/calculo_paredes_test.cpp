@@ -206,6 +206,21 @@ const CasoDeReferencia kCasosDeReferencia[] = {
        EstablecerRegional(antes);
        return std::pair{texto, QString("478 W/m²")};
      }},
+    // B4: outdoors, a wind of 0 or 1.5 m/s counts as 2 m/s, as the wall is loaded.
+    {"B4_viento_flojo", "the wall's load: at least 2 m/s outdoors",
+     [] {
+       QStringList flujos;
+       for (double v : {0.0, 1.5, 2.0}) {
+         auto e = Pared<EntradaB4>(200, 20);
+         e.Espesor = 50;
+         e.Exterior = true;
+         e.Velocidad = v;
+         CalculosEquipos clc;
+         clc.Limpiar(false);
+         flujos << Texto(CalcularPerdidasB4(clc, e, false, nullptr).Flujo);
+       }
+       return std::pair{flujos[0] + " " + flujos[1], flujos[2] + " " + flujos[2]};
+     }},
     // B4: at 25 % the user's row is row 2 times 1.25.
     {"B4_fila3_al_25", "by hand: row 2 x (100 + 25) / 100",
      [] {
