@@ -27,8 +27,9 @@
 namespace bench {
 
 // A whole calculation that costs more heat-flow evaluations than this has
-// met a slower algorithm.
-inline constexpr double kVecesCalcularQlGuarda = 100;
+// met a slower algorithm: about one and a half times the slowest as written
+// (B7 on a prism, some 110), so that one taking twice as long reads 0.
+inline constexpr double kVecesCalcularQlGuarda = 160;
 
 // Rock wool on a painted cladding, a 100 mm pipe at 200 ºC in a 20 ºC room.
 inline constexpr double kA = 0.2744;
