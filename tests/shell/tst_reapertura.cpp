@@ -2,7 +2,7 @@
 // it, closed with "&Cerrar" and opened again: the second opening must work as
 // the first (keystroke filter, caption, change mark, close question, list item).
 // Quitting the program asks about every changed calculation, each in front,
-// before it closes any window.
+// from the front window back, before it closes any window.
 #include <QAction>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -90,6 +90,15 @@ class TstReapertura : public QObject, public ProgramaDePrueba {
     v->EstablecerCambios(false);
   }
 
+  // A window opened, saved to a file and edited after it.
+  VentanaCalculo* GuardadaYEditada(const QString& codigo) {
+    VentanaCalculo* v = AbrirVentanaCalculo(codigo);
+    entorno_->NombreAlGuardar = QStringLiteral("Salida");
+    Pulsar(v, QStringLiteral("cmdGuardar"));
+    TeclearEn(v, QStringLiteral("7"));
+    return v;
+  }
+
  private slots:
   void init() { Arrancar(); }
   void cleanup() { Terminar(); }
@@ -156,11 +165,8 @@ class TstReapertura : public QObject, public ProgramaDePrueba {
   void quittingAsksEachChangedWindowInFrontBeforeClosingAny() {
     VentanaCalculo* b2 = AbrirVentanaCalculo(QStringLiteral("B2"));
     TeclearEn(b2, QStringLiteral("80"));
-    VentanaCalculo* b4 = AbrirVentanaCalculo(QStringLiteral("B4"));
-    entorno_->NombreAlGuardar = QStringLiteral("Salida");
-    Pulsar(b4, QStringLiteral("cmdGuardar"));
+    VentanaCalculo* b4 = GuardadaYEditada(QStringLiteral("B4"));
     QVERIFY(!b4->sArchivo().isEmpty());
-    TeclearEn(b4, QStringLiteral("7"));
     QVERIFY(b4->Cambios());
     VentanaCalculo* b7 = AbrirVentanaCalculo(QStringLiteral("B7"));
     QVERIFY(EsVentanaActiva(b7));
@@ -189,6 +195,34 @@ class TstReapertura : public QObject, public ProgramaDePrueba {
              QStringList({QStringLiteral("¿Desea cerrar la aplicación?"), kPreguntaCerrar}));
     QTRY_VERIFY(!m_->isVisible());
     for (VentanaCalculo* v : {b2, b4, b7}) QVERIFY2(!v->isVisible(), qPrintable(v->Codigo()));
+  }
+
+  // B4 and B7 saved and edited, B7 in front: "&Salir", "&Sí". B7 asks first,
+  // in front, and is answered "&Sí"; then B4 asks, in front, and its "&No"
+  // keeps both open.
+  void quittingAsksFromTheFrontWindowBack() {
+    VentanaCalculo* b4 = GuardadaYEditada(QStringLiteral("B4"));
+    VentanaCalculo* b7 = GuardadaYEditada(QStringLiteral("B7"));
+    for (VentanaCalculo* v : {b4, b7})
+      QVERIFY2(!v->sArchivo().isEmpty() && v->Cambios(), qPrintable(v->Codigo()));
+    QVERIFY(EsVentanaActiva(b7));
+    entorno_->Inesperados.clear();
+    entorno_->Mensajes.Limpiar();
+
+    MensajesConFrente mensajes(&entorno_->Mensajes);
+    InstalarServicioMensajes(&mensajes);
+    for (int respuesta : {kRespuestaSi, kRespuestaSi, kRespuestaNo})
+      entorno_->Mensajes.Responder(respuesta);
+    m_->findChild<QAction*>(QStringLiteral("mnuSalir"))->trigger();
+    InstalarServicioMensajes(&entorno_->Mensajes);
+    QCOMPARE(mensajes.Preguntas, QStringList({QStringLiteral("¿Desea cerrar la aplicación?"),
+                                              kPreguntaCerrar, kPreguntaCerrar}));
+    QCOMPARE(mensajes.Frente.mid(1), (QList<QWidget*>{b7, b4}));
+    QVERIFY(m_->isVisible());
+    for (VentanaCalculo* v : {b4, b7}) {
+      QVERIFY2(v->isVisible(), qPrintable(v->Codigo()));
+      QVERIFY2(VentanasAbiertas().contains(v), qPrintable(v->Codigo()));
+    }
   }
 };
 

@@ -7,26 +7,34 @@
 //     is hidden or disabled;
 //   - a box a check emptied on leaving does not bring the message back on
 //     every click, and a comparison waits for both of its boxes;
+//   - "&Nuevo cálculo" by Alt+N checks the box the focus leaves, as a click
+//     on the button does;
 //   - a window brought back from "&Ventanas" has the box it was left in;
 //   - "&Nuevo cálculo" ends on "Suponer hi =" with 2000, typing after it
 //     never lands in the hi box, and a form filled after it calculates; its
 //     conductivity line reads as on opening and typing starts again in the
 //     first box;
+//   - the conductivity line on opening is the one choosing the same product
+//     by keys writes;
 //   - Tab follows the layout and enters an option group at its chosen
-//     button; the arrow keys choose within the group as a click does.
+//     button, a choice made by code too; the arrow keys choose within the
+//     group as a click does.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 #include <functional>
 
 #include "app/ventanas_programa.h"
+#include "services/ui/frm_mensajes.h"
 #include "services/ui/lista_ventanas.h"
 #include "services/ui/ventana_calculo.h"
 #include "services/ui/ventanas.h"
@@ -79,6 +87,33 @@ bool PulsarLetra(QWidget* v, Qt::Key tecla, const QString& boton) {
   return pulsado.wait(1000) || !pulsado.isEmpty();
 }
 
+// The texts of the message dialogs that come up while `accion` runs, each
+// answered by Enter once it is up with the focus in it; then waits, as the
+// user does, until the focus is given back.
+QStringList MensajesMostrados(const std::function<void()>& accion) {
+  QStringList textos;
+  QTimer vigia;
+  vigia.setInterval(0);
+  QObject::connect(&vigia, &QTimer::timeout, [&textos] {
+    auto* d = qobject_cast<frmMensajes*>(QApplication::activeModalWidget());
+    if (!d || !d->isVisible() || !d->isActiveWindow() ||
+        !d->isAncestorOf(QApplication::focusWidget()))
+      return;
+    textos << d->findChild<QLabel*>(QStringLiteral("lblMensaje"))->text();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  });
+  vigia.start();
+  accion();
+  QTest::qWaitFor([] { return !QApplication::activeModalWidget() && QApplication::focusWidget(); });
+  return textos;
+}
+
+// The window's product list whose choice the conductivity line shows.
+QComboBox* ListaProductos(VentanaCalculo* v) {
+  return qobject_cast<QComboBox*>(
+      BuscarControl(v, qobject_cast<FrmCalculo*>(v)->Configuracion().ListasAislamiento.first()));
+}
+
 // The window's controls that Tab reaches, going round from the one with the
 // focus, in the order of the round that ends on "&Cerrar".
 QList<QWidget*> RecorridoTab(QWidget* v) {
@@ -129,15 +164,19 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
     QVERIFY2(faltas.isEmpty(), qPrintable(QString::number(faltas.size()) + " faults"));
   }
 
+  // Starts the program on these insulation products.
+  void ArrancarCon(const QStringList& aislamientos) {
+    Arrancar([aislamientos] {
+      EscribirTabla(RutaTabla(QStringLiteral("Aislamientos")), aislamientos);
+    });
+  }
+
  private slots:
   void init() {
     // Products for pipes and for equipment, as in the shipped catalogue.
-    Arrancar([] {
-      EscribirTabla(RutaTabla(QStringLiteral("Aislamientos")),
-                    {QStringLiteral("Coquilla de prueba,30,0.2744,2.224e-7,a.pdf,T0/350/<=/323.9"),
-                     QStringLiteral("Panel de prueba,30,0.2972,1.575e-7,b.pdf,E0/450"),
-                     QStringLiteral("Silicato,50,0.4278,8.399e-9,c.pdf,T100/650;E100/650")});
-    });
+    ArrancarCon({QStringLiteral("Coquilla de prueba,30,0.2744,2.224e-7,a.pdf,T0/350/<=/323.9"),
+                 QStringLiteral("Panel de prueba,30,0.2972,1.575e-7,b.pdf,E0/450"),
+                 QStringLiteral("Silicato,50,0.4278,8.399e-9,c.pdf,T100/650;E100/650")});
   }
   void cleanup() {
     const QStringList inesperados = entorno_->Inesperados;
@@ -269,6 +308,24 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
     QCOMPARE(entorno_->Mensajes.Grabados().size(), std::size_t{1});
   }
 
+  // A1 with an ambient out of range typed in its box, the focus still
+  // there: "&Nuevo cálculo" by Alt+N checks the box it leaves and says what
+  // the real message dialog says when the button is clicked.
+  void altNChecksTheBoxItLeavesAsAClickDoes() {
+    InstalarDialogoMensajes();
+    VentanaCalculo* v = AbrirVentanaCalculo(QStringLiteral("A1"));
+    auto mensajesAlPulsar = [v](const std::function<void()>& pulsar) {
+      Teclear(v, QStringLiteral("txtTemperaturaA"), QStringLiteral("80"));
+      return MensajesMostrados(pulsar);
+    };
+    const QStringList conClic = mensajesAlPulsar(
+        [v] { QTest::mouseClick(Boton(v, QStringLiteral("cmdNuevo")), Qt::LeftButton); });
+    QCOMPARE(conClic, QStringList{QStringLiteral("La temperatura ambiente no es válida.")});
+    const QStringList conLetra = mensajesAlPulsar(
+        [v] { QVERIFY(PulsarLetra(v, Qt::Key_N, QStringLiteral("cmdNuevo"))); });
+    QCOMPARE(conLetra, conClic);
+  }
+
   void aNewCalculationSupposesHi2000WhateverWasChosen() {
     EnCadaVentana([](VentanaCalculo* v, const QString& codigo, Faltas& faltas) {
       if (!BuscarControl(v, QStringLiteral("optHi"), 0)) return;
@@ -296,8 +353,7 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
         faltas << codigo + QStringLiteral(": no box focused on opening");
         return;
       }
-      auto* productos = qobject_cast<QComboBox*>(BuscarControl(
-          v, qobject_cast<FrmCalculo*>(v)->Configuracion().ListasAislamiento.first()));
+      QComboBox* productos = ListaProductos(v);
       // A window that opens without a product: its first one, chosen by keys.
       if (productos->currentIndex() < 0) {
         productos->setFocus(Qt::TabFocusReason);
@@ -332,6 +388,37 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
           faltas << codigo + QStringLiteral(": typed 9, got ") + primera->text();
       }
     });
+  }
+
+  // The conductivity line a window opens with is the one its product list
+  // writes when the user chooses that product by keys: another product
+  // chosen by the arrow keys shows its own line, and the way back the first.
+  // Both products apply to pipes and equipment at any temperature: leaving
+  // the first box for the list does not narrow them away.
+  void theConductivityOnOpeningIsTheOneChoosingTheProductByKeysWrites_data() {
+    QTest::addColumn<QString>("codigo");
+    for (const char* codigo : {"A3", "A4", "A6", "A10", "A11", "A12", "B1", "B2", "B3", "B4"})
+      QTest::newRow(codigo) << QString::fromLatin1(codigo);
+  }
+  void theConductivityOnOpeningIsTheOneChoosingTheProductByKeysWrites() {
+    QFETCH(QString, codigo);
+    // Started again on those two products.
+    Terminar();
+    ArrancarCon({QStringLiteral("Manta de prueba,40,0.2744,2.224e-7,a.pdf,T0/600/>=/0;E0/600"),
+                 QStringLiteral("Silicato,50,0.4278,8.399e-9,c.pdf,T0/650/>=/0;E0/650")});
+    VentanaCalculo* v = AbrirVentanaCalculo(codigo);
+    QComboBox* productos = ListaProductos(v);
+    QCOMPARE(productos->currentText(), QStringLiteral("Manta de prueba"));
+    const QString alAbrir = TextoDe(v, QStringLiteral("lblLanda"));
+
+    productos->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(productos, Qt::Key_Down);
+    QCOMPARE(productos->currentText(), QStringLiteral("Silicato"));
+    const QString otro = TextoDe(v, QStringLiteral("lblLanda"));
+    QVERIFY2(otro != alAbrir, qPrintable(otro));
+    QTest::keyClick(productos, Qt::Key_Up);
+    QCOMPARE(productos->currentText(), QStringLiteral("Manta de prueba"));
+    QCOMPARE(TextoDe(v, QStringLiteral("lblLanda")), alAbrir);
   }
 
   // Tab from the first box goes down each column of what the user sees
@@ -396,6 +483,30 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
         if (!corrio) faltas << codigo + QStringLiteral(": no handler for ") + nuevo->objectName();
       }
     });
+  }
+
+  // B3: "Obviar" chosen by a click, then "&Nuevo cálculo" by Alt+N chooses
+  // "Suponer hi =" by code. Tab from the first box on, from the control
+  // before the group, stops on "Suponer hi =", not on the button last focused.
+  void tabEntersTheHiGroupAtTheChoiceANewCalculationMade() {
+    VentanaCalculo* v = AbrirVentanaCalculo(QStringLiteral("B3"));
+    ClicEnOpcion(Boton(v, QStringLiteral("optHi"), 1));
+    QVERIFY(Boton(v, QStringLiteral("optHi"), 1)->hasFocus());
+    QVERIFY(PulsarLetra(v, Qt::Key_N, QStringLiteral("cmdNuevo")));
+    QVERIFY(Boton(v, QStringLiteral("optHi"), 0)->isChecked());
+
+    QWidget* antes = CajaConFoco(v);
+    QVERIFY(antes);
+    for (int i = 0; i < 50 && NombreControl(QApplication::focusWidget()) != QLatin1String("optHi");
+         ++i) {
+      antes = QApplication::focusWidget();
+      QTest::keyClick(antes, Qt::Key_Tab);
+    }
+    QWidget* parada = QApplication::focusWidget();
+    QVERIFY2(parada == Boton(v, QStringLiteral("optHi"), 0),
+             qPrintable(QStringLiteral("Tab from %1 reaches %2")
+                            .arg(antes->objectName(),
+                                 parada ? parada->objectName() : QStringLiteral("nothing"))));
   }
 
   // After "&Nuevo cálculo" with "Suponer hi =" chosen, a form filled by keys calculates.
