@@ -6,9 +6,9 @@
 #include <QLabel>
 
 #include "equipment_steady/comprobaciones_equipos.h"
-#include "equipment_steady/ventana_ocupada.h"
 #include "services/core/catalogo.h"
 #include "services/core/recomendacion.h"
+#include "services/ui/foco.h"
 #include "shell/boton_info.h"
 #include "ui_frm_calculo_b3.h"
 

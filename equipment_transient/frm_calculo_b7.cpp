@@ -112,21 +112,18 @@ ResultadoFila frmCalculoB7::CalcularFilaEquipo(int fila) {
 }
 
 ResultadoEspesorVasija frmCalculoB7::BuscarCilindro(EntradaB7 e, int fila) {
+  // Events run during the search: nothing of the window may be used meanwhile.
+  const VentanaOcupada ocupada(this);
   struct Busqueda {
-    // Greying the window took the focus from its control; given back once enabled.
-    ConservarFoco foco;
     frmCalculoB7* w;
     explicit Busqueda(frmCalculoB7* v) : w(v) {
       w->buscando_ = true;
-      // Events run during the search: nothing of the window may be used meanwhile.
-      w->setEnabled(false);
       w->vigilante_.Empezar();
       w->reloj_.emplace(true);
     }
     ~Busqueda() {
       w->vigilante_.Terminar();
       w->reloj_.reset();
-      w->setEnabled(true);
       w->buscando_ = false;
     }
   } busqueda(this);

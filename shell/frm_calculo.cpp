@@ -121,7 +121,6 @@ void FrmCalculo::Construir() {
   PintarViento(!Elegida(QStringLiteral("optSituacion"), 1));
 
   FijarOrdenDiseno(this);
-  ParadaEnOpcionElegida(this);
   // The information button serves the product list beside it and follows it.
   for (BotonInfo* info : findChildren<BotonInfo*>()) info->SeguirALista();
   Conectar();
@@ -270,7 +269,7 @@ bool FrmCalculo::ConfirmarCierre() {
 }
 
 void FrmCalculo::closeEvent(QCloseEvent* e) {
-  if (!TomarCierreConfirmado() && !ConfirmarCierre()) {
+  if (!CierreConfirmado() && !ConfirmarCierre()) {
     e->ignore();
     return;
   }
@@ -319,7 +318,11 @@ void FrmCalculo::Inicia(const QString& sCalculo) {
   p.pTipo = Codigo();
   p.pArchivoCalculo = sCalculo;
   if (config_.MotorAlIniciar) p.Perdidas = PerdidasDelMotor(Motor());
-  if (AbrirArchivo(p)) AlIniciar();
+  if (AbrirArchivo(p)) {
+    AlIniciar();
+    // Where a window just opened has it, whatever a search on the way did.
+    EnfocarPrimeraCaja();
+  }
   bAbriendo = false;
 }
 
@@ -355,7 +358,10 @@ void FrmCalculo::Abrir() {
   p.pAccion = QStringLiteral("A");
   p.pTipo = Codigo();
   if (config_.MotorAlAbrir) p.Perdidas = PerdidasDelMotor(Motor());
-  if (AbrirArchivo(p)) AlAbrir();
+  if (AbrirArchivo(p)) {
+    AlAbrir();
+    EnfocarPrimeraCaja();
+  }
   bAbriendo = false;
 }
 
@@ -372,8 +378,8 @@ void FrmCalculo::AlAbrir() {
 }
 
 void FrmCalculo::Guardar() {
-  modNorvik::GuardarCalculo(
-      this, Codigo(), config_.PerdidasUsuario ? PerdidasDelMotor(Motor()) : std::nullopt);
+  modNorvik::GuardarCalculo(this, Codigo(),
+                            config_.PerdidasUsuario ? PerdidasDelMotor(Motor()) : std::nullopt);
   // Only a window that shows a file has one to delete.
   if (QWidget* b = Control(QStringLiteral("cmdEliminar"))) b->setEnabled(!sArchivo().isEmpty());
 }

@@ -125,8 +125,5 @@ bool frmImprimir::eventFilter(QObject* o, QEvent* e) {
 
 void frmImprimir::Inicia(VentanaCalculo* pForm, MotorCalculo pClc, const QString& pTipo) {
   frmImprimir dialogo(pForm, pClc, pTipo, pForm ? pForm->window() : nullptr);
-  modNorvik::CentrarFormulario(&dialogo);
-  EjecutarModal(dialogo);
-  // Out of the window list again.
-  modFunciones::DescargarFormulario(&dialogo);
+  EjecutarDialogo(dialogo);
 }

@@ -38,8 +38,6 @@ frmPerdidas::frmPerdidas(MotorCalculo clsCalc, bool bSoloPorcentaje, bool bPedir
   connect(ui->cmdAceptar, &QPushButton::clicked, this, [this] { Aceptar(); });
 
   Mostrar();
-  // Tab enters the options at the chosen one; the arrow keys move among them.
-  ParadaEnOpcionElegida(this);
   cambios_ = true;
 }
 
@@ -137,9 +135,7 @@ int frmPerdidas::ObtenerqL(MotorCalculo clsCalc, bool bSoloPorcentaje, bool bPed
   if (CajasDeTexto().Count() > 0) preparada = CajasDeTexto().Item(1).Formulario();
   {
     frmPerdidas dialogo(clsCalc, bSoloPorcentaje, bPedirLongitud, QApplication::activeWindow());
-    modNorvik::CentrarFormulario(&dialogo);
-    EjecutarModal(dialogo);
-    modFunciones::DescargarFormulario(&dialogo);
+    EjecutarDialogo(dialogo);
   }
   if (preparada) modNorvik::PrepararCajasDeTexto(preparada);
   return 0;

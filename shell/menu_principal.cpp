@@ -301,9 +301,8 @@ void MenuPrincipal::closeEvent(QCloseEvent* e) {
   // Then every window closes with its own close handling, asking nothing
   // more; one that still refuses keeps the program open.
   for (QMdiSubWindow* sub : abiertas) {
-    if (auto* calculo = qobject_cast<VentanaCalculo*>(sub->widget()))
-      calculo->DarCierrePorConfirmado();
-    if (!sub->close()) {
+    auto* calculo = qobject_cast<VentanaCalculo*>(sub->widget());
+    if (calculo ? !calculo->CerrarSinPreguntar() : !sub->close()) {
       e->ignore();
       return;
     }

@@ -67,7 +67,7 @@ void ColocarVentanaHija(QWidget* ventana, bool bordeNativo) {
   }
   if (sub && ventana->testAttribute(Qt::WA_DeleteOnClose))
     QObject::connect(ventana, &QObject::destroyed, sub, &QObject::deleteLater);
-  if (sub) DevolverFocoAlCerrar(ventana);
+  if (sub) SeguirFoco(ventana);
 }
 
 void MostrarVentanaHija(QWidget* ventana, bool maximizada, bool bordeNativo) {

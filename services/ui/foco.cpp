@@ -1,144 +1,62 @@
 #include "services/ui/foco.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTimer>
-#include <memory>
+#include <utility>
 
 #include "services/ui/lista_ventanas.h"
 #include "services/ui/ventanas.h"
 
 namespace {
 
-QMdiSubWindow* HijaDe(QWidget* w) {
-  for (; w; w = w->parentWidget())
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) return sub;
-  return nullptr;
-}
-
-bool PuedeTenerFoco(const QWidget* w) {
-  return w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
-}
-
 bool Dentro(const QWidget* ventana, const QWidget* w) {
-  return w && (w == ventana || ventana->isAncestorOf(w));
+  return ventana && w && (w == ventana || ventana->isAncestorOf(w));
 }
 
-}  // namespace
-
-void FocoRecordado::Tomar() {
-  QWidget* activa = QApplication::activeWindow();
-  QWidget* foco = QApplication::focusWidget();
-  // A window keeps the control that had its focus while another is active.
-  if (!foco && activa) foco = activa->focusWidget();
-  Tomar(foco);
-  if (activa) ventana_ = activa;
-}
-
-void FocoRecordado::Tomar(QWidget* control) {
-  control_ = control;
-  hija_ = HijaDe(control);
-  ventana_ = control ? control->window() : nullptr;
-}
-
-void FocoRecordado::Devolver() const {
-  DevolverAhora();
-  // The platform may still take the focus away as the dialog or window goes
-  // (a window manager that activates nothing, a window destroyed after this):
-  // once that has happened, a focus left nowhere comes back here. Not while
-  // a dialog opened since is up: it is not yet active, and the window it
-  // belongs to (maybe another, brought in front for it) must stay in front.
-  QTimer::singleShot(0, qApp, [foco = *this] {
-    if (QApplication::activeModalWidget()) return;
-    const QWidget* ahora = QApplication::focusWidget();
-    if (!ahora || !ahora->isVisible()) foco.DevolverAhora();
-  });
-}
-
-void FocoRecordado::DevolverAhora() const {
-  if (!ventana_ || !ventana_->isVisible()) return;
-  if (QApplication::activeWindow() != ventana_) {
-    ventana_->raise();
-    ventana_->activateWindow();
-  }
-  const bool hijaAbierta = hija_ && hija_->isVisible();
-  QWidget* destino = control_;
-  if (!PuedeTenerFoco(destino) || !destino->window()->isVisible()) {
-    // Gone, hidden or greyed meanwhile: the first control of the window it was in.
-    destino = hijaAbierta && hija_->widget() ? PrimerControl(hija_->widget()) : nullptr;
-  }
-  // Returning, not entering nor leaving: a box keeps its caret and selection,
-  // and the control the focus comes from does not check its entry. The focus
-  // goes first, so that the child window, made active by it, has no control of
-  // its own choice to focus.
-  if (destino && QApplication::focusWidget() != destino)
-    destino->setFocus(Qt::ActiveWindowFocusReason);
-  if (hijaAbierta) {
-    if (QMdiArea* area = hija_->mdiArea(); area && area->activeSubWindow() != hija_)
-      area->setActiveSubWindow(hija_);
-  }
-}
-
-int EjecutarModal(QDialog& dialogo) {
-  const ConservarFoco foco;
-  return dialogo.exec();
-}
-
-namespace {
-
-constexpr const char* kPropRetorno = "kelvaneRetornoFoco";
-constexpr const char* kPropCerrando = "kelvaneCerrando";
-
-// Where the focus came from, as a control to go back to: none when it came
-// from a window that closed or is closing (a dialog, a viewer). A child
-// window that held the focus itself stands for the control it last had.
-QWidget* Procedencia(QWidget* antes) {
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(antes))
-    antes = sub->widget() ? sub->widget()->focusWidget() : nullptr;
-  if (!antes || !antes->isVisible()) return nullptr;
-  QWidget* exterior = VentanaExterior(antes);
-  return exterior && exterior->property(kPropCerrando).toBool() ? nullptr : antes;
-}
-
-// Follows where the focus came from each time it entered the window, and
-// gives it back there when the window closes with the focus in it.
-class RetornoAlCerrar : public QObject {
+// Follows one child window: the control it last had, and its close.
+class SeguidorFoco : public QObject {
  public:
-  explicit RetornoAlCerrar(QWidget* ventana)
-      : QObject(ventana),
-        ventana_(ventana),
-        exterior_(VentanaExterior(ventana)),
-        retorno_(std::make_shared<FocoRecordado>()) {
-    retorno_->Tomar();
-    exterior_->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
-      if (!ventana_ || !Dentro(ventana_, ahora) || Dentro(ventana_, antes)) return;
-      if (QWidget* control = Procedencia(antes)) retorno_->Tomar(control);
+  explicit SeguidorFoco(QMdiSubWindow* sub) : QObject(sub), sub_(sub) {
+    sub->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
+      if (!mostrando_ && ahora != sub_ && Dentro(sub_, ahora)) control_ = ahora;
     });
   }
 
+  static SeguidorFoco* De(const QWidget* formulario) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(VentanaExterior(const_cast<QWidget*>(formulario)));
+    if (!sub) return nullptr;
+    for (QObject* hijo : sub->children())
+      if (auto* s = dynamic_cast<SeguidorFoco*>(hijo)) return s;
+    return nullptr;
+  }
+
+  QWidget* Control() const { return control_; }
+
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (o != exterior_) return false;
+    if (o != sub_) return false;
     switch (e->type()) {
-      case QEvent::Close: {
-        cerrandoConFoco_ = Dentro(exterior_, QApplication::focusWidget());
-        exterior_->setProperty(kPropCerrando, true);
-        // A close the window refused leaves it open, and a place to come back to.
-        QTimer::singleShot(0, this, [this] {
-          if (exterior_ && exterior_->isVisible()) exterior_->setProperty(kPropCerrando, false);
-        });
+      // The work area takes the focus away before it hides a window it closes.
+      case QEvent::Close: cerrandoConFoco_ = Dentro(sub_, QApplication::focusWidget()); break;
+      // A window shown afresh has no control of its own yet: the work area
+      // focuses the first one of its chain as it shows it, and that is no choice.
+      case QEvent::Show:
+        cerrandoConFoco_ = false;
+        control_ = nullptr;
+        mostrando_ = true;
         break;
-      }
-      case QEvent::Show: exterior_->setProperty(kPropCerrando, false); break;
+      case QEvent::ShowToParent: mostrando_ = false; break;
       case QEvent::Hide:
-        if (cerrandoConFoco_) {
-          cerrandoConFoco_ = false;
-          // Once the work area has made its own choice of the next window.
-          QTimer::singleShot(0, qApp, [retorno = retorno_] { retorno->Devolver(); });
-        }
+        // Unless the close was refused and the focus has gone elsewhere since.
+        if (std::exchange(cerrandoConFoco_, false) &&
+            (!QApplication::focusWidget() || Dentro(sub_, QApplication::focusWidget())))
+          Siguiente();
         break;
       default: break;
     }
@@ -146,16 +64,127 @@ class RetornoAlCerrar : public QObject {
   }
 
  private:
-  QPointer<QWidget> ventana_;
-  QPointer<QWidget> exterior_;
-  std::shared_ptr<FocoRecordado> retorno_;
+  // Handed on as the window hides, before Qt would move a focus left inside
+  // it to whatever control follows in the main window's chain.
+  void Siguiente() const {
+    QMdiArea* area = sub_->mdiArea();
+    if (!area) return;
+    // The child window in front that takes keys: the chooser, with no control
+    // to focus, is passed over.
+    const QList<QMdiSubWindow*> pila = area->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = pila.crbegin(); it != pila.crend(); ++it) {
+      QMdiSubWindow* sub = *it;
+      if (sub == sub_ || !sub->isVisible() || sub->isMinimized() || !sub->widget()) continue;
+      if (PrimerControl(sub->widget())) {
+        ActivarVentana(sub->widget());
+        return;
+      }
+    }
+    // No window to type into: the main window takes the keys, and its letters work.
+    area->setActiveSubWindow(nullptr);
+    ActivarVentana(area->window(), area->window());
+  }
+
+  QMdiSubWindow* sub_;
+  QPointer<QWidget> control_;
   bool cerrandoConFoco_ = false;
+  bool mostrando_ = false;
 };
 
 }  // namespace
 
-void DevolverFocoAlCerrar(QWidget* ventana) {
-  if (!ventana || ventana->property(kPropRetorno).toBool()) return;
-  ventana->setProperty(kPropRetorno, true);
-  new RetornoAlCerrar(ventana);
+void ActivarVentana(QWidget* formulario, QWidget* control) {
+  if (!formulario) return;
+  auto puede = [formulario](const QWidget* c) {
+    return c && (c == formulario || formulario->isAncestorOf(c)) && c->isVisible() &&
+           c->isEnabled() && (c->focusPolicy() != Qt::NoFocus || c == formulario);
+  };
+  QWidget* destino = control;
+  if (!puede(destino)) {
+    const SeguidorFoco* seguidor = SeguidorFoco::De(formulario);
+    destino = seguidor ? seguidor->Control() : formulario->focusWidget();
+  }
+  // Back to a control: neither entering nor leaving, so a box keeps its caret
+  // and the one the focus comes from does not check its entry.
+  Qt::FocusReason motivo = Qt::ActiveWindowFocusReason;
+  if (!puede(destino)) {
+    // Entered afresh, as Tab enters it.
+    destino = PrimerControl(formulario);
+    motivo = Qt::TabFocusReason;
+  }
+  if (!destino) destino = formulario;
+  // The focus goes first: a child window made active by it has no control of
+  // its own choice to focus.
+  if (QApplication::focusWidget() != destino) destino->setFocus(motivo);
+  QWidget* exterior = VentanaExterior(formulario);
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(exterior)) {
+    if (QMdiArea* area = sub->mdiArea(); area && area->activeSubWindow() != sub)
+      area->setActiveSubWindow(sub);
+    sub->raise();
+  }
+  QWidget* ventana = exterior->window();
+  if (!ventana->isActiveWindow() && QGuiApplication::applicationState() == Qt::ApplicationActive) {
+    ventana->raise();
+    ventana->activateWindow();
+  }
+}
+
+void FocoRecordado::Tomar() {
+  QWidget* foco = QApplication::focusWidget();
+  // A window keeps the control that had its focus while another is active.
+  if (!foco && QApplication::activeWindow()) foco = QApplication::activeWindow()->focusWidget();
+  Tomar(foco);
+}
+
+void FocoRecordado::Tomar(QWidget* control) {
+  control_ = control;
+  formulario_ = nullptr;
+  if (QWidget* exterior = control ? VentanaExterior(control) : nullptr) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(exterior);
+    formulario_ = sub ? sub->widget() : exterior;
+  }
+}
+
+void FocoRecordado::Devolver() const {
+  if (formulario_ && VentanaExterior(formulario_)->isVisible())
+    ActivarVentana(formulario_, control_);
+}
+
+int EjecutarModal(QDialog& dialogo) {
+  const ConservarFoco foco;
+  return dialogo.exec();
+}
+
+int EjecutarDialogo(QDialog& dialogo) {
+  modNorvik::CentrarFormulario(&dialogo);
+  const int respuesta = EjecutarModal(dialogo);
+  modFunciones::DescargarFormulario(&dialogo);
+  return respuesta;
+}
+
+VentanaOcupada::VentanaOcupada(QWidget* ventana) {
+  if (!ventana) return;
+  // Taken first: greying the control that has the focus moves it elsewhere.
+  foco_.Tomar();
+  for (QWidget* w : ventana->findChildren<QWidget*>()) {
+    const bool entradaOComando = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                                 qobject_cast<QAbstractButton*>(w);
+    // A box inside a list belongs to the list.
+    if (!entradaOComando || !w->isEnabled() || qobject_cast<QComboBox*>(w->parentWidget()))
+      continue;
+    w->setEnabled(false);
+    apagados_.append(w);
+  }
+}
+
+VentanaOcupada::~VentanaOcupada() {
+  for (const QPointer<QWidget>& w : apagados_)
+    if (w) w->setEnabled(true);
+  // Only once enabled can the control take the focus again.
+  if (!apagados_.isEmpty()) foco_.Devolver();
+}
+
+void SeguirFoco(QWidget* ventana) {
+  auto* sub = qobject_cast<QMdiSubWindow*>(VentanaExterior(ventana));
+  if (sub && !SeguidorFoco::De(ventana)) new SeguidorFoco(sub);
 }

@@ -6,17 +6,33 @@
 // closes, and a control that was disabled has lost its focus for good. Every
 // dialog, greying and closing child window goes through these, so the user
 // can go on typing where he was.
+//
+// Nothing here waits for the window manager. The control to return to is made
+// its window's focus widget at once, which Qt gives the focus whenever that
+// window is next activated, whoever activates it; and the window is asked to
+// be activated, but only while Kelvane is the active application: a search or
+// a dialog that ends while the user is in another program takes nothing from it.
+#include <QList>
 #include <QPointer>
 
 class QDialog;
-class QMdiSubWindow;
 class QWidget;
 
-// What had the focus: the active window, the child window of the work area
-// the focus is in and the control that has it. Devolver() makes them active
-// and focused again, as far as they are still there: a control gone, hidden or
-// disabled meanwhile leaves the focus to the first control of its child window
-// (PrimerControl).
+// Brings a window forward (its child window in the work area, or the window
+// itself) and gives the focus back to `control`, else to the control the
+// window last had: a box keeps its caret, nothing selected. A control gone,
+// hidden, greyed or taking no focus is passed over, and a window with none
+// to go back to is entered as Tab enters it, at its first control
+// (PrimerControl), else the window itself. While Kelvane is not the active
+// application the window is neither raised nor activated: only its focus
+// widget is set, which Qt focuses when the user comes back.
+void ActivarVentana(QWidget* formulario, QWidget* control = nullptr);
+
+// What had the focus: the window (a child window's form, or a window of its
+// own) and the control. Devolver() makes that window active again with that
+// control focused (ActivarVentana), as far as they are still there: a control
+// gone, hidden or disabled meanwhile leaves the focus to the first control of
+// its window (PrimerControl). A box keeps its caret and selection.
 class FocoRecordado {
  public:
   // Takes what has the focus now, in place of what was taken before.
@@ -28,16 +44,11 @@ class FocoRecordado {
   QWidget* Control() const { return control_; }
 
  private:
-  void DevolverAhora() const;
-
-  QPointer<QWidget> ventana_;
-  QPointer<QMdiSubWindow> hija_;
+  QPointer<QWidget> formulario_;
   QPointer<QWidget> control_;
 };
 
-// Across a scope (a dialog, a search that greys a window): the focus taken
-// when made is given back when it ends. Made before the window is greyed, it
-// gives back after the window is enabled again.
+// Across a scope (a dialog): the focus taken when made is given back when it ends.
 class ConservarFoco {
  public:
   ConservarFoco() { foco_.Tomar(); }
@@ -52,8 +63,30 @@ class ConservarFoco {
 // Shows a modal dialog and waits until it has closed (QDialog::exec); then the
 // window and control that had the focus before have it again.
 int EjecutarModal(QDialog& dialogo);
+// The same for a dialog loaded as a window of the program: centred and listed
+// first (modNorvik::CentrarFormulario), out of the window list once closed.
+int EjecutarDialogo(QDialog& dialogo);
 
-// When the window (a child window of the work area, or a window of its own)
-// closes while the focus is in it, the focus goes back to the control that had
-// it before it last came into the window. Once per window; later calls do nothing.
-void DevolverFocoAlCerrar(QWidget* ventana);
+// While a window computes, its inputs and commands are greyed so that nothing
+// typed, chosen or pressed can reach the calculation; at the end of the scope
+// whatever was enabled before is enabled again (controls disabled for their
+// own reasons stay so), and then the control that had the focus has it again.
+class VentanaOcupada {
+ public:
+  explicit VentanaOcupada(QWidget* ventana);
+  ~VentanaOcupada();
+  VentanaOcupada(const VentanaOcupada&) = delete;
+  VentanaOcupada& operator=(const VentanaOcupada&) = delete;
+
+ private:
+  FocoRecordado foco_;
+  QList<QPointer<QWidget>> apagados_;
+};
+
+// Follows the focus in a child window of the work area: the control it last
+// had is the one ActivarVentana gives back (the work area forgets it as it
+// deactivates the window). When the window closes with the focus in it, the
+// child window now in front that takes keys becomes the active one, with the
+// control it had; with none, the main window takes the keys. Once per window;
+// later calls do nothing.
+void SeguirFoco(QWidget* ventana);

@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 
+#include "services/ui/foco.h"
 #include "services/ui/ventanas.h"
 
 std::int16_t NumVentanas = 0;
@@ -138,26 +139,6 @@ QWidget* PrimerControl(QWidget* formulario) {
     }
   }
   return primero;
-}
-
-void ActivarVentana(QWidget* formulario) {
-  if (!formulario) return;
-  QWidget* exterior = VentanaExterior(formulario);
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(exterior)) {
-    if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
-    sub->raise();
-  } else if (exterior) {
-    exterior->raise();
-    exterior->activateWindow();
-  }
-  // Typing goes where the user looks: a box of the window that has the
-  // focus keeps it, otherwise the first box of its tab order takes it.
-  if (EsCajaDe(formulario, QApplication::focusWidget())) return;
-  if (QWidget* primero = PrimerControl(formulario)) {
-    primero->setFocus(Qt::TabFocusReason);
-  } else {
-    formulario->setFocus(Qt::OtherFocusReason);
-  }
 }
 
 void ElegirVentana(QWidget* formulario) {

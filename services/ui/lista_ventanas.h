@@ -47,10 +47,6 @@ QList<QWidget*> VentanasAbiertas();
 // Choosing an item: the window comes forward when it is still open and not
 // minimised through its title bar; otherwise nothing happens.
 void ElegirVentana(QWidget* formulario);
-// Brings a window forward (its sub-window in the work area, or the window
-// itself) and gives it the focus: a text box of it that has the focus keeps
-// it, else PrimerControl takes it, else the window.
-void ActivarVentana(QWidget* formulario);
 // The first text box of the window's tab order that takes the focus, else its
 // first control that does; nullptr when none does.
 QWidget* PrimerControl(QWidget* formulario);

@@ -2,6 +2,15 @@
 
 #include <map>
 
+#include "services/ui/ventanas.h"
+
+bool VentanaCalculo::CerrarSinPreguntar() {
+  cierreConfirmado_ = true;
+  const bool cerrada = VentanaExterior(this)->close();
+  cierreConfirmado_ = false;
+  return cerrada;
+}
+
 namespace {
 
 struct Tipo {

@@ -8,9 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-
 #include <functional>
-#include <utility>
 
 class VentanaCalculo : public QWidget {
   Q_OBJECT
@@ -30,8 +28,10 @@ class VentanaCalculo : public QWidget {
   // changes asks the user, with the window in front. Closing the program
   // asks every window before it closes any.
   virtual bool ConfirmarCierre() { return true; }
-  // The user already agreed: the next close of the window asks nothing.
-  void DarCierrePorConfirmado() { cierreConfirmado_ = true; }
+  // Closes the window without asking, the user having already agreed; false
+  // when the window refuses (it is calculating). The agreement serves this
+  // close alone: a later one asks again.
+  bool CerrarSinPreguntar();
 
   bool Cambios() const { return cambios_; }
   void EstablecerCambios(bool c) { cambios_ = c; }
@@ -39,8 +39,8 @@ class VentanaCalculo : public QWidget {
   void EstablecerArchivo(const QString& a) { archivo_ = a; }
 
  protected:
-  // Whether this close was agreed beforehand; each agreement serves one close.
-  bool TomarCierreConfirmado() { return std::exchange(cierreConfirmado_, false); }
+  // Whether the close under way was agreed beforehand.
+  bool CierreConfirmado() const { return cierreConfirmado_; }
 
  private:
   bool cierreConfirmado_ = false;

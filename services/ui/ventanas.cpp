@@ -8,10 +8,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaMethod>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -19,6 +21,7 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -189,10 +192,6 @@ QList<ControlVentana> ControlesVentana(QWidget* ventana) {
   return salida;
 }
 
-void FijarOrdenDiseno(QWidget* ventana) {
-  ControlesVentana(ventana);
-}
-
 void MarcarInterno(QWidget* widget) {
   if (widget) widget->setProperty(kPropInterno, true);
 }
@@ -205,34 +204,40 @@ bool EsOpcionDeGrupo(const QAbstractButton* b) {
   return b->isCheckable() && b->autoExclusive() && !b->group();
 }
 
-// The chosen button of the group under padre takes Tab, the others only clicks.
-void FijarParadaDeGrupo(QWidget* padre) {
-  QList<QAbstractButton*> grupo = padre->findChildren<QAbstractButton*>();
-  grupo.removeIf([](const QAbstractButton* b) { return !EsOpcionDeGrupo(b); });
-  if (grupo.isEmpty()) return;
+// The chosen button of the group takes Tab, the others only clicks.
+void FijarParadaDeGrupo(const QList<QPointer<QAbstractButton>>& grupo) {
   const auto elegida = std::find_if(grupo.cbegin(), grupo.cend(),
-                                    [](const QAbstractButton* b) { return b->isChecked(); });
+                                    [](const QAbstractButton* b) { return b && b->isChecked(); });
   const QAbstractButton* parada = elegida != grupo.cend() ? *elegida : grupo.first();
   for (QAbstractButton* b : grupo) {
+    if (!b) continue;
     const int politica = b->focusPolicy();
     b->setFocusPolicy(static_cast<Qt::FocusPolicy>(b == parada ? politica | Qt::TabFocus
                                                                : politica & ~Qt::TabFocus));
   }
 }
 
+// The groups are the ones the window is designed with: a window may make its
+// buttons exclusive only for a while (while it chooses one by code).
+void ParadaEnOpcionElegida(QWidget* ventana) {
+  QMap<QWidget*, QList<QPointer<QAbstractButton>>> grupos;
+  for (QAbstractButton* b : ventana->findChildren<QAbstractButton*>())
+    if (EsOpcionDeGrupo(b) && b->parentWidget()) grupos[b->parentWidget()] << b;
+  for (const QList<QPointer<QAbstractButton>>& grupo : std::as_const(grupos)) {
+    for (QAbstractButton* b : grupo) {
+      QObject::connect(b, &QAbstractButton::toggled, b->parentWidget(), [grupo](bool elegida) {
+        if (elegida) FijarParadaDeGrupo(grupo);
+      });
+    }
+    FijarParadaDeGrupo(grupo);
+  }
+}
+
 }  // namespace
 
-void ParadaEnOpcionElegida(QWidget* ventana) {
-  QList<QWidget*> padres;
-  for (QAbstractButton* b : ventana->findChildren<QAbstractButton*>()) {
-    QWidget* padre = b->parentWidget();
-    if (!EsOpcionDeGrupo(b) || !padre) continue;
-    QObject::connect(b, &QAbstractButton::toggled, padre, [padre](bool elegida) {
-      if (elegida) FijarParadaDeGrupo(padre);
-    });
-    if (!padres.contains(padre)) padres << padre;
-  }
-  for (QWidget* padre : padres) FijarParadaDeGrupo(padre);
+void FijarOrdenDiseno(QWidget* ventana) {
+  ControlesVentana(ventana);
+  ParadaEnOpcionElegida(ventana);
 }
 
 QWidget* BuscarControl(QWidget* ventana, const QString& nombre, int indice) {

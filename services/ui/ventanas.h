@@ -13,7 +13,7 @@
 //   drawn title bar (Marco, marco.h) stands in for it.
 //   Closing a window means closing VentanaExterior(form); the form's closeEvent
 //   may refuse. A form calls FijarOrdenDiseno(this) right after setupUi (see
-//   "Order" below).
+//   "Order" below); that also sets its option groups' Tab stops.
 //
 // Controls
 //   A control's name is its objectName. A control array element ("optSituacion(0)",
@@ -119,17 +119,16 @@ struct ControlVentana {
 
 // Every control of the window, in design order (see above).
 QList<ControlVentana> ControlesVentana(QWidget* ventana);
-// Stamps the current order of the window's controls as its design order.
+// Stamps the current order of the window's controls as its design order, and
+// makes Tab enter each option group (auto-exclusive buttons under one parent)
+// at its chosen button, the first one while none is chosen, following every
+// change of choice; the arrow keys move within the group, choosing as they go.
+// Qt itself keeps the Tab stop on the button last focused, and only once one
+// of the group had the focus, so a choice made by code (a reset, an opened
+// file) would be passed over.
 void FijarOrdenDiseno(QWidget* ventana);
 // Marks a widget as a helper of the kit, left out of every walk.
 void MarcarInterno(QWidget* widget);
-
-// Option groups (auto-exclusive buttons under one parent) of the window:
-// Tab enters each at its chosen button, the first one while none is chosen,
-// and the arrow keys move within it, choosing as they go. Qt itself keeps the
-// Tab stop on the button last focused, and only once one of the group had the
-// focus, so a choice made by code (a reset, an opened file) is passed over.
-void ParadaEnOpcionElegida(QWidget* ventana);
 
 // The first control (design order) with that name and, when indice >= 0, that index.
 QWidget* BuscarControl(QWidget* ventana, const QString& nombre, int indice = -1);

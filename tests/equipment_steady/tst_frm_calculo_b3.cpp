@@ -7,7 +7,7 @@
 
 #include "equipment_steady/calculo_b3.h"
 #include "equipment_steady/frm_calculo_b3.h"
-#include "equipment_steady/ventana_ocupada.h"
+#include "services/ui/foco.h"
 #include "services/core/catalogo.h"
 #include "services/ui/ventanas.h"
 #include "shell/plantilla_captura.h"

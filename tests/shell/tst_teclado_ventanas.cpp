@@ -616,25 +616,46 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
         QStringLiteral("Si las pérdidas son negativas")));
   }
 
-  // A window brought back from the "&Ventanas" menu puts the focus in the
-  // box it was left in, and typing goes on there.
-  void aWindowBroughtBackFromTheMenuHasTheBoxItHad() {
-    VentanaCalculo* b2 = AbrirVentanaCalculo(QStringLiteral("B2"));
-    Teclear(b2, QStringLiteral("txtPerdidas"), QStringLiteral("1"));
-    VentanaCalculo* a1 = AbrirVentanaCalculo(QStringLiteral("A1"));
-    QTRY_VERIFY(CajaConFoco(a1));
+  // A window brought back from the "&Ventanas" menu gives the focus to the
+  // control it had, whatever its kind; a box keeps its caret, so what is typed
+  // goes on after its text and never replaces a figure.
+  void aWindowBroughtBackFromTheMenuHasTheControlItHad_data() {
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<QString>("caja");     // typed into first
+    QTest::addColumn<QString>("control");  // the focus left there
+    QTest::addColumn<int>("indice");
+    QTest::newRow("B2, a box") << QStringLiteral("B2") << QStringLiteral("txtPerdidas")
+                               << QStringLiteral("txtPerdidas") << -1;
+    QTest::newRow("A3, the unit list") << QStringLiteral("A3") << QStringLiteral("txtCalibre")
+                                       << QStringLiteral("cboUnidad") << -1;
+    QTest::newRow("B7, the cladding list") << QStringLiteral("B7") << QStringLiteral("txtAlturaPr")
+                                           << QStringLiteral("cboRev") << -1;
+    QTest::newRow("B6, an option") << QStringLiteral("B6") << QStringLiteral("txtAlturaPr")
+                                   << QStringLiteral("optHi") << 1;
+  }
+  void aWindowBroughtBackFromTheMenuHasTheControlItHad() {
+    QFETCH(QString, codigo);
+    QFETCH(QString, caja);
+    QFETCH(QString, control);
+    QFETCH(int, indice);
+    VentanaCalculo* v = AbrirVentanaCalculo(codigo);
+    Teclear(v, caja, QStringLiteral("11"));
+    QWidget* enfocado = BuscarControl(v, control, indice);
+    QVERIFY(enfocado);
+    enfocado->setFocus(Qt::TabFocusReason);
+    VentanaCalculo* a4 = AbrirVentanaCalculo(QStringLiteral("A4"));
+    QTRY_VERIFY(CajaConFoco(a4));
 
     QAction* elemento = nullptr;
     for (QAction* a : m_->mnuVentanas()->actions())
-      if (a->text().endsWith(TituloVentana(b2))) elemento = a;
+      if (a->text().endsWith(TituloVentana(v))) elemento = a;
     QVERIFY(elemento);
     elemento->trigger();
-    QTRY_COMPARE(CajaConFoco(b2), Caja(b2, QStringLiteral("txtPerdidas")));
-    // Entering a box selects its text: what is typed replaces it.
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
-    QCOMPARE(TextoDe(b2, QStringLiteral("txtPerdidas")), QStringLiteral("5"));
-    QCOMPARE(TextoDe(b2, QStringLiteral("txtTemperaturaI")), QString());
-    QCOMPARE(TextoDe(a1, QStringLiteral("txtCalibre")), QString());
+    QTRY_COMPARE(QApplication::focusWidget(), enfocado);
+    QVERIFY(EsVentanaActiva(v));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9"));
+    QCOMPARE(TextoDe(v, caja), enfocado == Caja(v, caja) ? QStringLiteral("119") : QStringLiteral("11"));
+    QCOMPARE(TextoDe(a4, QStringLiteral("txtCalibre")), QString());
   }
 
   void aNewCalculationLeavesTheHiBoxAlone_data() {
