@@ -38,6 +38,8 @@ class SeguidorFoco : public QObject {
   }
 
   QWidget* Control() const { return control_; }
+  // The control given the focus, which may have had it already.
+  void Recordar(QWidget* control) { control_ = control; }
 
   bool eventFilter(QObject* o, QEvent* e) override {
     if (o != sub_) return false;
@@ -99,11 +101,9 @@ void ActivarVentana(QWidget* formulario, QWidget* control) {
     return c && (c == formulario || formulario->isAncestorOf(c)) && c->isVisible() &&
            c->isEnabled() && (c->focusPolicy() != Qt::NoFocus || c == formulario);
   };
+  SeguidorFoco* seguidor = SeguidorFoco::De(formulario);
   QWidget* destino = control;
-  if (!puede(destino)) {
-    const SeguidorFoco* seguidor = SeguidorFoco::De(formulario);
-    destino = seguidor ? seguidor->Control() : formulario->focusWidget();
-  }
+  if (!puede(destino)) destino = seguidor ? seguidor->Control() : formulario->focusWidget();
   // Back to a control: neither entering nor leaving, so a box keeps its caret
   // and the one the focus comes from does not check its entry.
   Qt::FocusReason motivo = Qt::ActiveWindowFocusReason;
@@ -113,6 +113,7 @@ void ActivarVentana(QWidget* formulario, QWidget* control) {
     motivo = Qt::TabFocusReason;
   }
   if (!destino) destino = formulario;
+  if (seguidor && destino != formulario) seguidor->Recordar(destino);
   // The focus goes first: a child window made active by it has no control of
   // its own choice to focus.
   if (QApplication::focusWidget() != destino) destino->setFocus(motivo);
@@ -122,6 +123,8 @@ void ActivarVentana(QWidget* formulario, QWidget* control) {
       area->setActiveSubWindow(sub);
     sub->raise();
   }
+  // A window manager may activate nothing as a dialog or window goes, so the
+  // window asks; whenever it is activated, Qt focuses the control set above.
   QWidget* ventana = exterior->window();
   if (!ventana->isActiveWindow() && QGuiApplication::applicationState() == Qt::ApplicationActive) {
     ventana->raise();

@@ -13,13 +13,21 @@
 namespace {
 
 // A dialog that closes itself once shown, noting the work area's active
-// child window at that moment.
-int AbrirYCerrar(QMdiArea* area, QMdiSubWindow** activaVista = nullptr) {
+// child window at that moment. With nadaActivo, it stands in for a window
+// manager that activates nothing as the dialog goes: no window active and the
+// focus nowhere.
+int AbrirYCerrar(QMdiArea* area, QMdiSubWindow** activaVista = nullptr, bool nadaActivo = false) {
   QDialog dialogo;
   QTimer::singleShot(50, &dialogo, [&] {
     if (activaVista) *activaVista = area->activeSubWindow();
     dialogo.accept();
   });
+  if (nadaActivo) {
+    QObject::connect(&dialogo, &QDialog::finished, [] {
+      if (QWidget* foco = QApplication::focusWidget()) foco->clearFocus();
+      QApplication::setActiveWindow(nullptr);
+    });
+  }
   return EjecutarModal(dialogo);
 }
 
@@ -57,6 +65,18 @@ class TstFoco : public QObject {
     AbrirYCerrar(v.area);
     QTRY_COMPARE(QApplication::focusWidget(), v.cajaA);
     QCOMPARE(v.area->activeSubWindow(), v.a);
+  }
+
+  // The focus comes back even when nothing is activated as the dialog goes.
+  void theFocusComesBackWhenNothingIsActivated() {
+    DosVentanas v;
+    QVERIFY(v.Preparar());
+    v.area->setActiveSubWindow(v.b);
+    v.cajaB->setFocus();
+    AbrirYCerrar(v.area, nullptr, true);
+    QTRY_COMPARE(QApplication::focusWidget(), v.cajaB);
+    QVERIFY(v.principal.isActiveWindow());
+    QCOMPARE(v.area->activeSubWindow(), v.b);
   }
 
   // Quitting asks about one window, then brings another in front and asks

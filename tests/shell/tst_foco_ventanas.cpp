@@ -7,6 +7,9 @@
 //     options);
 //   - the product information window, closed by its "&Cerrar", and the data
 //     sheet opened from it give the focus back to where it came from;
+//   - a child window that closes hands the keys to the calculation window now
+//     in front, with the control it had, or to the main window when none is left;
+//   - a refusal on leaving a box leaves the focus in the refused box;
 //   - the small information button follows its product list in the tab order
 //     and shows when it has the focus.
 #include <QAbstractButton>
@@ -15,6 +18,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -27,6 +32,10 @@
 #include "services/ui/ventana_calculo.h"
 #include "services/ui/ventanas.h"
 #include "shell/boton_info.h"
+#include "shell/estado_aplicacion.h"
+#include "shell/frm_acerca_de.h"
+#include "shell/frm_delegaciones.h"
+#include "shell/frm_elegir_calculo.h"
 #include "shell/frm_informacion.h"
 #include "shell/frm_pdfs.h"
 #include "shell/informe.h"
@@ -56,7 +65,8 @@ void AlAbrirse(std::function<void(QWidget*)> accion) {
   QObject::connect(temporizador, &QTimer::timeout, [temporizador, accion] {
     // Up and active, with the focus in it, as the user sees it.
     QWidget* d = QApplication::activeModalWidget();
-    if (d && d->isVisible() && d->isActiveWindow() && d->isAncestorOf(QApplication::focusWidget())) {
+    if (d && d->isVisible() && d->isActiveWindow() &&
+        d->isAncestorOf(QApplication::focusWidget())) {
       temporizador->stop();
       temporizador->deleteLater();
       accion(d);
@@ -87,8 +97,18 @@ QString DondeEstaElFoco(QWidget* ventana, QWidget* control) {
   QWidget* foco = QApplication::focusWidget();
   if (foco != control)
     faltas << QStringLiteral("focus on %1, not %2")
-                  .arg(foco ? foco->objectName() : QStringLiteral("nothing"), control->objectName());
+                  .arg(foco ? foco->objectName() : QStringLiteral("nothing"),
+                       control->objectName());
   return faltas.join(QStringLiteral(", "));
+}
+
+// A window manager that activates nothing as a dialog goes: the program is
+// left with no window active and the focus nowhere, until it asks for one.
+void NadaActivoAlCerrarse(QWidget* dialogo) {
+  QObject::connect(qobject_cast<QDialog*>(dialogo), &QDialog::finished, [] {
+    if (QWidget* foco = QApplication::focusWidget()) foco->clearFocus();
+    QApplication::setActiveWindow(nullptr);
+  });
 }
 
 }  // namespace
@@ -138,15 +158,15 @@ class TstFocoVentanas : public QObject, public ProgramaDePrueba {
     QTest::addColumn<QStringList>("cajas");  // box, text, box, text...
     QTest::addColumn<QString>("forma");
     QTest::addColumn<QString>("lista");
-    QTest::newRow("B7 cylinder")
-        << QStringLiteral("B7")
-        << QStringList{"txtDiametroCi", "2", "txtAlturaCi", "3", "txtTemperaturaI", "80",
-                       "txtDensidad", "1000", "txtCalor", "4,18", "txtPerdidas", "10",
-                       "txtTemperaturaA", "20", "txtTiempo", "10"}
-        << QStringLiteral("Cilindro") << QStringLiteral("cboAislamiento");
+    QTest::newRow("B7 cylinder") << QStringLiteral("B7")
+                                 << QStringList{"txtDiametroCi",   "2",    "txtAlturaCi", "3",
+                                                "txtTemperaturaI", "80",   "txtDensidad", "1000",
+                                                "txtCalor",        "4,18", "txtPerdidas", "10",
+                                                "txtTemperaturaA", "20",   "txtTiempo",   "10"}
+                                 << QStringLiteral("Cilindro") << QStringLiteral("cboAislamiento");
     QTest::newRow("B3") << QStringLiteral("B3")
-                        << QStringList{"txtTemperaturaA", "20", "txtAltura", "2",
-                                       "txtEspesor", "50", "txtTemperaturaI", "200"}
+                        << QStringList{"txtTemperaturaA", "20", "txtAltura",       "2",
+                                       "txtEspesor",      "50", "txtTemperaturaI", "200"}
                         << QString() << QStringLiteral("cboAislamiento1");
   }
   void aSearchThatGreysTheWindowGivesTheFocusBack() {
@@ -222,7 +242,8 @@ class TstFocoVentanas : public QObject, public ProgramaDePrueba {
     }
     for (const QString& f : faltas) qInfo("%s", qPrintable(f));
     QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(QStringLiteral("; "))));
-    QVERIFY(QFileInfo::exists(QDir(entorno_->Carpeta()).filePath(QStringLiteral("A1_Nave.norvik"))));
+    QVERIFY(
+        QFileInfo::exists(QDir(entorno_->Carpeta()).filePath(QStringLiteral("A1_Nave.norvik"))));
   }
 
   // The information window, opened from its button by a click or by Space and
@@ -277,6 +298,112 @@ class TstFocoVentanas : public QObject, public ProgramaDePrueba {
     Tecla(Qt::Key_C, Qt::AltModifier);
     QTRY_VERIFY(!frmInformacion::Instancia());
     QTRY_COMPARE(DondeEstaElFoco(v, caja), QString());
+  }
+
+  // The window closed was opened from the chooser, as a user opens it, over
+  // another calculation; whatever closes it, the one behind takes the keys
+  // with the box it had, its caret where it was, and the status strip names it.
+  void closingAWindowHandsTheKeysToTheOneInFront_data() {
+    QTest::addColumn<QString>("detras");
+    QTest::addColumn<QString>("delante");
+    QTest::addColumn<QString>("cierre");
+    QTest::newRow("A4 over A3, Alt+R") << "A3"
+                                       << "A4"
+                                       << "Alt+R";
+    QTest::newRow("A9 over A7, Cerrar") << "A7"
+                                        << "A9"
+                                        << "cmdCerrar";
+    QTest::newRow("A12 over A2, title bar") << "A2"
+                                            << "A12"
+                                            << "BotonCerrar1";
+    QTest::newRow("A10 over A3, Alt+R") << "A3"
+                                        << "A10"
+                                        << "Alt+R";
+    QTest::newRow("about box over B3") << "B3"
+                                       << "acerca"
+                                       << "exterior";
+    QTest::newRow("Delegaciones over B7") << "B7"
+                                          << "delegaciones"
+                                          << "exterior";
+  }
+  void closingAWindowHandsTheKeysToTheOneInFront() {
+    QFETCH(QString, detras);
+    QFETCH(QString, delante);
+    QFETCH(QString, cierre);
+    VentanaCalculo* v = AbrirVentanaCalculo(detras);
+    QString caja = QStringLiteral("txtCalibre");
+    if (!BuscarControl(v, caja)) caja = QStringLiteral("txtTemperaturaI");
+    Teclear(v, caja, QStringLiteral("11"));
+    const QString estado = LblCalculo(1);
+
+    // A click on the chooser makes it the active child window.
+    m_->Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(VentanaExterior(m_->Selector())));
+    QWidget* frente = nullptr;
+    if (delante == QLatin1String("acerca"))
+      frente = frmAcercaDe::Mostrar();
+    else if (delante == QLatin1String("delegaciones"))
+      frente = frmDelegaciones::Mostrar();
+    else
+      frente = AbrirVentanaCalculo(delante);
+    QTRY_VERIFY(EsVentanaActiva(frente));
+    if (cierre == QLatin1String("Alt+R")) {
+      Tecla(Qt::Key_R, Qt::AltModifier);
+    } else if (cierre == QLatin1String("exterior")) {
+      VentanaExterior(frente)->close();
+    } else {
+      QTest::mouseClick(frente->findChild<QAbstractButton*>(cierre), Qt::LeftButton);
+    }
+    QTRY_VERIFY(!frente->isVisible());
+    QTRY_COMPARE(DondeEstaElFoco(v, Caja(v, caja)), QString());
+    QCOMPARE(LblCalculo(1), estado);
+    Tecla(Qt::Key_9);
+    QCOMPARE(TextoDe(v, caja), QStringLiteral("119"));
+  }
+
+  // With no calculation window left the main window takes the keys: its own
+  // letters work ("&Cálculos" folds the chooser).
+  void closingTheLastWindowLeavesTheKeysToTheMainWindow() {
+    VentanaCalculo* v = AbrirVentanaCalculo(QStringLiteral("A3"));
+    Teclear(v, QStringLiteral("txtCalibre"), QStringLiteral("11"));
+    Tecla(Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(!v->isVisible());
+    QTRY_VERIFY(m_->isActiveWindow());
+    QVERIFY(!m_->Area()->activeSubWindow());
+    QSignalSpy menu(m_->findChild<QAction*>(QStringLiteral("mnuCalculos")), &QAction::triggered);
+    Tecla(Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(menu.count(), 1);
+  }
+
+  // A refusal on leaving a box: once its message is answered the refused box
+  // has the focus, whatever the window manager activates as the message goes,
+  // and what is typed next lands there.
+  void aRefusedEntryKeepsTheFocus() {
+    InstalarDialogoMensajes();
+    VentanaCalculo* v = AbrirVentanaCalculo(QStringLiteral("A3"));
+    QLineEdit* ambiente = Caja(v, QStringLiteral("txtTemperaturaA"));
+    QLineEdit* espesor = Caja(v, QStringLiteral("txtEspesor"));
+    QVERIFY(ambiente && espesor);
+    Teclear(v, QStringLiteral("txtCalibre"), QStringLiteral("114"));
+    Teclear(v, QStringLiteral("txtTemperaturaI"), QStringLiteral("180"));
+    Teclear(v, QStringLiteral("txtTemperaturaA"), QStringLiteral("200"));
+    const QString antes = espesor->text();
+    QString mensaje;
+    AlAbrirse([&mensaje](QWidget* d) {
+      mensaje = TextoControl(BuscarControl(d, QStringLiteral("lblMensaje")));
+      NadaActivoAlCerrarse(d);
+      Tecla(Qt::Key_Return);
+    });
+    Tecla(Qt::Key_Tab);
+    QTRY_VERIFY(!mensaje.isEmpty());
+    QCOMPARE(mensaje, QStringLiteral("La temperatura ambiente no es válida."));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTRY_COMPARE(DondeEstaElFoco(v, ambiente), QString());
+    // What the closing message left to the event loop has run too.
+    QTest::qWait(100);
+    QCOMPARE(DondeEstaElFoco(v, ambiente), QString());
+    Tecla(Qt::Key_7);
+    QCOMPARE(ambiente->text(), QStringLiteral("7"));
+    QCOMPARE(espesor->text(), antes);
   }
 
   // In every window the small information button comes right after the list

@@ -34,6 +34,7 @@
 #include <functional>
 
 #include "app/ventanas_programa.h"
+#include "services/core/tablas.h"
 #include "services/ui/frm_mensajes.h"
 #include "services/ui/lista_ventanas.h"
 #include "services/ui/ventana_calculo.h"
@@ -44,7 +45,6 @@
 #include "shell/menu_principal.h"
 #include "shell/ventanas_hijas.h"
 #include "tests/shell/support_programa.h"
-#include "services/core/tablas.h"
 #include "tests/support/support_ventanas.h"
 
 namespace {
@@ -151,7 +151,8 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
 
   // Runs the check in every kind of window, each opened from the main window
   // and closed with "&Cerrar" after it; the faults of all are reported together.
-  void EnCadaVentana(const std::function<void(VentanaCalculo*, const QString&, Faltas&)>& comprobar) {
+  void EnCadaVentana(
+      const std::function<void(VentanaCalculo*, const QString&, Faltas&)>& comprobar) {
     Faltas faltas;
     for (const QString& codigo : TiposVentanaRegistrados()) {
       VentanaCalculo* v = AbrirVentanaCalculo(codigo);
@@ -166,9 +167,8 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
 
   // Starts the program on these insulation products.
   void ArrancarCon(const QStringList& aislamientos) {
-    Arrancar([aislamientos] {
-      EscribirTabla(RutaTabla(QStringLiteral("Aislamientos")), aislamientos);
-    });
+    Arrancar(
+        [aislamientos] { EscribirTabla(RutaTabla(QStringLiteral("Aislamientos")), aislamientos); });
   }
 
  private slots:
@@ -321,8 +321,8 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
     const QStringList conClic = mensajesAlPulsar(
         [v] { QTest::mouseClick(Boton(v, QStringLiteral("cmdNuevo")), Qt::LeftButton); });
     QCOMPARE(conClic, QStringList{QStringLiteral("La temperatura ambiente no es válida.")});
-    const QStringList conLetra = mensajesAlPulsar(
-        [v] { QVERIFY(PulsarLetra(v, Qt::Key_N, QStringLiteral("cmdNuevo"))); });
+    const QStringList conLetra =
+        mensajesAlPulsar([v] { QVERIFY(PulsarLetra(v, Qt::Key_N, QStringLiteral("cmdNuevo"))); });
     QCOMPARE(conLetra, conClic);
   }
 
@@ -378,8 +378,8 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
       entorno_->Inesperados.clear();
       const QString despues = TextoDe(v, QStringLiteral("lblLanda"));
       if (despues != alAbrir)
-        faltas << QStringLiteral("%1: \"%2\" on opening, \"%3\" after it").arg(codigo, alAbrir,
-                                                                                despues);
+        faltas << QStringLiteral("%1: \"%2\" on opening, \"%3\" after it")
+                      .arg(codigo, alAbrir, despues);
       if (CajaConFoco(v) != primera) {
         faltas << codigo + QStringLiteral(": the focus is not in ") + primera->objectName();
       } else {
@@ -440,7 +440,8 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
         if (auto* opcion = qobject_cast<QRadioButton*>(w)) {
           if (!opcion->isChecked())
             faltas << codigo + QStringLiteral(": Tab on unchosen ") + w->objectName();
-          if (grupos.contains(nombre)) faltas << codigo + QStringLiteral(": Tab twice in ") + nombre;
+          if (grupos.contains(nombre))
+            faltas << codigo + QStringLiteral(": Tab twice in ") + nombre;
           grupos << nombre;
         }
         // Nothing reached later stands wholly above it in its column.
@@ -450,8 +451,8 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
           const QRect luego = Lugar(v, recorrido[j]);
           if (luego.left() < aqui.right() && aqui.left() < luego.right() &&
               luego.bottom() < aqui.top())
-            faltas << QStringLiteral("%1: %2 after %3, below it").arg(codigo, recorrido[j]->objectName(),
-                                                                    w->objectName());
+            faltas << QStringLiteral("%1: %2 after %3, below it")
+                          .arg(codigo, recorrido[j]->objectName(), w->objectName());
         }
       }
 
@@ -515,18 +516,23 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
     QTest::addColumn<Cajas>("cajas");
     QTest::addColumn<QStringList>("resultados");
     QTest::newRow("A4") << QStringLiteral("A4")
-                        << Cajas{{"txtCalibre", "100"}, {"txtTemperaturaA", "20"},
-                                 {"txtTemperaturaI", "200"}, {"txtEspesor", "50"}}
+                        << Cajas{{"txtCalibre", "100"},
+                                 {"txtTemperaturaA", "20"},
+                                 {"txtTemperaturaI", "200"},
+                                 {"txtEspesor", "50"}}
                         << QStringList{"lblResultado1", "lblResultado2"};
     QTest::newRow("B1") << QStringLiteral("B1")
-                        << Cajas{{"txtTemperaturaI", "200"}, {"txtTemperaturaA", "20"},
-                                 {"txtTemperaturaSE", "50"}, {"txtAltura", "2"}}
+                        << Cajas{{"txtTemperaturaI", "200"},
+                                 {"txtTemperaturaA", "20"},
+                                 {"txtTemperaturaSE", "50"},
+                                 {"txtAltura", "2"}}
                         << QStringList{"lblResultado1", "lblResultado2"};
     QTest::newRow("B6") << QStringLiteral("B6")
                         << Cajas{{"txtTemperaturaI", "80"}, {"txtDensidad", "1000"},
-                                 {"txtCalor", "4,18"}, {"txtTiempo", "10"},
-                                 {"txtEspesor", "50"}, {"txtTemperaturaA", "10"},
-                                 {"txtAlturaPr", "2"}, {"txtLado1", "1,5"}, {"txtLado2", "1"}}
+                                 {"txtCalor", "4,18"},      {"txtTiempo", "10"},
+                                 {"txtEspesor", "50"},      {"txtTemperaturaA", "10"},
+                                 {"txtAlturaPr", "2"},      {"txtLado1", "1,5"},
+                                 {"txtLado2", "1"}}
                         << QStringList{"lblResultado1", "lblResultado2"};
   }
   void aFormFilledAfterANewCalculationCalculates() {
@@ -628,10 +634,10 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
                                << QStringLiteral("txtPerdidas") << -1;
     QTest::newRow("A3, the unit list") << QStringLiteral("A3") << QStringLiteral("txtCalibre")
                                        << QStringLiteral("cboUnidad") << -1;
-    QTest::newRow("B7, the cladding list") << QStringLiteral("B7") << QStringLiteral("txtAlturaPr")
-                                           << QStringLiteral("cboRev") << -1;
-    QTest::newRow("B6, an option") << QStringLiteral("B6") << QStringLiteral("txtAlturaPr")
-                                   << QStringLiteral("optHi") << 1;
+    QTest::newRow("B7, the cladding list")
+        << QStringLiteral("B7") << QStringLiteral("txtAlturaPr") << QStringLiteral("cboRev") << -1;
+    QTest::newRow("B6, an option")
+        << QStringLiteral("B6") << QStringLiteral("txtAlturaPr") << QStringLiteral("optHi") << 1;
   }
   void aWindowBroughtBackFromTheMenuHasTheControlItHad() {
     QFETCH(QString, codigo);
@@ -654,7 +660,8 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
     QTRY_COMPARE(QApplication::focusWidget(), enfocado);
     QVERIFY(EsVentanaActiva(v));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9"));
-    QCOMPARE(TextoDe(v, caja), enfocado == Caja(v, caja) ? QStringLiteral("119") : QStringLiteral("11"));
+    QCOMPARE(TextoDe(v, caja),
+             enfocado == Caja(v, caja) ? QStringLiteral("119") : QStringLiteral("11"));
     QCOMPARE(TextoDe(a4, QStringLiteral("txtCalibre")), QString());
   }
 
