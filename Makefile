@@ -5,7 +5,7 @@ JOBS  ?= $(shell nproc)
 # Seconds each fuzz target runs under `make fuzz`.
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test bench clean test-asan fuzz
+.PHONY: all deps configure build run test bench clean test-asan test-x11 fuzz
 
 all: build
 
@@ -24,6 +24,12 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# What a window manager activates, which the offscreen platform of `make test`
+# does not model: those tests under Xvfb and openbox (skipped by `make test`).
+test-x11: build
+	@bash scripts/install-deps.sh x11
+	bash scripts/bajo-x11.sh $(BUILD)/bin/tst_foco_x11
 
 bench: build
 	$(BUILD)/bin/kelvane_bench

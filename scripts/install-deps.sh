@@ -11,6 +11,12 @@ PACKAGES=(
   qt6-translations-l10n
 )
 
+# `install-deps.sh x11`: also what `make test-x11` needs (an X server, a window
+# manager and xmessage, which stands in for another program).
+if [ "${1:-}" = "x11" ]; then
+  PACKAGES+=(xvfb openbox x11-utils)
+fi
+
 # `install-deps.sh fuzz`: also what `make fuzz` needs (clang and its libFuzzer runtime).
 # CI does not fuzz: it replays the corpora with g++.
 if [ "${1:-}" = "fuzz" ]; then

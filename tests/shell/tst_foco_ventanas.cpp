@@ -41,77 +41,8 @@
 #include "shell/informe.h"
 #include "shell/ventanas_hijas.h"
 #include "tests/shell/support_programa.h"
+#include "tests/shell/support_teclas.h"
 #include "tests/support/support_ventanas.h"
-
-namespace {
-
-QLineEdit* Caja(QWidget* v, const QString& nombre) {
-  return qobject_cast<QLineEdit*>(BuscarControl(v, nombre));
-}
-
-// Clicks into the box and types the text at its end.
-void Teclear(QWidget* v, const QString& caja, const QString& texto) {
-  QLineEdit* c = Caja(v, caja);
-  QVERIFY2(c, qPrintable(caja));
-  QTest::mouseClick(c, Qt::LeftButton);
-  QTest::keyClick(c, Qt::Key_End);
-  QTest::keyClicks(c, texto);
-}
-
-// Runs `accion` on the next modal dialog as soon as it is up.
-void AlAbrirse(std::function<void(QWidget*)> accion) {
-  auto* temporizador = new QTimer;
-  temporizador->setInterval(0);
-  QObject::connect(temporizador, &QTimer::timeout, [temporizador, accion] {
-    // Up and active, with the focus in it, as the user sees it.
-    QWidget* d = QApplication::activeModalWidget();
-    if (d && d->isVisible() && d->isActiveWindow() &&
-        d->isAncestorOf(QApplication::focusWidget())) {
-      temporizador->stop();
-      temporizador->deleteLater();
-      accion(d);
-    }
-  });
-  temporizador->start();
-}
-
-// A key pressed where the focus is, as the user presses it.
-void Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
-  QWidget* foco = QApplication::focusWidget();
-  if (!foco) foco = QApplication::activeWindow();
-  // Nowhere to go: the key is lost, as it is for the user.
-  if (foco) QTest::keyClick(foco, tecla, mod);
-}
-
-// The dialog answered by keys: Enter for its focused button, or Alt and a letter.
-void ResponderConTeclas(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
-  AlAbrirse([tecla, mod](QWidget*) { Tecla(tecla, mod); });
-}
-
-// The control with the focus and the active window, told when they are not
-// the expected ones.
-QString DondeEstaElFoco(QWidget* ventana, QWidget* control) {
-  QStringList faltas;
-  if (!EsVentanaActiva(ventana)) faltas << QStringLiteral("window not active");
-  if (QApplication::activeModalWidget()) faltas << QStringLiteral("a dialog still open");
-  QWidget* foco = QApplication::focusWidget();
-  if (foco != control)
-    faltas << QStringLiteral("focus on %1, not %2")
-                  .arg(foco ? foco->objectName() : QStringLiteral("nothing"),
-                       control->objectName());
-  return faltas.join(QStringLiteral(", "));
-}
-
-// A window manager that activates nothing as a dialog goes: the program is
-// left with no window active and the focus nowhere, until it asks for one.
-void NadaActivoAlCerrarse(QWidget* dialogo) {
-  QObject::connect(qobject_cast<QDialog*>(dialogo), &QDialog::finished, [] {
-    if (QWidget* foco = QApplication::focusWidget()) foco->clearFocus();
-    QApplication::setActiveWindow(nullptr);
-  });
-}
-
-}  // namespace
 
 class TstFocoVentanas : public QObject, public ProgramaDePrueba {
   Q_OBJECT
