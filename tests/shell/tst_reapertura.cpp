@@ -2,11 +2,13 @@
 // it, closed with "&Cerrar" and opened again: the second opening must work as
 // the first (keystroke filter, caption, change mark, close question, list item).
 // Quitting the program asks about every changed calculation, each in front,
-// from the front window back, before it closes any window.
+// from the front window back, before it closes any window; a window that
+// refuses to close then asks again the next time it is closed.
 #include <QAction>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QtTest>
 
 #include "app/ventanas_programa.h"
@@ -60,6 +62,21 @@ void TeclearEn(QWidget* v, const QString& texto) {
   QLineEdit* caja = CajaEditable(v);
   caja->setFocus(Qt::MouseFocusReason);
   QTest::keyClicks(caja, texto);
+}
+
+// Types at the end of the named box as the user does.
+void TeclearEnCaja(QWidget* v, const QString& nombre, const QString& texto) {
+  auto* caja = qobject_cast<QLineEdit*>(BuscarControl(v, nombre));
+  QVERIFY2(caja, qPrintable(nombre));
+  caja->setFocus(Qt::MouseFocusReason);
+  caja->end(false);
+  QTest::keyClicks(caja, texto);
+}
+
+QStringList Preguntado(const MensajesGrabados& mensajes) {
+  QStringList textos;
+  for (const MensajeGrabado& m : mensajes.Grabados()) textos << m.Texto;
+  return textos;
 }
 
 QString Titulo(QWidget* v) {
@@ -223,6 +240,70 @@ class TstReapertura : public QObject, public ProgramaDePrueba {
       QVERIFY2(v->isVisible(), qPrintable(v->Codigo()));
       QVERIFY2(VentanasAbiertas().contains(v), qPrintable(v->Codigo()));
     }
+  }
+
+  // B7's cylinder saved and edited, the program quit while its search runs:
+  // "&Sí" to quitting and to losing B7's changes, and B7 refuses to close
+  // while it calculates, so the program stays. That "&Sí" was for the close
+  // refused: once the search has ended, "Ce&rrar" asks again, and its "&No"
+  // keeps the window and its changes.
+  void aCloseRefusedOnQuittingAsksAgainLater() {
+    // The cylinder search needs a product for equipment.
+    Terminar();
+    Arrancar([] {
+      EscribirTabla(RutaTabla(QStringLiteral("Aislamientos")),
+                    {QStringLiteral("Panel de prueba,30,0.2972,1.575e-7,b.pdf,E0/450")});
+    });
+    VentanaCalculo* b7 = AbrirVentanaCalculo(QStringLiteral("B7"));
+    Elegir(b7, QStringLiteral("cboForma"), QStringLiteral("Cilindro"));
+    Elegir(b7, QStringLiteral("cboAislamiento"), QStringLiteral("Panel de prueba"));
+    const QStringList cajas{"txtDiametroCi",   "2",    "txtAlturaCi", "3",
+                            "txtTemperaturaI", "80",   "txtDensidad", "1000",
+                            "txtCalor",        "4,18", "txtPerdidas", "10",
+                            "txtTemperaturaA", "20",   "txtTiempo",   "10"};
+    for (qsizetype i = 0; i + 1 < cajas.size(); i += 2) TeclearEnCaja(b7, cajas[i], cajas[i + 1]);
+    entorno_->NombreAlGuardar = QStringLiteral("Cilindro");
+    Pulsar(b7, QStringLiteral("cmdGuardar"));
+    QVERIFY(!b7->sArchivo().isEmpty());
+    TeclearEnCaja(b7, QStringLiteral("txtTiempo"), QStringLiteral("5"));
+    QVERIFY(b7->Cambios());
+    entorno_->Inesperados.clear();
+    entorno_->Mensajes.Limpiar();
+
+    // "&Salir" from inside the search, once it has greyed the window.
+    QWidget* calcular = BuscarControl(b7, QStringLiteral("cmdCalcular"));
+    bool salioBuscando = false;
+    QTimer salida;
+    salida.setInterval(0);
+    connect(&salida, &QTimer::timeout, this, [&] {
+      if (calcular->isEnabled()) return;
+      salida.stop();
+      salioBuscando = true;
+      entorno_->Mensajes.Responder(kRespuestaSi);
+      entorno_->Mensajes.Responder(kRespuestaSi);
+      m_->findChild<QAction*>(QStringLiteral("mnuSalir"))->trigger();
+    });
+    salida.start();
+    Pulsar(b7, QStringLiteral("cmdCalcular"));
+    salida.stop();
+    QVERIFY(salioBuscando);
+    QCOMPARE(Preguntado(entorno_->Mensajes),
+             QStringList({QStringLiteral("¿Desea cerrar la aplicación?"), kPreguntaCerrar}));
+    QVERIFY(m_->isVisible());
+    QVERIFY(b7->isVisible());
+    // The search has ended, with a thickness.
+    QVERIFY(calcular->isEnabled());
+    QVERIFY2(TextoDe(b7, QStringLiteral("lblResultado1")).contains(QLatin1String("mm")),
+             qPrintable(TextoDe(b7, QStringLiteral("lblResultado1"))));
+    QVERIFY(b7->Cambios());
+
+    entorno_->Mensajes.Limpiar();
+    entorno_->Mensajes.Responder(kRespuestaNo);
+    Pulsar(b7, QStringLiteral("cmdCerrar"));
+    QCOMPARE(Preguntado(entorno_->Mensajes), QStringList{kPreguntaCerrar});
+    QVERIFY(b7->isVisible());
+    QVERIFY(VentanasAbiertas().contains(b7));
+    QVERIFY(b7->Cambios());
   }
 };
 

@@ -10,6 +10,9 @@
 //   - "&Nuevo cálculo" by Alt+N checks the box the focus leaves, as a click
 //     on the button does;
 //   - a window brought back from "&Ventanas" has the box it was left in;
+//   - a file opened (from the command line, or by "&Abrir") leaves the focus
+//     in the window's first box, even where a search greyed the window on
+//     the way;
 //   - "&Nuevo cálculo" ends on "Suponer hi =" with 2000, typing after it
 //     never lands in the hi box, and a form filled after it calculates; its
 //     conductivity line reads as on opening and typing starts again in the
@@ -171,6 +174,22 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
         [aislamientos] { EscribirTabla(RutaTabla(QStringLiteral("Aislamientos")), aislamientos); });
   }
 
+  // A B7 cylinder filled by keys, saved to a file and closed: the file.
+  QString CilindroB7Guardado() {
+    VentanaCalculo* v = AbrirVentanaCalculo(QStringLiteral("B7"));
+    Elegir(v, QStringLiteral("cboForma"), QStringLiteral("Cilindro"));
+    Elegir(v, QStringLiteral("cboAislamiento"), QStringLiteral("Panel de prueba"));
+    const Cajas cajas{{"txtDiametroCi", "2"},    {"txtAlturaCi", "3"}, {"txtTemperaturaI", "80"},
+                      {"txtDensidad", "1000"},   {"txtCalor", "4,18"}, {"txtPerdidas", "10"},
+                      {"txtTemperaturaA", "20"}, {"txtTiempo", "10"}};
+    for (const auto& [caja, texto] : cajas) Teclear(v, caja, texto);
+    entorno_->Mensajes.Responder(kRespuestaAceptar);  // "Cálculo grabado."
+    QTest::mouseClick(Boton(v, QStringLiteral("cmdGuardar")), Qt::LeftButton);
+    const QString archivo = v->sArchivo();
+    QTest::mouseClick(Boton(v, QStringLiteral("cmdCerrar")), Qt::LeftButton);
+    return archivo;
+  }
+
  private slots:
   void init() {
     // Products for pipes and for equipment, as in the shipped catalogue.
@@ -276,6 +295,53 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
     QTRY_VERIFY(CajaConFoco(b2));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
     QCOMPARE(TextoDe(b2, QStringLiteral("txtTemperaturaI")), QStringLiteral("5"));
+  }
+
+  // A B7 cylinder file opened as Kelvane is started on it (a file manager),
+  // by Inicia while nothing has the focus, or by "&Abrir" from another box:
+  // its search greys the window on the way. Once it is calculated the window
+  // is the active one with the focus in its first box, and typing lands there.
+  void anOpenedFileThatSearchesLeavesTheFocusInTheFirstBox_data() {
+    QTest::addColumn<QString>("como");
+    QTest::newRow("command line") << QStringLiteral("linea");
+    QTest::newRow("Inicia, nothing focused") << QStringLiteral("inicia");
+    QTest::newRow("Abrir") << QStringLiteral("abrir");
+  }
+  void anOpenedFileThatSearchesLeavesTheFocusInTheFirstBox() {
+    QFETCH(QString, como);
+    const QString archivo = CilindroB7Guardado();
+    QVERIFY(!archivo.isEmpty());
+    QTRY_VERIFY(!VentanaDeCalculo(QStringLiteral("B7"))->isVisible());
+
+    if (como == QLatin1String("linea")) {
+      // Started again on the file, in the same folders.
+      delete m_;
+      m_ = new MenuPrincipal;
+      m_->LineaOrdenes = archivo;
+      m_->Arrancar(false);
+      QVERIFY(QTest::qWaitForWindowActive(m_));
+    } else if (como == QLatin1String("inicia")) {
+      if (QWidget* foco = QApplication::focusWidget()) foco->clearFocus();
+      VentanaDeCalculo(QStringLiteral("B7"))->Inicia(archivo);
+    } else {
+      VentanaCalculo* v = AbrirVentanaCalculo(QStringLiteral("B7"));
+      QTest::mouseClick(Caja(v, QStringLiteral("txtPerdidas")), Qt::LeftButton);
+      entorno_->ArchivoAlAbrir = archivo;
+      QVERIFY(PulsarLetra(v, Qt::Key_A, QStringLiteral("cmdAbrir")));
+    }
+    VentanaCalculo* v = VentanaDeCalculo(QStringLiteral("B7"));
+    QCOMPARE(v->sArchivo(), archivo);
+    QVERIFY2(TextoDe(v, QStringLiteral("lblResultado1")).contains(QLatin1String("mm")),
+             qPrintable(TextoDe(v, QStringLiteral("lblResultado1"))));
+    auto* primera = qobject_cast<QLineEdit*>(PrimerControl(v));
+    QVERIFY(primera);
+    QTRY_COMPARE(QApplication::focusWidget(), primera);
+    QVERIFY(EsVentanaActiva(v));
+    const QString antes = primera->text();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    // Over its text when entering selected it, else after it.
+    QVERIFY2(primera->text() == QLatin1String("5") || primera->text() == antes + QLatin1Char('5'),
+             qPrintable(antes + QStringLiteral(" -> ") + primera->text()));
   }
 
   // B2: a fluid below the ambient with positive losses is refused once; the
