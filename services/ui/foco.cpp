@@ -29,8 +29,8 @@ class SeguidorFoco : public QObject {
     });
   }
 
-  static SeguidorFoco* De(const QWidget* formulario) {
-    auto* sub = qobject_cast<QMdiSubWindow*>(VentanaExterior(const_cast<QWidget*>(formulario)));
+  static SeguidorFoco* De(QWidget* formulario) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(VentanaExterior(formulario));
     if (!sub) return nullptr;
     for (QObject* hijo : sub->children())
       if (auto* s = dynamic_cast<SeguidorFoco*>(hijo)) return s;
