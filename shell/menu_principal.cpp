@@ -17,6 +17,7 @@
 #include "services/core/numeros.h"
 #include "services/core/tablas.h"
 #include "services/ui/archivo_calculo.h"
+#include "services/ui/foco.h"
 #include "services/ui/lista_ventanas.h"
 #include "services/ui/marco.h"
 #include "services/ui/teclas_acceso.h"
@@ -345,6 +346,9 @@ void MenuPrincipal::DejarMaximizadas(QMdiSubWindow* activa) {
   // size, whole in the work area beside the chooser and behind the window
   // brought forward, so the work area looks as before it was opened.
   if (!activa || activa->isMaximized()) return;
+  // Giving a window back its size takes the focus to it: the window brought
+  // forward keeps the control it was given.
+  const ConservarFoco foco;
   const int x =
       (selector_ ? VentanaExterior(selector_)->geometry().right() + 1 : 0) + TwipsAPixeles(30);
   for (QMdiSubWindow* sub : area_->subWindowList()) {

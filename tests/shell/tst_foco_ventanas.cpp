@@ -29,6 +29,7 @@
 #include "services/ui/archivo_calculo.h"
 #include "services/ui/frm_dlg.h"
 #include "services/ui/frm_mensajes.h"
+#include "services/ui/lista_ventanas.h"
 #include "services/ui/ventana_calculo.h"
 #include "services/ui/ventanas.h"
 #include "shell/boton_info.h"
@@ -229,6 +230,23 @@ class TstFocoVentanas : public QObject, public ProgramaDePrueba {
     Tecla(Qt::Key_C, Qt::AltModifier);
     QTRY_VERIFY(!frmInformacion::Instancia());
     QTRY_COMPARE(DondeEstaElFoco(v, caja), QString());
+  }
+
+  // A calculation brought back from "Ventanas" while a data sheet fills the
+  // work area: the sheet, given back its own size, takes nothing, and the box
+  // keeps its caret.
+  void aWindowBroughtBackOverAMaximisedSheetKeepsItsBox() {
+    QVERIFY(EscribirPdfPrueba(programa_->Ruta(QStringLiteral("Fichas/a.pdf")), 1,
+                              QStringLiteral("Ficha")));
+    VentanaCalculo* v = A1Relleno();
+    QLineEdit* caja = Caja(v, QStringLiteral("txtTemperaturaI"));
+    QVERIFY(frmPDFs::MostrarFicha(QStringLiteral("Coquilla de prueba"), false));
+    frmPDFs* visor = frmPDFs::Compartida();
+    QTRY_VERIFY(EsVentanaActiva(visor) && VentanaExterior(visor)->isMaximized());
+    ElegirVentana(v);
+    QTRY_COMPARE(DondeEstaElFoco(v, caja), QString());
+    Tecla(Qt::Key_5);
+    QCOMPARE(caja->text(), QStringLiteral("2005"));
   }
 
   // The window closed was opened from the chooser, as a user opens it, over
