@@ -378,8 +378,8 @@ void FrmCalculo::AlAbrir() {
 }
 
 void FrmCalculo::Guardar() {
-  modNorvik::GuardarCalculo(this, Codigo(),
-                            config_.PerdidasUsuario ? PerdidasDelMotor(Motor()) : std::nullopt);
+  modNorvik::GuardarCalculo(
+      this, Codigo(), config_.PerdidasUsuario ? PerdidasDelMotor(Motor()) : std::nullopt);
   // Only a window that shows a file has one to delete.
   if (QWidget* b = Control(QStringLiteral("cmdEliminar"))) b->setEnabled(!sArchivo().isEmpty());
 }

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <optional>
 
 #include "services/core/catalogo.h"
 #include "services/core/mensajes.h"
@@ -346,13 +347,14 @@ void MenuPrincipal::DejarMaximizadas(QMdiSubWindow* activa) {
   // size, whole in the work area beside the chooser and behind the window
   // brought forward, so the work area looks as before it was opened.
   if (!activa || activa->isMaximized()) return;
-  // Giving a window back its size takes the focus to it: the window brought
-  // forward keeps the control it was given.
-  const ConservarFoco foco;
   const int x =
       (selector_ ? VentanaExterior(selector_)->geometry().right() + 1 : 0) + TwipsAPixeles(30);
+  // Giving a window back its size takes the focus to it: the window brought
+  // forward keeps the control it was given.
+  std::optional<ConservarFoco> foco;
   for (QMdiSubWindow* sub : area_->subWindowList()) {
     if (sub == activa || !sub->isMaximized()) continue;
+    if (!foco) foco.emplace();
     sub->showNormal();
     EncajarEnArea(sub->widget(), x);
     sub->stackUnder(activa);

@@ -317,9 +317,9 @@ bool frmDlg::Inicia(PeticionDialogoArchivo& p) {
     // The folder the dialog would have started in, not the file's: a file
     // opened from the command line does not move where "&Abrir" starts.
     ArchivoCalculo::GuardarCarpeta(CarpetaDeInicio(p));
-    resultado =
-        p.pFormulario && ArchivoCalculo::AbrirCalculo(p.pFormulario, p.pTipo, p.pArchivoCalculo,
-                                                      p.Perdidas ? &*p.Perdidas : nullptr);
+    resultado = p.pFormulario &&
+                ArchivoCalculo::AbrirCalculo(p.pFormulario, p.pTipo, p.pArchivoCalculo,
+                                             p.Perdidas ? &*p.Perdidas : nullptr);
   } else {
     frmDlg dialogo(p, p.pFormulario ? p.pFormulario->window() : nullptr);
     EjecutarDialogo(dialogo);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
 #include <functional>
 
 class VentanaCalculo : public QWidget {

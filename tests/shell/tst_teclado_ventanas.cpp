@@ -48,16 +48,13 @@
 #include "shell/menu_principal.h"
 #include "shell/ventanas_hijas.h"
 #include "tests/shell/support_programa.h"
+#include "tests/shell/support_teclas.h"
 #include "tests/support/support_ventanas.h"
 
 namespace {
 
 QAbstractButton* Boton(QWidget* v, const QString& nombre, int indice = -1) {
   return qobject_cast<QAbstractButton*>(BuscarControl(v, nombre, indice));
-}
-
-QLineEdit* Caja(QWidget* v, const QString& nombre) {
-  return qobject_cast<QLineEdit*>(BuscarControl(v, nombre));
 }
 
 // The box with the focus, when it is one of the window's.
@@ -69,15 +66,6 @@ QLineEdit* CajaConFoco(QWidget* v) {
 // A click where the user clicks an option: on its indicator.
 void ClicEnOpcion(QAbstractButton* b) {
   QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-}
-
-// Clicks into the box and types the text at its end.
-void Teclear(QWidget* v, const QString& caja, const QString& texto) {
-  QLineEdit* c = Caja(v, caja);
-  QVERIFY2(c, qPrintable(caja));
-  QTest::mouseClick(c, Qt::LeftButton);
-  QTest::keyClick(c, Qt::Key_End);
-  QTest::keyClicks(c, texto);
 }
 
 // Boxes and the text typed into each.
