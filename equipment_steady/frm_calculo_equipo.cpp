@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "services/core/recomendacion.h"
+#include "services/ui/foco.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ void FrmCalculoEquipo::AplicarSituacion(int indice) {
 void FrmCalculoEquipo::AplicarHi(int indice) {
   FrmCalculo::AplicarHi(indice);
   if (indice == 0 && opciones_.EnfocarHiAlSuponer)
-    if (QWidget* caja = Control(QStringLiteral("txtHi"))) caja->setFocus(Qt::OtherFocusReason);
+    EntrarEn(Control(QStringLiteral("txtHi")));
 }
 
 void FrmCalculoEquipo::AplicarOrientacion(int indice) {

@@ -17,6 +17,7 @@
 #include "services/core/tablas.h"
 #include "services/ui/archivo_calculo.h"
 #include "services/ui/caja_de_texto.h"
+#include "services/ui/foco.h"
 #include "services/ui/formularios.h"
 #include "services/ui/lista_combo.h"
 #include "services/ui/lista_ventanas.h"
@@ -348,7 +349,7 @@ void FrmCalculo::Nuevo() {
 }
 
 void FrmCalculo::EnfocarPrimeraCaja() {
-  if (QWidget* primero = PrimerControl(this)) primero->setFocus(Qt::TabFocusReason);
+  EntrarEn(PrimerControl(this));
 }
 
 void FrmCalculo::Abrir() {
@@ -654,7 +655,7 @@ bool FrmCalculo::ComprobarEntradas(bool AdmitirBlancos, const QStringList& sinCo
   if (control) {
     PintarFondo(control, QColor(255, 255, 255));
     if (auto* caja = qobject_cast<QLineEdit*>(control.data()); caja && !r.DejarTexto) caja->clear();
-    control->setFocus(Qt::OtherFocusReason);
+    EntrarEn(control);
   }
   bValidando = false;
   return false;
@@ -755,7 +756,7 @@ void FrmCalculo::MostrarFallo(const ResultadoFila& r, bool guionesSiMotor, int f
     case FalloFila::Ninguno: return;
     case FalloFila::Datos:
       MostrarFalloFila(r);
-      if (QWidget* c = Control(r.Control)) c->setFocus(Qt::OtherFocusReason);
+      EntrarEn(Control(r.Control));
       return;
     case FalloFila::Motor:
       if (guionesSiMotor || vaciar) sinResultado();

@@ -239,11 +239,14 @@ bool CajaDeTexto::eventFilter(QObject* o, QEvent* e) {
   switch (e->type()) {
     case QEvent::KeyRelease: CompletarSeparador(caja_, static_cast<QKeyEvent*>(e)); return false;
     case QEvent::FocusIn: {
-      // Back from the box's context menu is no entering: a paste goes where the
-      // caret was. Nor is the focus given back after a dialog or a search: the
-      // user goes on typing where he was.
+      // Entering the box by keys or by a click selects its text. Anything else
+      // gives the box back as it was: the focus back from its context menu, a
+      // dialog, a search or another window, or the work area's own refocusing
+      // on a click elsewhere in the window; the user goes on typing where he was.
       const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
-      if (motivo == Qt::PopupFocusReason || motivo == Qt::ActiveWindowFocusReason) return false;
+      if (motivo != Qt::TabFocusReason && motivo != Qt::BacktabFocusReason &&
+          motivo != Qt::ShortcutFocusReason && motivo != Qt::MouseFocusReason)
+        return false;
       caja_->selectAll();
       // A click that gave the focus would place the caret after us: select again after it.
       if (motivo == Qt::MouseFocusReason) {

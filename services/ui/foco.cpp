@@ -10,7 +10,6 @@
 #include <QMdiSubWindow>
 #include <utility>
 
-#include "services/ui/lista_ventanas.h"
 #include "services/ui/ventanas.h"
 
 namespace {
@@ -19,13 +18,27 @@ bool Dentro(const QWidget* ventana, const QWidget* w) {
   return ventana && w && (w == ventana || ventana->isAncestorOf(w));
 }
 
-// Follows one child window: the control it last had, and its close.
+// Where the keys are, or go when the user comes back to the program: the
+// control its window keeps while another program is active.
+QWidget* FocoActual(const QWidget* ventana) {
+  if (QWidget* foco = QApplication::focusWidget()) return foco;
+  return ventana->window()->focusWidget();
+}
+
+// Follows one child window: the control it last had, and its close. Both are
+// read from where the focus goes and from the form itself: the work area
+// hides and shows the sub-window on its own as the main window is minimised
+// and restored or the window maximised, but only a close hides the form.
 class SeguidorFoco : public QObject {
  public:
-  explicit SeguidorFoco(QMdiSubWindow* sub) : QObject(sub), sub_(sub) {
+  explicit SeguidorFoco(QMdiSubWindow* sub) : QObject(sub), sub_(sub), cerrada_(sub->isHidden()) {
     sub->installEventFilter(this);
+    if (sub->widget()) sub->widget()->installEventFilter(this);
+    sub->window()->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
-      if (!mostrando_ && ahora != sub_ && Dentro(sub_, ahora)) control_ = ahora;
+      if (!Dentro(sub_, ahora)) return;
+      // The window itself, or its form holding the keys during a search, is no control.
+      if (ahora != sub_ && ahora->focusPolicy() != Qt::NoFocus) control_ = ahora;
     });
   }
 
@@ -42,32 +55,27 @@ class SeguidorFoco : public QObject {
   void Recordar(QWidget* control) { control_ = control; }
 
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (o != sub_) return false;
-    switch (e->type()) {
-      // The work area takes the focus away before it hides a window it closes.
-      case QEvent::Close: cerrandoConFoco_ = Dentro(sub_, QApplication::focusWidget()); break;
-      // A window shown afresh has no control of its own yet: the work area
-      // focuses the first one of its chain as it shows it, and that is no choice.
-      case QEvent::Show:
-        cerrandoConFoco_ = false;
-        control_ = nullptr;
-        mostrando_ = true;
-        break;
-      case QEvent::ShowToParent: mostrando_ = false; break;
-      case QEvent::Hide:
-        // Unless the close was refused and the focus has gone elsewhere since.
-        if (std::exchange(cerrandoConFoco_, false) &&
-            (!QApplication::focusWidget() || Dentro(sub_, QApplication::focusWidget())))
-          Siguiente();
-        break;
-      default: break;
+    if (o == sub_->widget() && e->type() == QEvent::Hide && sub_->widget()->isHidden()) {
+      cerrada_ = true;
+      // Handed on while the focus is still in the form, before Qt moves it
+      // on to whatever control follows in the main window's chain.
+      if (Dentro(sub_, FocoActual(sub_))) Siguiente();
+    } else if (o == sub_->window() && e->type() == QEvent::Show && e->spontaneous()) {
+      // The main window restored: the work area forgot which window was
+      // active as it was minimised, while the keys stayed in this one. The
+      // main window hears of its show after the work area has handled its own.
+      QMdiArea* area = sub_->mdiArea();
+      if (area && area->activeSubWindow() != sub_ && Dentro(sub_, FocoActual(sub_)))
+        area->setActiveSubWindow(sub_);
+    } else if (o == sub_ && e->type() == QEvent::ShowToParent && std::exchange(cerrada_, false)) {
+      // Opened again, it has no control of its own: the one the work area
+      // focused as it showed the window was nobody's choice.
+      control_ = nullptr;
     }
     return false;
   }
 
  private:
-  // Handed on as the window hides, before Qt would move a focus left inside
-  // it to whatever control follows in the main window's chain.
   void Siguiente() const {
     QMdiArea* area = sub_->mdiArea();
     if (!area) return;
@@ -89,11 +97,36 @@ class SeguidorFoco : public QObject {
 
   QMdiSubWindow* sub_;
   QPointer<QWidget> control_;
-  bool cerrandoConFoco_ = false;
-  bool mostrando_ = false;
+  bool cerrada_;
 };
 
+// A text box of the window that can take the focus now.
+bool EsCajaDe(QWidget* formulario, QWidget* w) {
+  return qobject_cast<QLineEdit*>(w) && formulario->isAncestorOf(w) &&
+         (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled();
+}
+
 }  // namespace
+
+QWidget* PrimerControl(QWidget* formulario) {
+  QWidget* primero = nullptr;
+  for (QWidget* w = formulario->nextInFocusChain(); w && w != formulario;
+       w = w->nextInFocusChain()) {
+    if (EsCajaDe(formulario, w)) return w;
+    if (!primero && formulario->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) &&
+        w->isVisible() && w->isEnabled()) {
+      primero = w;
+    }
+  }
+  return primero;
+}
+
+void EntrarEn(QWidget* control) {
+  if (!control) return;
+  // Already focused, it gets no FocusIn to select its text on.
+  if (auto* caja = qobject_cast<QLineEdit*>(control); caja && caja->hasFocus()) caja->selectAll();
+  control->setFocus(Qt::TabFocusReason);
+}
 
 void ActivarVentana(QWidget* formulario, QWidget* control) {
   if (!formulario) return;
@@ -104,19 +137,19 @@ void ActivarVentana(QWidget* formulario, QWidget* control) {
   SeguidorFoco* seguidor = SeguidorFoco::De(formulario);
   QWidget* destino = control;
   if (!puede(destino)) destino = seguidor ? seguidor->Control() : formulario->focusWidget();
-  // Back to a control: neither entering nor leaving, so a box keeps its caret
-  // and the one the focus comes from does not check its entry.
-  Qt::FocusReason motivo = Qt::ActiveWindowFocusReason;
-  if (!puede(destino)) {
-    // Entered afresh, as Tab enters it.
-    destino = PrimerControl(formulario);
-    motivo = Qt::TabFocusReason;
-  }
-  if (!destino) destino = formulario;
-  if (seguidor && destino != formulario) seguidor->Recordar(destino);
   // The focus goes first: a child window made active by it has no control of
   // its own choice to focus.
-  if (QApplication::focusWidget() != destino) destino->setFocus(motivo);
+  if (puede(destino)) {
+    // Back to a control: neither entering nor leaving, so a box keeps its
+    // caret and selection and the one the focus comes from does not check its entry.
+    if (QApplication::focusWidget() != destino) destino->setFocus(Qt::ActiveWindowFocusReason);
+  } else if ((destino = PrimerControl(formulario))) {
+    EntrarEn(destino);
+  } else {
+    destino = formulario;
+    if (QApplication::focusWidget() != destino) destino->setFocus(Qt::ActiveWindowFocusReason);
+  }
+  if (seguidor && destino != formulario) seguidor->Recordar(destino);
   QWidget* exterior = VentanaExterior(formulario);
   if (auto* sub = qobject_cast<QMdiSubWindow*>(exterior)) {
     if (QMdiArea* area = sub->mdiArea(); area && area->activeSubWindow() != sub)
@@ -158,17 +191,13 @@ int EjecutarModal(QDialog& dialogo) {
   return dialogo.exec();
 }
 
-int EjecutarDialogo(QDialog& dialogo) {
-  modNorvik::CentrarFormulario(&dialogo);
-  const int respuesta = EjecutarModal(dialogo);
-  modFunciones::DescargarFormulario(&dialogo);
-  return respuesta;
-}
-
-VentanaOcupada::VentanaOcupada(QWidget* ventana) {
+VentanaOcupada::VentanaOcupada(QWidget* ventana) : ventana_(ventana) {
   if (!ventana) return;
-  // Taken first: greying the control that has the focus moves it elsewhere.
   foco_.Tomar();
+  // Greying the control that has the focus would move it on along the chain,
+  // into another window. The window itself holds it meanwhile, as a return,
+  // so the box keeps its selection and checks nothing.
+  if (Dentro(ventana, QApplication::focusWidget())) ventana->setFocus(Qt::ActiveWindowFocusReason);
   for (QWidget* w : ventana->findChildren<QWidget*>()) {
     const bool entradaOComando = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
                                  qobject_cast<QAbstractButton*>(w);
@@ -183,8 +212,10 @@ VentanaOcupada::VentanaOcupada(QWidget* ventana) {
 VentanaOcupada::~VentanaOcupada() {
   for (const QPointer<QWidget>& w : apagados_)
     if (w) w->setEnabled(true);
-  // Only once enabled can the control take the focus again.
-  if (!apagados_.isEmpty()) foco_.Devolver();
+  if (apagados_.isEmpty() || !ventana_) return;
+  // Only once enabled can the control take the focus again; a user who went
+  // to another window meanwhile keeps it.
+  if (QWidget* ahora = FocoActual(ventana_); !ahora || Dentro(ventana_, ahora)) foco_.Devolver();
 }
 
 void SeguirFoco(QWidget* ventana) {

@@ -18,6 +18,15 @@
 class QDialog;
 class QWidget;
 
+// The first text box of the window's tab order that takes the focus, else its
+// first control that does; nullptr when none does.
+QWidget* PrimerControl(QWidget* formulario);
+
+// Gives the focus to a control as Tab enters it: a box has its whole text
+// selected, so that what is typed replaces it, also when it had the focus
+// already. For the first box of a window, a box a check names, a box chosen.
+void EntrarEn(QWidget* control);
+
 // Brings a window forward (its child window in the work area, or the window
 // itself) and gives the focus back to `control`, else to the control the
 // window last had: a box keeps its caret, nothing selected. A control gone,
@@ -40,8 +49,6 @@ class FocoRecordado {
   // Takes that control, in its window, as if it had the focus.
   void Tomar(QWidget* control);
   void Devolver() const;
-  // The control it gives the focus back to.
-  QWidget* Control() const { return control_; }
 
  private:
   QPointer<QWidget> formulario_;
@@ -63,14 +70,13 @@ class ConservarFoco {
 // Shows a modal dialog and waits until it has closed (QDialog::exec); then the
 // window and control that had the focus before have it again.
 int EjecutarModal(QDialog& dialogo);
-// The same for a dialog loaded as a window of the program: centred and listed
-// first (modNorvik::CentrarFormulario), out of the window list once closed.
-int EjecutarDialogo(QDialog& dialogo);
 
 // While a window computes, its inputs and commands are greyed so that nothing
-// typed, chosen or pressed can reach the calculation; at the end of the scope
-// whatever was enabled before is enabled again (controls disabled for their
-// own reasons stay so), and then the control that had the focus has it again.
+// typed, chosen or pressed can reach the calculation; the focus waits on the
+// window itself meanwhile. At the end of the scope whatever was enabled
+// before is enabled again (controls disabled for their own reasons stay so),
+// and the control that had the focus has it again, its text and selection as
+// they were, unless the user has gone to another window meanwhile.
 class VentanaOcupada {
  public:
   explicit VentanaOcupada(QWidget* ventana);
@@ -79,14 +85,17 @@ class VentanaOcupada {
   VentanaOcupada& operator=(const VentanaOcupada&) = delete;
 
  private:
+  QPointer<QWidget> ventana_;
   FocoRecordado foco_;
   QList<QPointer<QWidget>> apagados_;
 };
 
 // Follows the focus in a child window of the work area: the control it last
 // had is the one ActivarVentana gives back (the work area forgets it as it
-// deactivates the window). When the window closes with the focus in it, the
-// child window now in front that takes keys becomes the active one, with the
-// control it had; with none, the main window takes the keys. Once per window;
-// later calls do nothing.
+// deactivates the window), whatever the platform shows, hides, minimises or
+// restores meanwhile. When the program hides the window (it closes) after it
+// had the keys, the child window now in front that takes keys becomes the
+// active one, with the control it had; with none, the main window takes the
+// keys. A close refused leaves nothing behind. Once per window; later calls
+// do nothing.
 void SeguirFoco(QWidget* ventana);

@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -118,29 +118,6 @@ QList<QWidget*> VentanasAbiertas() {
   return salida;
 }
 
-namespace {
-
-// A text box of the window that can take the focus now.
-bool EsCajaDe(QWidget* formulario, QWidget* w) {
-  return qobject_cast<QLineEdit*>(w) && formulario->isAncestorOf(w) &&
-         (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled();
-}
-
-}  // namespace
-
-QWidget* PrimerControl(QWidget* formulario) {
-  QWidget* primero = nullptr;
-  for (QWidget* w = formulario->nextInFocusChain(); w && w != formulario;
-       w = w->nextInFocusChain()) {
-    if (EsCajaDe(formulario, w)) return w;
-    if (!primero && formulario->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) &&
-        w->isVisible() && w->isEnabled()) {
-      primero = w;
-    }
-  }
-  return primero;
-}
-
 void ElegirVentana(QWidget* formulario) {
   if (!formulario || !VentanasAbiertas().contains(formulario)) return;
   if (MinimizadaPorMarco(formulario)) return;
@@ -173,6 +150,13 @@ void CentrarFormulario(QWidget* formulario) {
 }
 
 }  // namespace modNorvik
+
+int EjecutarDialogo(QDialog& dialogo) {
+  modNorvik::CentrarFormulario(&dialogo);
+  const int respuesta = EjecutarModal(dialogo);
+  modFunciones::DescargarFormulario(&dialogo);
+  return respuesta;
+}
 
 namespace modFunciones {
 

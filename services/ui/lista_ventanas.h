@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class QAction;
+class QDialog;
 class QMenu;
 class QWidget;
 
@@ -47,13 +48,15 @@ QList<QWidget*> VentanasAbiertas();
 // Choosing an item: the window comes forward when it is still open and not
 // minimised through its title bar; otherwise nothing happens.
 void ElegirVentana(QWidget* formulario);
-// The first text box of the window's tab order that takes the focus, else its
-// first control that does; nullptr when none does.
-QWidget* PrimerControl(QWidget* formulario);
 
 namespace modNorvik {
 void CentrarFormulario(QWidget* formulario);
 }
+
+// Shows a modal dialog loaded as a window of the program: centred and listed
+// first (modNorvik::CentrarFormulario), run as EjecutarModal runs it, out of
+// the window list once closed.
+int EjecutarDialogo(QDialog& dialogo);
 
 namespace modFunciones {
 void AgregarVentana(QWidget* formulario);

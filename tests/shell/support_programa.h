@@ -3,13 +3,17 @@
 // window tests' catalogue and dialog stand-ins (EntornoVentanas), every
 // calculation kind registered, the program's fonts, and the main window up
 // and active, so that windows are opened as the chooser opens them.
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QtTest>
 #include <functional>
 #include <memory>
 
 #include "app/arranque.h"
 #include "app/ventanas_programa.h"
+#include "services/ui/ventanas.h"
 #include "shell/estado_aplicacion.h"
+#include "shell/frm_elegir_calculo.h"
 #include "shell/menu_principal.h"
 #include "tests/shell/support_shell.h"
 #include "tests/support/support_ventanas.h"
@@ -23,6 +27,9 @@ class ProgramaDePrueba {
   // `antes` runs once the environment exists, before the main window starts
   // (a catalogue of its own, say).
   void Arrancar(const std::function<void()>& antes = {}) {
+    // A test that stopped half-way left its program behind: its folders go
+    // first, or their farewell would point the tables back at the real ones.
+    if (programa_) Terminar();
     programa_ = std::make_unique<EntornoPrograma>();
     entorno_ = std::make_unique<EntornoVentanas>();
     if (antes) antes();
@@ -33,6 +40,21 @@ class ProgramaDePrueba {
     m_->LineaOrdenes.clear();
     m_->Arrancar(false);
     QVERIFY(QTest::qWaitForWindowActive(m_));
+  }
+
+  // The chooser made the active child window, as a click on it makes it.
+  void DesdeElSelector() {
+    m_->Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(VentanaExterior(m_->Selector())));
+  }
+
+  // The main window minimised, then restored and active again, as the user
+  // does from the task bar.
+  void MinimizarYRestaurar() {
+    m_->showMinimized();
+    QTRY_VERIFY(m_->isMinimized());
+    m_->showMaximized();
+    m_->activateWindow();
+    QTRY_VERIFY(m_->isActiveWindow());
   }
 
   void Terminar() {

@@ -9,8 +9,10 @@
 #include <QtTest>
 #include <functional>
 
+#include "services/ui/ventana_calculo.h"
 #include "services/ui/ventanas.h"
 #include "shell/ventanas_hijas.h"
+#include "tests/support/support_ventanas.h"
 
 inline QLineEdit* Caja(QWidget* v, const QString& nombre) {
   return qobject_cast<QLineEdit*>(BuscarControl(v, nombre));
@@ -21,6 +23,8 @@ inline void Teclear(QWidget* v, const QString& caja, const QString& texto) {
   QLineEdit* c = Caja(v, caja);
   QVERIFY2(c, qPrintable(caja));
   QTest::mouseClick(c, Qt::LeftButton);
+  // The click's selection is made once the click is over, as it is for the user.
+  QCoreApplication::processEvents();
   QTest::keyClick(c, Qt::Key_End);
   QTest::keyClicks(c, texto);
 }
@@ -78,3 +82,47 @@ inline void NadaActivoAlCerrarse(QWidget* dialogo) {
   });
 }
 
+
+// Runs `accion` once, from the event loop a search lets run, once it has
+// greyed the window's "&Calcular"; true if the search was still under way then.
+class DuranteLaBusqueda : public QObject {
+ public:
+  DuranteLaBusqueda(QWidget* v, std::function<void()> accion)
+      : calcular_(BuscarControl(v, QStringLiteral("cmdCalcular"))), accion_(std::move(accion)) {
+    calcular_->installEventFilter(this);
+  }
+  bool Durante() const { return durante_; }
+
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::EnabledChange || calcular_->isEnabled() || hecho_) return false;
+    hecho_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          durante_ = calcular_ && !calcular_->isEnabled();
+          accion_();
+        },
+        Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> calcular_;
+  std::function<void()> accion_;
+  bool hecho_ = false;
+  bool durante_ = false;
+};
+
+// B7 on a cylinder of "Panel de prueba" (an equipment product the test's
+// catalogue must hold), every box filled by keys; the focus then in its time box.
+inline VentanaCalculo* CilindroB7Lleno() {
+  VentanaCalculo* v = AbrirVentanaCalculo(QStringLiteral("B7"));
+  Elegir(v, QStringLiteral("cboForma"), QStringLiteral("Cilindro"));
+  Elegir(v, QStringLiteral("cboAislamiento"), QStringLiteral("Panel de prueba"));
+  const QList<std::pair<const char*, const char*>> cajas{
+      {"txtDiametroCi", "2"},    {"txtAlturaCi", "3"}, {"txtTemperaturaI", "80"},
+      {"txtDensidad", "1000"},   {"txtCalor", "4,18"}, {"txtPerdidas", "10"},
+      {"txtTemperaturaA", "20"}, {"txtTiempo", "10"}};
+  for (const auto& [caja, texto] : cajas) Teclear(v, QLatin1String(caja), QLatin1String(texto));
+  return v;
+}

@@ -84,7 +84,8 @@ class TstFocoVentanas : public QObject, public ProgramaDePrueba {
   }
 
   // The search greys the window it runs in; the box the user was in has the
-  // focus again once it ends, and takes what he types next.
+  // focus again once it ends, as it was: what he types next goes on at its
+  // caret, or replaces its text if it was selected. B1 searches without greying.
   void aSearchThatGreysTheWindowGivesTheFocusBack_data() {
     QTest::addColumn<QString>("codigo");
     QTest::addColumn<QStringList>("cajas");  // box, text, box, text...
@@ -100,6 +101,10 @@ class TstFocoVentanas : public QObject, public ProgramaDePrueba {
                         << QStringList{"txtTemperaturaA", "20", "txtAltura",       "2",
                                        "txtEspesor",      "50", "txtTemperaturaI", "200"}
                         << QString() << QStringLiteral("cboAislamiento1");
+    QTest::newRow("B1") << QStringLiteral("B1")
+                        << QStringList{"txtTemperaturaI", "200", "txtTemperaturaA", "20",
+                                       "txtTemperaturaSE", "50", "txtAltura",       "2"}
+                        << QString() << QStringLiteral("cboAislamiento");
   }
   void aSearchThatGreysTheWindowGivesTheFocusBack() {
     QFETCH(QString, codigo);
@@ -112,15 +117,26 @@ class TstFocoVentanas : public QObject, public ProgramaDePrueba {
     for (qsizetype i = 0; i + 1 < cajas.size(); i += 2) Teclear(v, cajas[i], cajas[i + 1]);
     QLineEdit* ultima = Caja(v, cajas[cajas.size() - 2]);
     QCOMPARE(QApplication::focusWidget(), ultima);
-
-    QTest::keyClick(ultima, Qt::Key_C, Qt::AltModifier);
-    auto* resultado = qobject_cast<QLabel*>(BuscarControl(v, QStringLiteral("lblResultado1")));
-    QTRY_VERIFY(resultado->text().contains(QLatin1String("mm")) ||
-                resultado->text().contains(QStringLiteral("ºC")));
-    QCOMPARE(DondeEstaElFoco(v, ultima), QString());
     const QString antes = ultima->text();
+    auto* resultado = qobject_cast<QLabel*>(BuscarControl(v, QStringLiteral("lblResultado1")));
+    auto calcular = [&] {
+      resultado->clear();
+      QTest::keyClick(ultima, Qt::Key_C, Qt::AltModifier);
+      QTRY_VERIFY(!resultado->text().isEmpty());
+      QCOMPARE(DondeEstaElFoco(v, ultima), QString());
+    };
+
+    // The caret where it was.
+    calcular();
     Tecla(Qt::Key_5);
     QCOMPARE(ultima->text(), antes + QLatin1Char('5'));
+    // The whole text selected, and still so: what is typed replaces it.
+    Tecla(Qt::Key_Backspace);
+    QTest::keyClick(ultima, Qt::Key_Home, Qt::ShiftModifier);
+    QVERIFY(ultima->hasSelectedText());
+    calcular();
+    Tecla(Qt::Key_7);
+    QCOMPARE(ultima->text(), QStringLiteral("7"));
   }
 
   // Every dialog a calculation window opens, answered by keys, one after

@@ -5,14 +5,20 @@
 //   - a refused entry: once its message is answered, the refused box has the focus;
 //   - a calculation window that closes hands the keys to the one behind it;
 //   - while another program is in front, giving the focus back raises and
-//     activates nothing, and the control has it once the user comes back.
+//     activates nothing, and the control has it once the user comes back;
+//   - after the main window is minimised and restored, "Ventanas" and a close
+//     give each window back the control it had;
+//   - a refused close leaves nothing behind for the next minimise;
+//   - a search that ends leaves the keys where the user went meanwhile.
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QtTest>
 
+#include "services/core/tablas.h"
 #include "services/ui/foco.h"
+#include "services/ui/lista_ventanas.h"
 #include "services/ui/frm_mensajes.h"
 #include "services/ui/ventana_calculo.h"
 #include "shell/frm_elegir_calculo.h"
@@ -26,7 +32,12 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
   void init() {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
       QSKIP("needs an X server with a window manager (make test-x11)");
-    Arrancar();
+    // A pipe product and one for the vessels.
+    Arrancar([] {
+      EscribirTabla(RutaTabla(QStringLiteral("Aislamientos")),
+                    {QStringLiteral("Coquilla de prueba,30,0.2744,2.224e-7,a.pdf,T0/350/<=/323.9"),
+                     QStringLiteral("Panel de prueba,30,0.2972,1.575e-7,b.pdf,E0/450")});
+    });
   }
   void cleanup() {
     if (m_) Terminar();
@@ -45,8 +56,8 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
       ResponderConTeclas(Qt::Key_Return);
       Tecla(Qt::Key_Tab);
       QTRY_VERIFY(!QApplication::activeModalWidget());
-      // The window manager's activation as the message goes has come and gone.
-      QTest::qWait(500);
+      // The window manager's activation as the message goes has come.
+      QTRY_VERIFY(m_->isActiveWindow());
       QCOMPARE(DondeEstaElFoco(v, ambiente), QString());
       Tecla(Qt::Key_2);
       Tecla(Qt::Key_0);
@@ -60,13 +71,12 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
     VentanaCalculo* a3 = AbrirVentanaCalculo(QStringLiteral("A3"));
     Teclear(a3, QStringLiteral("txtCalibre"), QStringLiteral("11"));
     // Opened from the chooser, which a click makes the active child window.
-    m_->Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(VentanaExterior(m_->Selector())));
+    DesdeElSelector();
     VentanaCalculo* a4 = AbrirVentanaCalculo(QStringLiteral("A4"));
     QTRY_COMPARE(DondeEstaElFoco(a4, Caja(a4, QStringLiteral("txtCalibre"))), QString());
     Tecla(Qt::Key_R, Qt::AltModifier);
     QTRY_VERIFY(!a4->isVisible());
-    QTest::qWait(500);
-    QCOMPARE(DondeEstaElFoco(a3, Caja(a3, QStringLiteral("txtCalibre"))), QString());
+    QTRY_COMPARE(DondeEstaElFoco(a3, Caja(a3, QStringLiteral("txtCalibre"))), QString());
     Tecla(Qt::Key_9);
     QCOMPARE(TextoDe(a3, QStringLiteral("txtCalibre")), QStringLiteral("119"));
   }
@@ -83,14 +93,99 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
     QTRY_COMPARE(QGuiApplication::applicationState(), Qt::ApplicationInactive);
 
     foco.Devolver();
-    QTest::qWait(500);
-    QCOMPARE(QGuiApplication::applicationState(), Qt::ApplicationInactive);
+    // Nothing to wait for but the activation that must not come.
+    QVERIFY(!QTest::qWaitFor(
+        [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 1000));
     QVERIFY(!m_->isActiveWindow());
 
     otro.kill();
     otro.waitForFinished();
     m_->activateWindow();  // the user clicks back into the program
     QTRY_COMPARE(DondeEstaElFoco(a3, caja), QString());
+  }
+
+  // A3 with the focus in its ambient box, A4 opened from the chooser in front
+  // of it; the main window minimised and restored. Back to A3 by "Ventanas"
+  // or by closing A4, the digit goes on after the ambient's figure.
+  void minimisingAndRestoringKeepsEachWindowsControl_data() {
+    QTest::addColumn<QString>("como");
+    QTest::newRow("Ventanas") << QStringLiteral("ventanas");
+    QTest::newRow("Alt+R on A4") << QStringLiteral("cerrar");
+  }
+  void minimisingAndRestoringKeepsEachWindowsControl() {
+    QFETCH(QString, como);
+    VentanaCalculo* a3 = AbrirVentanaCalculo(QStringLiteral("A3"));
+    QLineEdit* ambiente = Caja(a3, QStringLiteral("txtTemperaturaA"));
+    Teclear(a3, QStringLiteral("txtCalibre"), QStringLiteral("114"));
+    Teclear(a3, QStringLiteral("txtTemperaturaI"), QStringLiteral("180"));
+    Teclear(a3, QStringLiteral("txtTemperaturaA"), QStringLiteral("20"));
+    DesdeElSelector();
+    VentanaCalculo* a4 = AbrirVentanaCalculo(QStringLiteral("A4"));
+    QTRY_COMPARE(DondeEstaElFoco(a4, Caja(a4, QStringLiteral("txtCalibre"))), QString());
+    MinimizarYRestaurar();
+    QTRY_COMPARE(DondeEstaElFoco(a4, Caja(a4, QStringLiteral("txtCalibre"))), QString());
+
+    if (como == QLatin1String("ventanas")) {
+      ElegirVentana(a3);
+    } else {
+      Tecla(Qt::Key_R, Qt::AltModifier);
+      QTRY_VERIFY(!a4->isVisible());
+    }
+    QTRY_COMPARE(DondeEstaElFoco(a3, ambiente), QString());
+    Tecla(Qt::Key_9);
+    QCOMPARE(ambiente->text(), QStringLiteral("209"));
+    QCOMPARE(TextoDe(a3, QStringLiteral("txtCalibre")), QStringLiteral("114"));
+  }
+
+  // A4 saved and edited in front of A3; its close refused by "&No": the keys
+  // stay in A4 through a minimise and restore of the main window.
+  void aRefusedCloseLeavesNothingForTheNextMinimise() {
+    InstalarDialogoMensajes();
+    VentanaCalculo* a3 = AbrirVentanaCalculo(QStringLiteral("A3"));
+    Teclear(a3, QStringLiteral("txtCalibre"), QStringLiteral("11"));
+    DesdeElSelector();
+    VentanaCalculo* a4 = AbrirVentanaCalculo(QStringLiteral("A4"));
+    QLineEdit* calibre = Caja(a4, QStringLiteral("txtCalibre"));
+    entorno_->NombreAlGuardar = QStringLiteral("Rechazado");
+    ResponderConTeclas(Qt::Key_Return);  // "Cálculo grabado."
+    Tecla(Qt::Key_G, Qt::AltModifier);
+    QTRY_VERIFY(!a4->sArchivo().isEmpty());
+    QTRY_COMPARE(DondeEstaElFoco(a4, calibre), QString());
+    Teclear(a4, QStringLiteral("txtCalibre"), QStringLiteral("22"));
+
+    ResponderConTeclas(Qt::Key_N, Qt::AltModifier);
+    Tecla(Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY(a4->isVisible());
+    QTRY_COMPARE(DondeEstaElFoco(a4, calibre), QString());
+    MinimizarYRestaurar();
+    QTRY_COMPARE(DondeEstaElFoco(a4, calibre), QString());
+    Tecla(Qt::Key_3);
+    QCOMPARE(calibre->text(), QStringLiteral("223"));
+    QCOMPARE(TextoDe(a3, QStringLiteral("txtCalibre")), QStringLiteral("11"));
+  }
+
+  // B7's cylinder search greys its window and lets events run; the user
+  // clicks into A3's box meanwhile and types there, and keeps it after the end.
+  void aSearchTheUserLeavesKeepsHisNewPlace() {
+    VentanaCalculo* a3 = AbrirVentanaCalculo(QStringLiteral("A3"));
+    QLineEdit* calibre = Caja(a3, QStringLiteral("txtCalibre"));
+    Teclear(a3, QStringLiteral("txtCalibre"), QStringLiteral("11"));
+    VentanaCalculo* b7 = CilindroB7Lleno();
+    QLineEdit* tiempo = Caja(b7, QStringLiteral("txtTiempo"));
+    const DuranteLaBusqueda clic(b7, [calibre] {
+      QTest::mouseClick(calibre, Qt::LeftButton);
+      QCoreApplication::processEvents();
+      QTest::keyClick(calibre, Qt::Key_End);
+    });
+    const QString antes = TextoDe(b7, QStringLiteral("lblResultado1"));
+    Tecla(Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(TextoDe(b7, QStringLiteral("lblResultado1")) != antes);
+    QVERIFY(clic.Durante());
+    QTRY_COMPARE(DondeEstaElFoco(a3, calibre), QString());
+    Tecla(Qt::Key_5);
+    QCOMPARE(calibre->text(), QStringLiteral("115"));
+    QCOMPARE(tiempo->text(), QStringLiteral("10"));
   }
 };
 

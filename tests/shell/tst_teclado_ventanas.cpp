@@ -38,6 +38,7 @@
 
 #include "app/ventanas_programa.h"
 #include "services/core/tablas.h"
+#include "services/ui/foco.h"
 #include "services/ui/frm_mensajes.h"
 #include "services/ui/lista_ventanas.h"
 #include "services/ui/ventana_calculo.h"
@@ -164,13 +165,7 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
 
   // A B7 cylinder filled by keys, saved to a file and closed: the file.
   QString CilindroB7Guardado() {
-    VentanaCalculo* v = AbrirVentanaCalculo(QStringLiteral("B7"));
-    Elegir(v, QStringLiteral("cboForma"), QStringLiteral("Cilindro"));
-    Elegir(v, QStringLiteral("cboAislamiento"), QStringLiteral("Panel de prueba"));
-    const Cajas cajas{{"txtDiametroCi", "2"},    {"txtAlturaCi", "3"}, {"txtTemperaturaI", "80"},
-                      {"txtDensidad", "1000"},   {"txtCalor", "4,18"}, {"txtPerdidas", "10"},
-                      {"txtTemperaturaA", "20"}, {"txtTiempo", "10"}};
-    for (const auto& [caja, texto] : cajas) Teclear(v, caja, texto);
+    VentanaCalculo* v = CilindroB7Lleno();
     entorno_->Mensajes.Responder(kRespuestaAceptar);  // "Cálculo grabado."
     QTest::mouseClick(Boton(v, QStringLiteral("cmdGuardar")), Qt::LeftButton);
     const QString archivo = v->sArchivo();
