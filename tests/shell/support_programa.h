@@ -9,6 +9,7 @@
 
 #include "app/arranque.h"
 #include "app/ventanas_programa.h"
+#include "services/ui/lista_ventanas.h"
 #include "shell/estado_aplicacion.h"
 #include "shell/menu_principal.h"
 #include "tests/shell/support_shell.h"
@@ -29,6 +30,8 @@ class ProgramaDePrueba {
     RegistrarFuentesDelPrograma();
     RegistrarVentanasDelPrograma();
     MinimizarAlActivar = false;
+    // A started program numbers its windows from 1, whatever an earlier test left listed.
+    NumVentanas = 0;
     m_ = new MenuPrincipal;
     m_->LineaOrdenes.clear();
     m_->Arrancar(false);
