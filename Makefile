@@ -5,7 +5,7 @@ JOBS  ?= $(shell nproc)
 # Seconds each fuzz target runs under `make fuzz`.
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test bench clean test-asan test-x11 fuzz
+.PHONY: all deps configure build run test bench bench-guarda clean test-asan test-x11 fuzz
 
 all: build
 
@@ -33,6 +33,16 @@ test-x11: build
 
 bench: build
 	$(BUILD)/bin/kelvane_bench
+
+# The benchmarks that carry a guard, three runs each taken in turn with the
+# others: fails only on one whose guarda reads 0 in all three (a slower
+# algorithm, where a single run is a busy machine).
+bench-guarda: build
+	$(BUILD)/bin/kelvane_bench --benchmark_filter='^BM_(Calculo|CatalogoCrecimiento)' \
+	  --benchmark_min_time=0.01 --benchmark_repetitions=3 \
+	  --benchmark_enable_random_interleaving=true --benchmark_display_aggregates_only=true \
+	  --benchmark_out=$(BUILD)/bench-guarda.json --benchmark_out_format=json
+	python3 bench/guarda.py $(BUILD)/bench-guarda.json
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, every
 # finding fatal. -O1 and no benchmarks keep the tree quick to build on CI.

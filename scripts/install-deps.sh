@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Kelvane needs, only those that are missing.
-# qt6-translations-l10n gives Qt's own texts in Spanish (context menus, dialogs).
+# qt6-translations-l10n gives Qt's own texts in Spanish (context menus, dialogs);
+# python3 reads the benchmarks' guards (make bench-guarda) and tests that reader.
 set -euo pipefail
 
 PACKAGES=(
@@ -8,7 +9,7 @@ PACKAGES=(
   qt6-base-dev qt6-pdf-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wine fonts-liberation2
-  qt6-translations-l10n
+  qt6-translations-l10n python3
 )
 
 # `install-deps.sh x11`: also what `make test-x11` needs (an X server, a window

@@ -11,6 +11,7 @@
 
 #include "app/arranque.h"
 #include "app/ventanas_programa.h"
+#include "services/ui/lista_ventanas.h"
 #include "services/ui/ventanas.h"
 #include "shell/estado_aplicacion.h"
 #include "shell/frm_elegir_calculo.h"
@@ -36,6 +37,8 @@ class ProgramaDePrueba {
     RegistrarFuentesDelPrograma();
     RegistrarVentanasDelPrograma();
     MinimizarAlActivar = false;
+    // A started program numbers its windows from 1, whatever an earlier test left listed.
+    NumVentanas = 0;
     m_ = new MenuPrincipal;
     m_->LineaOrdenes.clear();
     m_->Arrancar(false);

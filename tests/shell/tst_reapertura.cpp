@@ -1,27 +1,34 @@
 // Every calculation window, opened from the main window as the chooser opens
 // it, closed with "&Cerrar" and opened again: the second opening must work as
 // the first (keystroke filter, caption, change mark, close question, list item).
+// A dialog opened from a window and cancelled leaves "&Ventanas" as it was.
 // Quitting the program asks about every changed calculation, each in front,
 // from the front window back, before it closes any window; a window that
 // refuses to close then asks again the next time it is closed.
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTimer>
 #include <QtTest>
 
 #include "app/ventanas_programa.h"
 #include "services/core/mensajes.h"
+#include "services/ui/archivo_calculo.h"
+#include "services/ui/frm_dlg.h"
 #include "services/ui/lista_ventanas.h"
 #include "services/ui/marco.h"
 #include "services/ui/ventana_calculo.h"
 #include "services/ui/ventanas.h"
 #include "shell/estado_aplicacion.h"
+#include "shell/informe.h"
 #include "shell/menu_principal.h"
 #include "shell/ventanas_hijas.h"
 #include "tests/shell/support_programa.h"
 #include "tests/shell/support_shell.h"
+#include "tests/shell/support_teclas.h"
 #include "tests/support/support_ventanas.h"
 
 namespace {
@@ -84,6 +91,19 @@ QString Titulo(QWidget* v) {
   return marco ? marco->Caption() : QString();
 }
 
+// The items of "&Ventanas" below its separator that the user sees, joined.
+QString ElementosVentanas(QMenu* menu) {
+  QStringList textos;
+  bool debajo = false;
+  for (QAction* a : menu->actions()) {
+    if (a->objectName() == QLatin1String("SepVentanas"))
+      debajo = true;
+    else if (debajo && a->isVisible())
+      textos << a->text();
+  }
+  return textos.join(QStringLiteral(" | "));
+}
+
 }  // namespace
 
 class TstReapertura : public QObject, public ProgramaDePrueba {
@@ -119,6 +139,42 @@ class TstReapertura : public QObject, public ProgramaDePrueba {
  private slots:
   void init() { Arrancar(); }
   void cleanup() { Terminar(); }
+
+  // A2, filled in so that it prints, opens a dialog with a click, the user
+  // cancels it with Esc, and B1 is opened: the list holds the two windows,
+  // numbered 1 and 2, and no dialog.
+  void aCancelledDialogLeavesTheWindowListAsItWas_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("indice");
+    QTest::newRow("Abrir") << QStringLiteral("cmdAbrir") << -1;
+    QTest::newRow("print options") << QStringLiteral("cmdImprimir") << -1;
+    QTest::newRow("losses, on choosing Si") << QStringLiteral("optIncluyen") << 0;
+  }
+  void aCancelledDialogLeavesTheWindowListAsItWas() {
+    QFETCH(QString, control);
+    QFETCH(int, indice);
+    InstalarDialogoArchivoReal();
+    InstalarDialogosInforme();
+    ArchivoCalculo::GuardarCarpeta(entorno_->Carpeta());
+    VentanaCalculo* a2 = AbrirVentanaCalculo(QStringLiteral("A2"));
+    const QStringList cajas{"txtCalibre",      "100", "txtTemperaturaI", "200",
+                            "txtTemperaturaA", "20",  "txtPerdidas",     "60"};
+    for (qsizetype i = 0; i + 1 < cajas.size(); i += 2) TeclearEnCaja(a2, cajas[i], cajas[i + 1]);
+    Elegir(a2, QStringLiteral("cboAislamiento"), QStringLiteral("Lana de prueba"));
+    QCOMPARE(ElementosVentanas(m_->mnuVentanas()), "&1.- " + Titulo(a2));
+
+    QString dialogo;
+    AlAbrirse([&dialogo](QWidget* d) {
+      dialogo = Titulo(d);
+      Tecla(Qt::Key_Escape);
+    });
+    QTest::mouseClick(BuscarControl(a2, control, indice), Qt::LeftButton);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY2(!dialogo.isEmpty(), "no dialog came up");
+
+    VentanaCalculo* b1 = AbrirVentanaCalculo(QStringLiteral("B1"));
+    QCOMPARE(ElementosVentanas(m_->mnuVentanas()), "&1.- " + Titulo(a2) + " | &2.- " + Titulo(b1));
+  }
 
   void everyKindOpensAgainAsTheFirstTime() {
     const QStringList tipos = TiposVentanaRegistrados();
