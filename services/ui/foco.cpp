@@ -123,8 +123,9 @@ QWidget* PrimerControl(QWidget* formulario) {
 
 void EntrarEn(QWidget* control) {
   if (!control) return;
-  // Already focused, it gets no FocusIn to select its text on.
-  if (auto* caja = qobject_cast<QLineEdit*>(control); caja && caja->hasFocus()) caja->selectAll();
+  // Selected here: a box that has the focus already gets no FocusIn to select
+  // it on, nor one whose window is activated later.
+  if (auto* caja = qobject_cast<QLineEdit*>(control)) caja->selectAll();
   control->setFocus(Qt::TabFocusReason);
 }
 

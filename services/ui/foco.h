@@ -24,12 +24,13 @@ QWidget* PrimerControl(QWidget* formulario);
 
 // Gives the focus to a control as Tab enters it: a box has its whole text
 // selected, so that what is typed replaces it, also when it had the focus
-// already. For the first box of a window, a box a check names, a box chosen.
+// already or its window is activated later. For the first box of a window, a
+// box a check names, the box an option offers.
 void EntrarEn(QWidget* control);
 
 // Brings a window forward (its child window in the work area, or the window
 // itself) and gives the focus back to `control`, else to the control the
-// window last had: a box keeps its caret, nothing selected. A control gone,
+// window last had: a box keeps its caret and selection. A control gone,
 // hidden, greyed or taking no focus is passed over, and a window with none
 // to go back to is entered as Tab enters it, at its first control
 // (PrimerControl), else the window itself. While Kelvane is not the active

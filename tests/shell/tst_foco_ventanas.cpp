@@ -195,36 +195,130 @@ class TstFocoVentanas : public QObject, public ProgramaDePrueba {
   }
 
   // The information window, opened from its button by a click or by Space and
-  // closed by its "&Cerrar" (Alt+C), hands the focus back to the control that
-  // had it: the box the user was in, or the button itself.
+  // closed by its "&Cerrar" (Alt+C), its title bar or after its data sheet,
+  // hands the focus back to the control that had it: the box the user was in,
+  // its caret where it was, or the button itself.
+  void closingTheProductInformationGivesTheFocusBack_data() {
+    QTest::addColumn<QString>("cierre");
+    QTest::newRow("Cerrar") << QStringLiteral("Alt+C");
+    QTest::newRow("title bar") << QStringLiteral("BotonCerrar1");
+    QTest::newRow("after its data sheet") << QStringLiteral("ficha");
+  }
   void closingTheProductInformationGivesTheFocusBack() {
+    QFETCH(QString, cierre);
+    QVERIFY(EscribirPdfPrueba(programa_->Ruta(QStringLiteral("Fichas/a.pdf")), 1,
+                              QStringLiteral("Ficha")));
     VentanaCalculo* v = A1Relleno();
     QLineEdit* caja = Caja(v, QStringLiteral("txtTemperaturaI"));
     QWidget* lista = BuscarControl(v, QStringLiteral("cboAislamiento"));
     auto* boton = v->findChild<QToolButton*>(QStringLiteral("cmdVerTabla"));
     QVERIFY(boton);
+    auto cerrar = [&] {
+      frmInformacion* info = frmInformacion::Instancia();
+      if (cierre == QLatin1String("ficha")) {
+        Tecla(Qt::Key_V, Qt::AltModifier);
+        QTRY_VERIFY(EsVentanaActiva(frmPDFs::Compartida()));
+        VentanaExterior(frmPDFs::Compartida())->close();
+        QTRY_VERIFY(EsVentanaActiva(info));
+        Tecla(Qt::Key_C, Qt::AltModifier);
+      } else if (cierre == QLatin1String("Alt+C")) {
+        Tecla(Qt::Key_C, Qt::AltModifier);
+      } else {
+        QTest::mouseClick(info->findChild<QAbstractButton*>(cierre), Qt::LeftButton);
+      }
+      QTRY_VERIFY(!frmInformacion::Instancia());
+    };
 
+    QTest::keyClick(caja, Qt::Key_Left);
     QTest::mouseClick(boton, Qt::LeftButton);
     QTRY_VERIFY(frmInformacion::Instancia() && EsVentanaActiva(frmInformacion::Instancia()));
-    Tecla(Qt::Key_C, Qt::AltModifier);
-    QTRY_VERIFY(!frmInformacion::Instancia());
+    cerrar();
     QTRY_COMPARE(DondeEstaElFoco(v, caja), QString());
-    // The caret where it was, at the end of the text: nothing selected.
+    // The caret where it was, between "20" and "0": nothing selected.
+    Tecla(Qt::Key_7);
+    QCOMPARE(caja->text(), QStringLiteral("2070"));
     Tecla(Qt::Key_Backspace);
-    QCOMPARE(caja->text(), QStringLiteral("20"));
-    Tecla(Qt::Key_0);
-    QCOMPARE(caja->text(), QStringLiteral("200"));
 
     lista->setFocus(Qt::TabFocusReason);
     Tecla(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), boton);
     Tecla(Qt::Key_Space);
     QTRY_VERIFY(frmInformacion::Instancia() && EsVentanaActiva(frmInformacion::Instancia()));
-    Tecla(Qt::Key_C, Qt::AltModifier);
-    QTRY_VERIFY(!frmInformacion::Instancia());
+    cerrar();
     QTRY_COMPARE(DondeEstaElFoco(v, boton), QString());
     Tecla(Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), lista);
+  }
+
+  // A click on a label or on the window's blank space leaves the box the user
+  // was in as it was: the digit typed next goes in at its caret.
+  void aClickOnALabelLeavesTheBoxAsItWas_data() {
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<QString>("donde");
+    QTest::newRow("A3, a label") << QStringLiteral("A3") << QStringLiteral("lblTemperaturaI");
+    QTest::newRow("A3, blank space") << QStringLiteral("A3") << QString();
+    QTest::newRow("A6, a label") << QStringLiteral("A6") << QStringLiteral("lblTemperaturaI");
+    QTest::newRow("A6, blank space") << QStringLiteral("A6") << QString();
+  }
+  void aClickOnALabelLeavesTheBoxAsItWas() {
+    QFETCH(QString, codigo);
+    QFETCH(QString, donde);
+    VentanaCalculo* v = AbrirVentanaCalculo(codigo);
+    QLineEdit* caja = Caja(v, QStringLiteral("txtCalibre"));
+    Teclear(v, QStringLiteral("txtCalibre"), QStringLiteral("114"));
+    QTest::keyClick(caja, Qt::Key_Left);
+    if (donde.isEmpty()) {
+      // Below the window's caption, left of every control.
+      QTest::mouseClick(v, Qt::LeftButton, {}, QPoint(3, v->height() / 2));
+    } else {
+      QTest::mouseClick(BuscarControl(v, donde), Qt::LeftButton);
+    }
+    QTRY_COMPARE(DondeEstaElFoco(v, caja), QString());
+    Tecla(Qt::Key_7);
+    QCOMPARE(caja->text(), QStringLiteral("1174"));
+  }
+
+  // The "i" button with no product in its list says "El producto indicado no
+  // existe."; the box the user was in comes back with its caret where it was.
+  void noProductToShowGivesTheBoxBackAsItWas_data() {
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("texto");
+    // A fluid hotter than the one product takes empties A7's list on leaving the box.
+    QTest::newRow("A7, the list narrowed") << QStringLiteral("A7")
+                                           << QStringLiteral("txtTemperaturaI")
+                                           << QStringLiteral("400");
+    QTest::newRow("A8, opened empty") << QStringLiteral("A8") << QStringLiteral("txtCalibre")
+                                      << QStringLiteral("100");
+  }
+  void noProductToShowGivesTheBoxBackAsItWas() {
+    QFETCH(QString, codigo);
+    QFETCH(QString, caja);
+    QFETCH(QString, texto);
+    InstalarDialogoMensajes();
+    VentanaCalculo* v = AbrirVentanaCalculo(codigo);
+    QLineEdit* c = Caja(v, caja);
+    Teclear(v, caja, texto);
+    // Left and come back, so that the narrowing on leaving has run.
+    Tecla(Qt::Key_Tab);
+    QTest::mouseClick(c, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QTest::keyClick(c, Qt::Key_End);
+    QTest::keyClick(c, Qt::Key_Left);
+    auto* lista = qobject_cast<QComboBox*>(BuscarControl(v, QStringLiteral("cboAislamiento")));
+    QVERIFY(lista && lista->currentText().isEmpty());
+
+    QString mensaje;
+    AlAbrirse([&mensaje](QWidget* d) {
+      mensaje = TextoControl(BuscarControl(d, QStringLiteral("lblMensaje")));
+      Tecla(Qt::Key_Return);
+    });
+    QTest::mouseClick(v->findChild<QToolButton*>(QStringLiteral("cmdVerTabla")), Qt::LeftButton);
+    QTRY_COMPARE(mensaje, QStringLiteral("El producto indicado no existe."));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTRY_COMPARE(DondeEstaElFoco(v, c), QString());
+    Tecla(Qt::Key_7);
+    QCOMPARE(c->text(), texto.left(texto.size() - 1) + QStringLiteral("7") + texto.right(1));
   }
 
   // The data sheet opened from the information window: closing it goes back

@@ -164,8 +164,19 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
   }
 
   // A B7 cylinder filled by keys, saved to a file and closed: the file.
-  QString CilindroB7Guardado() {
-    VentanaCalculo* v = CilindroB7Lleno();
+  // The kind's window filled by keys, saved to a file and closed; the file.
+  QString Guardado(const QString& codigo) {
+    VentanaCalculo* v = nullptr;
+    if (codigo == QLatin1String("B7")) {
+      v = CilindroB7Lleno();
+    } else {
+      v = AbrirVentanaCalculo(codigo);
+      const Cajas cajas{{"txtCalibre", "100"},
+                        {"txtTemperaturaA", "20"},
+                        {"txtTemperaturaI", "200"},
+                        {"txtEspesor", "50"}};
+      for (const auto& [caja, texto] : cajas) Teclear(v, caja, texto);
+    }
     entorno_->Mensajes.Responder(kRespuestaAceptar);  // "Cálculo grabado."
     QTest::mouseClick(Boton(v, QStringLiteral("cmdGuardar")), Qt::LeftButton);
     const QString archivo = v->sArchivo();
@@ -280,21 +291,31 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
     QCOMPARE(TextoDe(b2, QStringLiteral("txtTemperaturaI")), QStringLiteral("5"));
   }
 
-  // A B7 cylinder file opened as Kelvane is started on it (a file manager),
-  // by Inicia while nothing has the focus, or by "&Abrir" from another box:
-  // its search greys the window on the way. Once it is calculated the window
-  // is the active one with the focus in its first box, and typing lands there.
-  void anOpenedFileThatSearchesLeavesTheFocusInTheFirstBox_data() {
+  // A file opened as Kelvane is started on it (a file manager), by Inicia
+  // while nothing has the focus, or by "&Abrir" from another box; B7's
+  // cylinder search greys the window on the way, A4 calculates at once. Once
+  // it is calculated the window is the active one with the focus in its first
+  // box, entered as a new window enters it: its figure selected, so that what
+  // is typed replaces it.
+  void anOpenedFileLeavesItsFirstBoxAsANewWindowDoes_data() {
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<QString>("resultado");
     QTest::addColumn<QString>("como");
-    QTest::newRow("command line") << QStringLiteral("linea");
-    QTest::newRow("Inicia, nothing focused") << QStringLiteral("inicia");
-    QTest::newRow("Abrir") << QStringLiteral("abrir");
+    const QList<std::pair<const char*, const char*>> tipos{{"B7", "10 mm"}, {"A4", "76 W/m"}};
+    for (const auto& [codigo, resultado] : tipos) {
+      for (const char* como : {"linea", "inicia", "abrir"})
+        QTest::addRow("%s, %s", codigo, como) << QString::fromLatin1(codigo)
+                                              << QString::fromUtf8(resultado)
+                                              << QString::fromLatin1(como);
+    }
   }
-  void anOpenedFileThatSearchesLeavesTheFocusInTheFirstBox() {
+  void anOpenedFileLeavesItsFirstBoxAsANewWindowDoes() {
+    QFETCH(QString, codigo);
+    QFETCH(QString, resultado);
     QFETCH(QString, como);
-    const QString archivo = CilindroB7Guardado();
+    const QString archivo = Guardado(codigo);
     QVERIFY(!archivo.isEmpty());
-    QTRY_VERIFY(!VentanaDeCalculo(QStringLiteral("B7"))->isVisible());
+    QTRY_VERIFY(!VentanaDeCalculo(codigo)->isVisible());
 
     if (como == QLatin1String("linea")) {
       // Started again on the file, in the same folders.
@@ -305,26 +326,63 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
       QVERIFY(QTest::qWaitForWindowActive(m_));
     } else if (como == QLatin1String("inicia")) {
       if (QWidget* foco = QApplication::focusWidget()) foco->clearFocus();
-      VentanaDeCalculo(QStringLiteral("B7"))->Inicia(archivo);
+      VentanaDeCalculo(codigo)->Inicia(archivo);
     } else {
-      VentanaCalculo* v = AbrirVentanaCalculo(QStringLiteral("B7"));
-      QTest::mouseClick(Caja(v, QStringLiteral("txtPerdidas")), Qt::LeftButton);
+      VentanaCalculo* v = AbrirVentanaCalculo(codigo);
+      QTest::mouseClick(Caja(v, QStringLiteral("txtTemperaturaI")), Qt::LeftButton);
       entorno_->ArchivoAlAbrir = archivo;
       QVERIFY(PulsarLetra(v, Qt::Key_A, QStringLiteral("cmdAbrir")));
     }
-    VentanaCalculo* v = VentanaDeCalculo(QStringLiteral("B7"));
+    VentanaCalculo* v = VentanaDeCalculo(codigo);
     QCOMPARE(v->sArchivo(), archivo);
-    QVERIFY2(TextoDe(v, QStringLiteral("lblResultado1")).contains(QLatin1String("mm")),
-             qPrintable(TextoDe(v, QStringLiteral("lblResultado1"))));
+    QCOMPARE(TextoDe(v, QStringLiteral("lblResultado1")).trimmed(), resultado);
     auto* primera = qobject_cast<QLineEdit*>(PrimerControl(v));
     QVERIFY(primera);
     QTRY_COMPARE(QApplication::focusWidget(), primera);
     QVERIFY(EsVentanaActiva(v));
-    const QString antes = primera->text();
+    QVERIFY(!primera->text().isEmpty());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
-    // Over its text when entering selected it, else after it.
-    QVERIFY2(primera->text() == QLatin1String("5") || primera->text() == antes + QLatin1Char('5'),
-             qPrintable(antes + QStringLiteral(" -> ") + primera->text()));
+    QCOMPARE(primera->text(), QStringLiteral("5"));
+  }
+
+  // A box a check names as "&Calcular" refuses is entered as Tab enters it:
+  // its figure selected, so that the digit typed next replaces it.
+  void aBoxACheckNamesIsEnteredAsTabEntersIt_data() {
+    QTest::addColumn<QString>("forma");
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("B7 cylinder height") << QStringLiteral("Cilindro") << QStringLiteral("txtAlturaCi")
+                                        << QStringLiteral("Debe indicar una altura.");
+    QTest::newRow("B7 prism side 2") << QStringLiteral("Prisma") << QStringLiteral("txtLado2")
+                                     << QStringLiteral("Debe indicar el lado2.");
+    QTest::newRow("B7 prism height") << QStringLiteral("Prisma") << QStringLiteral("txtAlturaPr")
+                                     << QStringLiteral("Debe indicar una altura.");
+  }
+  void aBoxACheckNamesIsEnteredAsTabEntersIt() {
+    QFETCH(QString, forma);
+    QFETCH(QString, caja);
+    QFETCH(QString, mensaje);
+    VentanaCalculo* v = CilindroB7Lleno();
+    if (forma == QLatin1String("Prisma")) {
+      Elegir(v, QStringLiteral("cboForma"), forma);
+      for (const char* lado : {"txtAlturaPr", "txtLado1", "txtLado2"})
+        Teclear(v, QLatin1String(lado), QStringLiteral("2"));
+    }
+    QLineEdit* c = Caja(v, caja);
+    QTest::mouseClick(c, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QTest::keyClick(c, Qt::Key_End);
+    QTest::keyClick(c, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(c, QStringLiteral("0"));
+    QCOMPARE(c->text(), QStringLiteral("0"));
+
+    entorno_->Mensajes.Responder(kRespuestaAceptar);
+    Tecla(Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(entorno_->Mensajes.Ultimo());
+    QCOMPARE(entorno_->Mensajes.Ultimo()->Texto, mensaje);
+    QTRY_COMPARE(CajaConFoco(v), c);
+    Tecla(Qt::Key_3);
+    QCOMPARE(c->text(), QStringLiteral("3"));
   }
 
   // B2: a fluid below the ambient with positive losses is refused once; the
