@@ -12,6 +12,7 @@
 //   - a search that ends leaves the keys where the user went meanwhile.
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QtTest>
@@ -42,6 +43,24 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
   void cleanup() {
     if (m_) Terminar();
   }
+
+ private:
+  // Alt+V, Down until the window's item is lit, Enter: as the user picks it.
+  void ElegirEnVentanasPorTeclas(QWidget* ventana) {
+    Tecla(Qt::Key_V, Qt::AltModifier);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    for (int i = 0; i < menu->actions().size(); ++i) {
+      QAction* a = menu->activeAction();
+      if (a && a->text().endsWith(TituloVentana(ventana))) break;
+      QTest::keyClick(menu, Qt::Key_Down);
+    }
+    QVERIFY(menu->activeAction() && menu->activeAction()->text().endsWith(TituloVentana(ventana)));
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+  }
+
+ private slots:
 
   void aRefusedEntryKeepsTheFocus() {
     InstalarDialogoMensajes();
@@ -186,6 +205,23 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
     Tecla(Qt::Key_5);
     QCOMPARE(calibre->text(), QStringLiteral("115"));
     QCOMPARE(tiempo->text(), QStringLiteral("10"));
+  }
+
+  // By keys through "Ventanas": A1 brought forward, then A3 back; A3's box
+  // comes back with its caret where it was, between "12" and "3".
+  void backThroughAWindowTheMenuBroughtForward() {
+    VentanaCalculo* a1 = AbrirVentanaCalculo(QStringLiteral("A1"));
+    DesdeElSelector();
+    VentanaCalculo* a3 = AbrirVentanaCalculo(QStringLiteral("A3"));
+    QLineEdit* calibre = Caja(a3, QStringLiteral("txtCalibre"));
+    Teclear(a3, QStringLiteral("txtCalibre"), QStringLiteral("123"));
+    Tecla(Qt::Key_Left);
+    ElegirEnVentanasPorTeclas(a1);
+    QTRY_VERIFY(EsVentanaActiva(a1));
+    ElegirEnVentanasPorTeclas(a3);
+    QTRY_COMPARE(DondeEstaElFoco(a3, calibre), QString());
+    Tecla(Qt::Key_7);
+    QCOMPARE(calibre->text(), QStringLiteral("1273"));
   }
 };
 
