@@ -292,10 +292,11 @@ bool FrmCalculo::eventFilter(QObject* o, QEvent* e) {
     const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
     // Leaving the box, not the window: a message or a menu taking over is no
     // leaving, nor is the focus going to the window itself, as it does from
-    // the first box while the window opens.
+    // the first box while the window opens, nor a check giving the focus to
+    // the box it refused (the rules would read that box emptied).
     const bool aLaVentana = QApplication::focusWidget() == this;
     if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason && isVisible() &&
-        !aLaVentana) {
+        !aLaVentana && !bValidando) {
       const QString nombre = NombreControl(o);
       if (config_.EstrecharAlSalir.contains(nombre))
         EstrecharAislamientos(nombre == QLatin1String("txtCalibre") &&

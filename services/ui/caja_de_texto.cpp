@@ -271,10 +271,18 @@ bool CajaDeTexto::eventFilter(QObject* o, QEvent* e) {
       if (destino ? destino != caja_ && !formulario_->isAncestorOf(destino)
                   : motivo == Qt::OtherFocusReason)
         return false;
+      // The check's message, once closed, activates the window again, which
+      // wraps its boxes anew: this wrapper may be gone after the check.
+      const QPointer<QWidget> formulario = formulario_;
+      const QPointer<QLineEdit> caja = caja_;
+      // A refusal gives the box its window's focus back (the window itself
+      // may be activated later): the box was never left, and no leave rule
+      // of the window may run on it, as what the user types next is its value.
+      const bool dejada = formulario->focusWidget() != caja;
       validando = true;
-      LlamarValidarDatos(formulario_, true);
+      LlamarValidarDatos(formulario, true);
       validando = false;
-      return false;
+      return dejada && formulario && caja && formulario->focusWidget() == caja;
     }
     default: return FiltrarEntrada(caja_, e, ModoTeclas::Decimal);
   }

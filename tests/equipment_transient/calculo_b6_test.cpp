@@ -83,13 +83,24 @@ double AreaPrisma123(bool base) {
   return area;
 }
 
+// The drop in 10 h of the water vessel of this shape, with a supposed inner
+// coefficient of 5 W/(m²·K).
+double CaidaConHi5(Forma forma, bool vertical) {
+  EntradaB6 e = Entrada(forma);
+  e.vasija.Vertical = vertical;
+  e.Hi = 5;
+  return Fila(e).Caida;
+}
+
 // The reference cases: each figure, what it should be and where that comes from.
 TEST(CaidaB6, CasosDeReferencia) {
+  constexpr double kEtiqueta = 0.005;  // a figure read off the label's two decimals
   struct Caso {
     const char* nombre;
     const char* origen;
     std::function<double()> obtenido;
     double esperado;
+    double tolerancia = 1e-6;
   } casos[] = {
       {"interior, 2 m de alto, 2 K: forma turbulenta", "the turbulent law: 1.74 x 2^(1/3)",
        [] {
@@ -153,6 +164,15 @@ TEST(CaidaB6, CasosDeReferencia) {
          return clc.He - *HeEsfera(a60, e.vasija);
        },
        0},
+      {"cilindro vertical de 1 x 3 m, hi 5: caída en 10 h",
+       "reference figure; 1,66 with no inner film on the ends",
+       [] { return CaidaConHi5(Forma::Cilindro, true); }, 1.62, kEtiqueta},
+      {"el mismo horizontal", "reference figure; 1,64 with no inner film on the ends",
+       [] { return CaidaConHi5(Forma::Cilindro, false); }, 1.61, kEtiqueta},
+      {"esfera de 1 m, hi 5: caída en 10 h",
+       "the calculation as it stands, near a hand estimate (UA 2.2 W/K, 2190 kJ/K of water); "
+       "2,46 with no inner film",
+       [] { return CaidaConHi5(Forma::Esfera, true); }, 2.12, kEtiqueta},
       {"\"Sí\" con 0 %: la fila 3 es la fila 2", "by hand: a share of 0 % adds nothing",
        [] {
          const EntradaB6 e = Entrada(Forma::Prisma);
@@ -164,7 +184,7 @@ TEST(CaidaB6, CasosDeReferencia) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.nombre) + " (" + c.origen + ")");
-    EXPECT_NEAR(c.obtenido(), c.esperado, 1e-6);
+    EXPECT_NEAR(c.obtenido(), c.esperado, c.tolerancia);
   }
 }
 

@@ -9,9 +9,11 @@
 #include "equipment_transient/calculo_b7.h"
 #include "equipment_transient/frm_calculo_b7.h"
 #include "services/core/catalogo.h"
+#include "services/ui/frm_mensajes.h"
 #include "services/ui/ventanas.h"
 #include "tests/equipment_steady/support_equipos.h"
 #include "tests/equipment_transient/support_reloj.h"
+#include "tests/shell/support_teclas.h"
 #include "tests/support/support_ventanas.h"
 
 class TstFrmCalculoB7 : public QObject, public PruebaVentana<frmCalculoB7> {
@@ -158,6 +160,53 @@ class TstFrmCalculoB7 : public QObject, public PruebaVentana<frmCalculoB7> {
     QVERIFY(entorno->Mensajes.Grabados().empty());
     Escribir(w, "txtDiametroCi", "1,5");
     QCOMPARE(TextoDe(w, "txtDiametroCi"), QString("1,5"));
+  }
+
+  // A diameter too big is refused as the user tabs out of its box, which is
+  // left empty with the focus: once the message is answered by Enter, the
+  // digit typed next is the box's whole text.
+  void unDiametroRehusadoTomaLoQueSeTecleaDespues_data() {
+    QTest::addColumn<QString>("forma");
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QString>("mensaje");
+    for (const char* valor : {"26", "30", "99"}) {
+      QTest::addRow("cilindro %s", valor)
+          << QStringLiteral("Cilindro") << QStringLiteral("txtDiametroCi") << QString(valor)
+          << QStringLiteral("El diámetro del cilindro indicado es demasiado grande.");
+      QTest::addRow("esfera %s", valor)
+          << QStringLiteral("Esfera") << QStringLiteral("txtDiametroEs") << QString(valor)
+          << QStringLiteral("No se admite un diámetro de esfera superior a 25 m.");
+    }
+  }
+  void unDiametroRehusadoTomaLoQueSeTecleaDespues() {
+    QFETCH(QString, forma);
+    QFETCH(QString, caja);
+    QFETCH(QString, valor);
+    QFETCH(QString, mensaje);
+    InstalarDialogoMensajes();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    Elegir(w, "cboForma", forma);
+    QLineEdit* diametro = Caja(w, caja);
+    BuscarControl(w, "cboForma")->setFocus(Qt::MouseFocusReason);
+    for (int i = 0; i < 10 && QApplication::focusWidget() != diametro; ++i) Tecla(Qt::Key_Tab);
+    QCOMPARE(DondeEstaElFoco(w, diametro), QString());
+    QTest::keyClicks(diametro, valor);
+
+    // Answered as under a window manager, which activates the window as the
+    // message goes, before the refused box has the focus back.
+    QString visto;
+    AlAbrirse([this, &visto](QWidget* d) {
+      visto = TextoControl(BuscarControl(d, QStringLiteral("lblMensaje")));
+      ActivarDetrasAlCerrarse(d, w);
+      Tecla(Qt::Key_Return);
+    });
+    Tecla(Qt::Key_Tab);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(visto, mensaje);
+    QTRY_COMPARE(DondeEstaElFoco(w, diametro), QString());
+    Tecla(Qt::Key_5);
+    QCOMPARE(diametro->text(), QString("5"));
   }
 
   void unaMedidaNulaSeRehusaEnLaFila() {

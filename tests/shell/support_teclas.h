@@ -73,6 +73,14 @@ inline QString DondeEstaElFoco(QWidget* ventana, QWidget* control) {
   return faltas.join(QStringLiteral(", "));
 }
 
+// A window manager that activates the window behind as a dialog goes, before
+// the program is back from the dialog: its control has the focus again first.
+inline void ActivarDetrasAlCerrarse(QWidget* dialogo, QWidget* detras) {
+  QObject::connect(
+      qobject_cast<QDialog*>(dialogo), &QDialog::finished, detras,
+      [detras] { QApplication::setActiveWindow(detras->window()); }, Qt::SingleShotConnection);
+}
+
 // A window manager that activates nothing as a dialog goes: the program is
 // left with no window active and the focus nowhere, until it asks for one.
 inline void NadaActivoAlCerrarse(QWidget* dialogo) {

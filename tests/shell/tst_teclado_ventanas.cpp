@@ -7,6 +7,8 @@
 //     is hidden or disabled;
 //   - a box a check emptied on leaving does not bring the message back on
 //     every click, and a comparison waits for both of its boxes;
+//   - no rule for leaving a box runs on a box the check refused: the digit
+//     typed next is its value;
 //   - "&Nuevo cálculo" by Alt+N checks the box the focus leaves, as a click
 //     on the button does;
 //   - a window brought back from "&Ventanas" has the box it was left in;
@@ -80,18 +82,20 @@ bool PulsarLetra(QWidget* v, Qt::Key tecla, const QString& boton) {
 }
 
 // The texts of the message dialogs that come up while `accion` runs, each
-// answered by Enter once it is up with the focus in it; then waits, as the
-// user does, until the focus is given back.
-QStringList MensajesMostrados(const std::function<void()>& accion) {
+// answered by Enter once it is up with the focus in it (`alResponder` first
+// given the dialog); then waits, as the user does, until the focus is given back.
+QStringList MensajesMostrados(const std::function<void()>& accion,
+                              const std::function<void(QWidget*)>& alResponder = {}) {
   QStringList textos;
   QTimer vigia;
   vigia.setInterval(0);
-  QObject::connect(&vigia, &QTimer::timeout, [&textos] {
+  QObject::connect(&vigia, &QTimer::timeout, [&textos, &alResponder] {
     auto* d = qobject_cast<frmMensajes*>(QApplication::activeModalWidget());
     if (!d || !d->isVisible() || !d->isActiveWindow() ||
         !d->isAncestorOf(QApplication::focusWidget()))
       return;
     textos << d->findChild<QLabel*>(QStringLiteral("lblMensaje"))->text();
+    if (alResponder) alResponder(d);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   });
   vigia.start();
@@ -413,6 +417,87 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
     Teclear(v, QStringLiteral("txtTemperaturaI"), QStringLiteral("90"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(entorno_->Mensajes.Grabados().size(), std::size_t{1});
+  }
+
+  // A box refused as the user tabs out of it keeps the focus, and none of
+  // the window's rules for leaving a box runs on it nor on the box the focus
+  // passes through on its way back (A3's ambient): the thickness is not
+  // raised to the product's minimum, the product lists are not narrowed for
+  // a temperature no longer there (nor emptied for one refused, A10 leaving
+  // it typed), B3's second list keeps its product. Once the message is
+  // answered by Enter, the digit typed is the box's value (in A10, over or
+  // after the refused text).
+  void aRefusedBoxRunsNoLeavingRule_data() {
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<QStringList>("pasos");  // box or list, text...; the last box is refused
+    QTest::addColumn<QString>("mensaje");
+    QTest::addColumn<QString>("queda");  // what the refusal leaves in the box
+    const QStringList tuberia{"txtCalibre",      "114", "txtTemperaturaI", "180",
+                              "txtTemperaturaA", "20"};
+    const QString fluido = QStringLiteral("La temperatura inicial no es válida.");
+    QTest::newRow("A3 thickness") << QStringLiteral("A3")
+                                  << tuberia + QStringList{"txtEspesor", "20000"}
+                                  << QStringLiteral("El espesor indicado no es válido.")
+                                  << QString();
+    for (const char* codigo : {"A2", "A3", "A9"})
+      QTest::addRow("%s fluid", codigo)
+          << QString::fromLatin1(codigo) << tuberia + QStringList{"txtTemperaturaI", "800"}
+          << fluido << QString();
+    QTest::newRow("A10 fluid, left as typed")
+        << QStringLiteral("A10") << tuberia + QStringList{"txtTemperaturaI", "800"} << fluido
+        << QStringLiteral("800");
+    QTest::newRow("B3 second thickness")
+        << QStringLiteral("B3")
+        << QStringList{"txtTemperaturaI", "200",      "txtEspesor",      "50",
+                       "txtEspesor2",     "30",       "txtTemperaturaA", "20",
+                       "cboAislamiento2", "Silicato", "txtEspesor2",     "20000"}
+        << QStringLiteral("El segundo espesor no es válido.") << QString();
+  }
+  void aRefusedBoxRunsNoLeavingRule() {
+    QFETCH(QString, codigo);
+    QFETCH(QStringList, pasos);
+    QFETCH(QString, mensaje);
+    QFETCH(QString, queda);
+    InstalarDialogoMensajes();
+    VentanaCalculo* v = AbrirVentanaCalculo(codigo);
+    for (qsizetype i = 0; i + 3 < pasos.size(); i += 2) {
+      if (pasos[i].startsWith(QLatin1String("cbo"))) {
+        Elegir(v, pasos[i], pasos[i + 1]);
+        QCOMPARE(TextoDe(v, pasos[i]), pasos[i + 1]);
+      } else {
+        Teclear(v, pasos[i], pasos[i + 1]);
+      }
+    }
+    // The product lists and the conductivity line as the user sees them.
+    auto vista = [v] {
+      QStringList vista{TextoDe(v, QStringLiteral("lblLanda"))};
+      for (QComboBox* lista : v->findChildren<QComboBox*>()) {
+        if (!lista->objectName().startsWith(QLatin1String("cboAislamiento"))) continue;
+        QStringList productos;
+        for (int i = 0; i < lista->count(); ++i) productos << lista->itemText(i);
+        vista << QStringLiteral("%1 %2 [%3]%4")
+                     .arg(lista->objectName(), lista->currentText(),
+                          productos.join(QLatin1Char(',')), lista->isEnabled() ? "" : " disabled");
+      }
+      return vista;
+    };
+    QLineEdit* caja = Caja(v, pasos[pasos.size() - 2]);
+    QTest::mouseClick(caja, Qt::LeftButton);
+    const QStringList antes = vista();
+    QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(caja, pasos.last());
+
+    // The window manager gives the window back its box as the message goes,
+    // before the refused box takes the focus from it.
+    QCOMPARE(MensajesMostrados([] { Tecla(Qt::Key_Tab); },
+                               [v](QWidget* d) { ActivarDetrasAlCerrarse(d, v); }),
+             QStringList{mensaje});
+    QCOMPARE(DondeEstaElFoco(v, caja), QString());
+    QCOMPARE(vista(), antes);
+    QCOMPARE(caja->text(), queda);
+    Tecla(Qt::Key_5);
+    QVERIFY2(caja->text() == QLatin1String("5") || caja->text() == queda + QLatin1Char('5'),
+             qPrintable(caja->text()));
   }
 
   // A1 with an ambient out of range typed in its box, the focus still
