@@ -55,6 +55,8 @@ class ProgramaDePrueba {
   void MinimizarYRestaurar() {
     m_->showMinimized();
     QTRY_VERIFY(m_->isMinimized());
+    // Where a window manager takes the keys away with it, they have gone.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) QTRY_VERIFY(!m_->isActiveWindow());
     m_->showMaximized();
     m_->activateWindow();
     QTRY_VERIFY(m_->isActiveWindow());

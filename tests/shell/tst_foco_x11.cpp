@@ -130,6 +130,7 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
     QTest::addColumn<QString>("como");
     QTest::newRow("Ventanas") << QStringLiteral("ventanas");
     QTest::newRow("Alt+R on A4") << QStringLiteral("cerrar");
+    QTest::newRow("A3 in front from Ventanas") << QStringLiteral("delante");
   }
   void minimisingAndRestoringKeepsEachWindowsControl() {
     QFETCH(QString, como);
@@ -141,6 +142,17 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
     DesdeElSelector();
     VentanaCalculo* a4 = AbrirVentanaCalculo(QStringLiteral("A4"));
     QTRY_COMPARE(DondeEstaElFoco(a4, Caja(a4, QStringLiteral("txtCalibre"))), QString());
+    if (como == QLatin1String("delante")) {
+      // The window in front is the one "Ventanas" brought back, not the last opened.
+      ElegirVentana(a3);
+      QTRY_COMPARE(DondeEstaElFoco(a3, ambiente), QString());
+      MinimizarYRestaurar();
+      QTRY_COMPARE(DondeEstaElFoco(a3, ambiente), QString());
+      QCOMPARE(m_->Area()->subWindowList(QMdiArea::StackingOrder).last(), VentanaExterior(a3));
+      Tecla(Qt::Key_9);
+      QCOMPARE(ambiente->text(), QStringLiteral("209"));
+      return;
+    }
     MinimizarYRestaurar();
     QTRY_COMPARE(DondeEstaElFoco(a4, Caja(a4, QStringLiteral("txtCalibre"))), QString());
 
