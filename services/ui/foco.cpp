@@ -31,10 +31,17 @@ QWidget* FocoActual(const QWidget* ventana) {
 // and restored or the window maximised, but only a close hides the form.
 class SeguidorFoco : public QObject {
  public:
-  explicit SeguidorFoco(QMdiSubWindow* sub) : QObject(sub), sub_(sub), cerrada_(sub->isHidden()) {
+  // The form and the main window are taken once: events still reach the
+  // filter while the sub-window is being destroyed, when it is no longer one.
+  explicit SeguidorFoco(QMdiSubWindow* sub)
+      : QObject(sub),
+        sub_(sub),
+        formulario_(sub->widget()),
+        principal_(sub->window()),
+        cerrada_(sub->isHidden()) {
     sub->installEventFilter(this);
-    if (sub->widget()) sub->widget()->installEventFilter(this);
-    sub->window()->installEventFilter(this);
+    if (formulario_) formulario_->installEventFilter(this);
+    principal_->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
       if (!Dentro(sub_, ahora)) return;
       // The window itself, or its form holding the keys during a search, is no control.
@@ -55,12 +62,12 @@ class SeguidorFoco : public QObject {
   void Recordar(QWidget* control) { control_ = control; }
 
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (o == sub_->widget() && e->type() == QEvent::Hide && sub_->widget()->isHidden()) {
+    if (o == formulario_ && e->type() == QEvent::Hide && formulario_->isHidden()) {
       cerrada_ = true;
       // Handed on while the focus is still in the form, before Qt moves it
       // on to whatever control follows in the main window's chain.
       if (Dentro(sub_, FocoActual(sub_))) Siguiente();
-    } else if (o == sub_->window() && e->type() == QEvent::Show && e->spontaneous()) {
+    } else if (o == principal_ && e->type() == QEvent::Show && e->spontaneous()) {
       // The main window restored: the work area forgot which window was
       // active as it was minimised, while the keys stayed in this one. The
       // main window hears of its show after the work area has handled its own.
@@ -96,6 +103,8 @@ class SeguidorFoco : public QObject {
   }
 
   QMdiSubWindow* sub_;
+  QPointer<QWidget> formulario_;
+  QWidget* principal_;
   QPointer<QWidget> control_;
   bool cerrada_;
 };
