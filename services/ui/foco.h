@@ -94,9 +94,8 @@ class VentanaOcupada {
 // Follows the focus in a child window of the work area: the control it last
 // had is the one ActivarVentana gives back (the work area forgets it as it
 // deactivates the window), whatever the platform shows, hides, minimises or
-// restores meanwhile. When the program hides the window (it closes) after it
-// had the keys, the child window now in front that takes keys becomes the
-// active one, with the control it had; with none, the main window takes the
-// keys. A close refused leaves nothing behind. Once per window; later calls
-// do nothing.
+// restores meanwhile. When the window closes (its form hidden) with the keys
+// in it, the child window now in front that takes keys becomes the active
+// one, with the control it had; with none, the main window takes the keys. A
+// close refused leaves nothing behind. Once per window; later calls do nothing.
 void SeguirFoco(QWidget* ventana);
