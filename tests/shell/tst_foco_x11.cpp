@@ -169,7 +169,8 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
   }
 
   // A4 saved and edited in front of A3; its close refused by "&No": the keys
-  // stay in A4 through a minimise and restore of the main window.
+  // stay in A4 through a minimise and restore of the main window (they went
+  // to A3 when the refused close left its mark behind).
   void aRefusedCloseLeavesNothingForTheNextMinimise() {
     InstalarDialogoMensajes();
     VentanaCalculo* a3 = AbrirVentanaCalculo(QStringLiteral("A3"));
@@ -184,10 +185,12 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
     QTRY_COMPARE(DondeEstaElFoco(a4, calibre), QString());
     Teclear(a4, QStringLiteral("txtCalibre"), QStringLiteral("22"));
 
+    // "Ce&rrar" clicked, "&No" by keys; then back into the box by a click.
     ResponderConTeclas(Qt::Key_N, Qt::AltModifier);
-    Tecla(Qt::Key_R, Qt::AltModifier);
+    QTest::mouseClick(BuscarControl(a4, QStringLiteral("cmdCerrar")), Qt::LeftButton);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QVERIFY(a4->isVisible());
+    Teclear(a4, QStringLiteral("txtCalibre"), QString());
     QTRY_COMPARE(DondeEstaElFoco(a4, calibre), QString());
     MinimizarYRestaurar();
     QTRY_COMPARE(DondeEstaElFoco(a4, calibre), QString());
