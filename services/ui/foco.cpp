@@ -149,14 +149,13 @@ void ActivarVentana(QWidget* formulario, QWidget* control) {
   if (!puede(destino)) destino = seguidor ? seguidor->Control() : formulario->focusWidget();
   // The focus goes first: a child window made active by it has no control of
   // its own choice to focus.
-  if (puede(destino)) {
-    // Back to a control: neither entering nor leaving, so a box keeps its
-    // caret and selection and the one the focus comes from does not check its entry.
-    if (QApplication::focusWidget() != destino) destino->setFocus(Qt::ActiveWindowFocusReason);
-  } else if ((destino = PrimerControl(formulario))) {
+  if (!puede(destino) && (destino = PrimerControl(formulario))) {
+    // Entered afresh, as Tab enters it.
     EntrarEn(destino);
   } else {
-    destino = formulario;
+    if (!destino) destino = formulario;
+    // Back to a control: neither entering nor leaving, so a box keeps its
+    // caret and selection and the one the focus comes from does not check its entry.
     if (QApplication::focusWidget() != destino) destino->setFocus(Qt::ActiveWindowFocusReason);
   }
   if (seguidor && destino != formulario) seguidor->Recordar(destino);

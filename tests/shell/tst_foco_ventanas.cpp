@@ -301,9 +301,7 @@ class TstFocoVentanas : public QObject, public ProgramaDePrueba {
     Teclear(v, caja, texto);
     // Left and come back, so that the narrowing on leaving has run.
     Tecla(Qt::Key_Tab);
-    QTest::mouseClick(c, Qt::LeftButton);
-    QCoreApplication::processEvents();
-    QTest::keyClick(c, Qt::Key_End);
+    Teclear(v, caja, QString());
     QTest::keyClick(c, Qt::Key_Left);
     auto* lista = qobject_cast<QComboBox*>(BuscarControl(v, QStringLiteral("cboAislamiento")));
     QVERIFY(lista && lista->currentText().isEmpty());

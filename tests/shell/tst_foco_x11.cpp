@@ -207,11 +207,7 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
     Teclear(a3, QStringLiteral("txtCalibre"), QStringLiteral("11"));
     VentanaCalculo* b7 = CilindroB7Lleno();
     QLineEdit* tiempo = Caja(b7, QStringLiteral("txtTiempo"));
-    const DuranteLaBusqueda clic(b7, [calibre] {
-      QTest::mouseClick(calibre, Qt::LeftButton);
-      QCoreApplication::processEvents();
-      QTest::keyClick(calibre, Qt::Key_End);
-    });
+    const DuranteLaBusqueda clic(b7, [a3] { Teclear(a3, QStringLiteral("txtCalibre"), QString()); });
     const QString antes = TextoDe(b7, QStringLiteral("lblResultado1"));
     Tecla(Qt::Key_C, Qt::AltModifier);
     QTRY_VERIFY(TextoDe(b7, QStringLiteral("lblResultado1")) != antes);

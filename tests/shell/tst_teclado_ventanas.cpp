@@ -373,9 +373,7 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
         Teclear(v, QLatin1String(lado), QStringLiteral("2"));
     }
     QLineEdit* c = Caja(v, caja);
-    QTest::mouseClick(c, Qt::LeftButton);
-    QCoreApplication::processEvents();
-    QTest::keyClick(c, Qt::Key_End);
+    Teclear(v, caja, QString());
     QTest::keyClick(c, Qt::Key_Home, Qt::ShiftModifier);
     QTest::keyClicks(c, QStringLiteral("0"));
     QCOMPARE(c->text(), QStringLiteral("0"));
