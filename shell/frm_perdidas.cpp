@@ -90,10 +90,7 @@ void frmPerdidas::Aceptar() {
     accept();
     return;
   }
-  if (QLineEdit* caja = Caja(r.Foco)) {
-    caja->setFocus();
-    caja->selectAll();
-  }
+  EntrarEn(Caja(r.Foco));
 }
 
 void frmPerdidas::Activar() {

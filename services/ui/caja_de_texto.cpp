@@ -278,11 +278,13 @@ bool CajaDeTexto::eventFilter(QObject* o, QEvent* e) {
       // A refusal gives the box its window's focus back (the window itself
       // may be activated later): the box was never left, and no leave rule
       // of the window may run on it, as what the user types next is its value.
-      const bool dejada = formulario->focusWidget() != caja;
+      const bool haciaOtroControl = formulario->focusWidget() != caja;
       validando = true;
       LlamarValidarDatos(formulario, true);
       validando = false;
-      return dejada && formulario && caja && formulario->focusWidget() == caja;
+      const bool rehusada =
+          haciaOtroControl && formulario && caja && formulario->focusWidget() == caja;
+      return rehusada;
     }
     default: return FiltrarEntrada(caja_, e, ModoTeclas::Decimal);
   }

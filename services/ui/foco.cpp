@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QHash>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,17 +20,28 @@ bool Dentro(const QWidget* ventana, const QWidget* w) {
   return ventana && w && (w == ventana || ventana->isAncestorOf(w));
 }
 
+// A control of the form that can take the focus now, in the way asked
+// (Qt::TabFocus: by Tab; Qt::StrongFocus: by Tab or a click).
+bool PuedeTomarFoco(const QWidget* formulario, const QWidget* w, Qt::FocusPolicy como) {
+  return w && formulario->isAncestorOf(w) && (w->focusPolicy() & como) && w->isVisible() &&
+         w->isEnabled();
+}
+
 // Where the keys are, or go when the user comes back to the program: the
-// control its window keeps while another program is active.
-QWidget* FocoActual(const QWidget* ventana) {
+// control the active window keeps, else the one `ventana`'s keeps while
+// another program is active.
+QWidget* FocoActual(const QWidget* ventana = nullptr) {
   if (QWidget* foco = QApplication::focusWidget()) return foco;
-  return ventana->window()->focusWidget();
+  if (QWidget* activa = QApplication::activeWindow()) return activa->focusWidget();
+  return ventana ? ventana->window()->focusWidget() : nullptr;
 }
 
 // Follows one child window: the control it last had, and its close. Both are
 // read from where the focus goes and from the form itself: the work area
 // hides and shows the sub-window on its own as the main window is minimised
-// and restored or the window maximised, but only a close hides the form.
+// and restored or the window maximised. A close hides the form, and so does
+// the work area as it minimises the window; a window closed while minimised
+// hides only the sub-window.
 class SeguidorFoco : public QObject {
  public:
   // The form and the main window are taken once: events still reach the
@@ -38,7 +51,7 @@ class SeguidorFoco : public QObject {
         sub_(sub),
         formulario_(sub->widget()),
         principal_(sub->window()),
-        cerrada_(sub->isHidden()) {
+        olvidarAlAbrirse_(sub->isHidden()) {
     sub->installEventFilter(this);
     if (formulario_) formulario_->installEventFilter(this);
     principal_->installEventFilter(this);
@@ -63,10 +76,16 @@ class SeguidorFoco : public QObject {
 
   bool eventFilter(QObject* o, QEvent* e) override {
     if (o == formulario_ && e->type() == QEvent::Hide && formulario_->isHidden()) {
-      cerrada_ = true;
+      // Minimised, the window keeps its control for when it is restored.
+      if (!sub_->isMinimized()) olvidarAlAbrirse_ = true;
       // Handed on while the focus is still in the form, before Qt moves it
       // on to whatever control follows in the main window's chain.
-      if (Dentro(sub_, FocoActual(sub_))) Siguiente();
+      if (Dentro(sub_, FocoActual(sub_))) DarTeclasALaDeDelante();
+    } else if (o == sub_ && e->type() == QEvent::HideToParent && sub_->isMinimized() &&
+               formulario_ && formulario_->isHidden()) {
+      // Closed while minimised: the keys were on its icon, or nowhere.
+      olvidarAlAbrirse_ = true;
+      if (QWidget* foco = FocoActual(sub_); !foco || Dentro(sub_, foco)) DarTeclasALaDeDelante();
     } else if (o == principal_ && e->type() == QEvent::Show && e->spontaneous()) {
       // The main window restored: the work area forgot which window was
       // active as it was minimised, while the keys stayed in this one. The
@@ -74,7 +93,8 @@ class SeguidorFoco : public QObject {
       QMdiArea* area = sub_->mdiArea();
       if (area && area->activeSubWindow() != sub_ && Dentro(sub_, FocoActual(sub_)))
         area->setActiveSubWindow(sub_);
-    } else if (o == sub_ && e->type() == QEvent::ShowToParent && std::exchange(cerrada_, false)) {
+    } else if (o == sub_ && e->type() == QEvent::ShowToParent &&
+               std::exchange(olvidarAlAbrirse_, false)) {
       // Opened again, it has no control of its own: the one the work area
       // focused as it showed the window was nobody's choice.
       control_ = nullptr;
@@ -83,11 +103,11 @@ class SeguidorFoco : public QObject {
   }
 
  private:
-  void Siguiente() const {
+  // The child window in front that takes keys becomes the active one, with
+  // the control it had; the chooser, with no control to focus, is passed over.
+  void DarTeclasALaDeDelante() const {
     QMdiArea* area = sub_->mdiArea();
     if (!area) return;
-    // The child window in front that takes keys: the chooser, with no control
-    // to focus, is passed over.
     const QList<QMdiSubWindow*> pila = area->subWindowList(QMdiArea::StackingOrder);
     for (auto it = pila.crbegin(); it != pila.crend(); ++it) {
       QMdiSubWindow* sub = *it;
@@ -106,13 +126,66 @@ class SeguidorFoco : public QObject {
   QPointer<QWidget> formulario_;
   QWidget* principal_;
   QPointer<QWidget> control_;
-  bool cerrada_;
+  // Closed since it was last shown: a window opened again forgets its control.
+  bool olvidarAlAbrirse_;
 };
 
-// A text box of the window that can take the focus now.
-bool EsCajaDe(QWidget* formulario, QWidget* w) {
-  return qobject_cast<QLineEdit*>(w) && formulario->isAncestorOf(w) &&
-         (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled();
+// A box given back has the selection it had. Qt drops it whenever a box
+// loses the focus other than to a dialog or a menu (the work area clearing
+// the window it deactivates, a click on a label), and only a box entered by
+// Tab, its letter or a click is selected afresh; a box whose text changed
+// meanwhile keeps what it was given.
+class GuardaSelecciones : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::FocusOut && e->type() != QEvent::FocusIn) return false;
+    auto* caja = qobject_cast<QLineEdit*>(o);
+    if (!caja) return false;
+    if (e->type() == QEvent::FocusOut) {
+      dejadas_.removeIf([](const auto& d) { return !d.value().Caja; });
+      if (caja->hasSelectedText()) {
+        dejadas_.insert(caja, {caja, caja->text(), caja->cursorPosition(), caja->selectionStart(),
+                               caja->selectionLength()});
+      } else {
+        dejadas_.remove(caja);
+      }
+      return false;
+    }
+    const Seleccion s = dejadas_.take(caja);
+    const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
+    const bool entrando = motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason ||
+                          motivo == Qt::ShortcutFocusReason || motivo == Qt::MouseFocusReason;
+    if (s.Caja != caja || entrando || caja->hasSelectedText() || caja->text() != s.Texto)
+      return false;
+    // The caret stands at the second end given.
+    if (s.Cursor == s.Inicio) {
+      caja->setSelection(s.Inicio + s.Largo, -s.Largo);
+    } else {
+      caja->setSelection(s.Inicio, s.Largo);
+    }
+    return false;
+  }
+
+ private:
+  struct Seleccion {
+    QPointer<QLineEdit> Caja;
+    QString Texto;
+    int Cursor = 0;
+    int Inicio = 0;
+    int Largo = 0;
+  };
+  QHash<const QLineEdit*, Seleccion> dejadas_;
+};
+
+// Once for the program, with its first window.
+void GuardarSelecciones() {
+  static const bool instalado = [] {
+    qApp->installEventFilter(new GuardaSelecciones(qApp));
+    return true;
+  }();
+  (void)instalado;
 }
 
 }  // namespace
@@ -121,11 +194,9 @@ QWidget* PrimerControl(QWidget* formulario) {
   QWidget* primero = nullptr;
   for (QWidget* w = formulario->nextInFocusChain(); w && w != formulario;
        w = w->nextInFocusChain()) {
-    if (EsCajaDe(formulario, w)) return w;
-    if (!primero && formulario->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) &&
-        w->isVisible() && w->isEnabled()) {
-      primero = w;
-    }
+    if (!PuedeTomarFoco(formulario, w, Qt::TabFocus)) continue;
+    if (qobject_cast<QLineEdit*>(w)) return w;
+    if (!primero) primero = w;
   }
   return primero;
 }
@@ -141,8 +212,8 @@ void EntrarEn(QWidget* control) {
 void ActivarVentana(QWidget* formulario, QWidget* control) {
   if (!formulario) return;
   auto puede = [formulario](const QWidget* c) {
-    return c && (c == formulario || formulario->isAncestorOf(c)) && c->isVisible() &&
-           c->isEnabled() && (c->focusPolicy() != Qt::NoFocus || c == formulario);
+    return c == formulario ? c->isVisible() && c->isEnabled()
+                           : PuedeTomarFoco(formulario, c, Qt::StrongFocus);
   };
   SeguidorFoco* seguidor = SeguidorFoco::De(formulario);
   QWidget* destino = control;
@@ -175,10 +246,7 @@ void ActivarVentana(QWidget* formulario, QWidget* control) {
 }
 
 void FocoRecordado::Tomar() {
-  QWidget* foco = QApplication::focusWidget();
-  // A window keeps the control that had its focus while another is active.
-  if (!foco && QApplication::activeWindow()) foco = QApplication::activeWindow()->focusWidget();
-  Tomar(foco);
+  Tomar(FocoActual());
 }
 
 void FocoRecordado::Tomar(QWidget* control) {
@@ -196,6 +264,7 @@ void FocoRecordado::Devolver() const {
 }
 
 int EjecutarModal(QDialog& dialogo) {
+  GuardarSelecciones();
   const ConservarFoco foco;
   return dialogo.exec();
 }
@@ -228,6 +297,7 @@ VentanaOcupada::~VentanaOcupada() {
 }
 
 void SeguirFoco(QWidget* ventana) {
+  GuardarSelecciones();
   auto* sub = qobject_cast<QMdiSubWindow*>(VentanaExterior(ventana));
   if (sub && !SeguidorFoco::De(ventana)) new SeguidorFoco(sub);
 }

@@ -29,14 +29,11 @@ class Registro : public QObject {
  public:
   QList<Cargada> ventanas;
 
+  // Every call is a load: a window closed and loaded again comes after
+  // those loaded before it (it is already shown as it loads, so it cannot be
+  // told from one still open).
   void Cargar(QWidget* w) {
-    for (qsizetype i = 0; i < ventanas.size(); ++i) {
-      if (ventanas[i].Formulario == w) {
-        if (Abierta(ventanas[i])) return;  // already listed: keeps its place
-        ventanas.removeAt(i);
-        break;
-      }
-    }
+    ventanas.removeIf([w](const Cargada& c) { return c.Formulario == w; });
     w->removeEventFilter(this);
     w->installEventFilter(this);
     ventanas.append({w, w->isVisible()});

@@ -4,8 +4,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QPointer>
+
+#include "services/ui/foco.h"
 
 namespace {
 
@@ -31,6 +35,27 @@ QList<QAbstractButton*> BotonesDeLetra(QWidget* formulario, int tecla) {
     }
   }
   return botones;
+}
+
+// A button pressed by its letter acts as a click on it. A click takes the
+// focus first, so the box the user typed into is left: its check and the
+// window's rules for leaving it run, and a refusal stops the press. A
+// command then gives the keys back to the box, its text as those rules left
+// it, before it runs, so that it gives them back there after a dialog or a
+// search as it does for any box; an option keeps the focus, as Qt's own
+// press gives it.
+void Pulsar(QWidget* formulario, QAbstractButton* boton) {
+  const QPointer<QLineEdit> caja = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  if (!caja || !formulario->isAncestorOf(caja) || !(boton->focusPolicy() & Qt::ClickFocus)) {
+    boton->animateClick();
+    return;
+  }
+  const QPointer<QAbstractButton> pulsado = boton;
+  boton->setFocus(Qt::ShortcutFocusReason);
+  // A refusal gave the focus to the box it names.
+  if (!pulsado || formulario->focusWidget() != pulsado) return;
+  if (!pulsado->isCheckable()) ActivarVentana(formulario, caja);
+  pulsado->click();
 }
 
 }  // namespace
@@ -60,7 +85,7 @@ bool TeclasDeAcceso::eventFilter(QObject* o, QEvent* e) {
   e->accept();
   if (e->type() == QEvent::ShortcutOverride || tecla->isAutoRepeat()) return true;
   if (botones.size() == 1) {
-    botones.first()->animateClick();
+    Pulsar(formulario, botones.first());
     return true;
   }
   const qsizetype actual = 

@@ -500,7 +500,8 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
 
   // A1 with an ambient out of range typed in its box, the focus still
   // there: "&Nuevo cálculo" by Alt+N checks the box it leaves and says what
-  // the real message dialog says when the button is clicked.
+  // the real message dialog says when the button is clicked; the refusal
+  // stops the press, and the digit typed next is the ambient.
   void altNChecksTheBoxItLeavesAsAClickDoes() {
     InstalarDialogoMensajes();
     VentanaCalculo* v = AbrirVentanaCalculo(QStringLiteral("A1"));
@@ -511,9 +512,15 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
     const QStringList conClic = mensajesAlPulsar(
         [v] { QTest::mouseClick(Boton(v, QStringLiteral("cmdNuevo")), Qt::LeftButton); });
     QCOMPARE(conClic, QStringList{QStringLiteral("La temperatura ambiente no es válida.")});
+    Teclear(v, QStringLiteral("txtCalibre"), QStringLiteral("114"));
+    QSignalSpy pulsado(Boton(v, QStringLiteral("cmdNuevo")), &QAbstractButton::clicked);
     const QStringList conLetra =
-        mensajesAlPulsar([v] { QVERIFY(PulsarLetra(v, Qt::Key_N, QStringLiteral("cmdNuevo"))); });
+        mensajesAlPulsar([] { Tecla(Qt::Key_N, Qt::AltModifier); });
     QCOMPARE(conLetra, conClic);
+    QVERIFY(pulsado.isEmpty());
+    QCOMPARE(TextoDe(v, QStringLiteral("txtCalibre")), QStringLiteral("114"));
+    Tecla(Qt::Key_5);
+    QCOMPARE(TextoDe(v, QStringLiteral("txtTemperaturaA")), QStringLiteral("5"));
   }
 
   void aNewCalculationSupposesHi2000WhateverWasChosen() {
@@ -871,6 +878,7 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
     QVERIFY(hi);
     for (int antes : {0, 1}) {
       ClicEnOpcion(Boton(v, QStringLiteral("optHi"), antes));
+      Caja(v, QStringLiteral("txtTemperaturaI"))->clear();
       Teclear(v, QStringLiteral("txtTemperaturaI"), QStringLiteral("20"));
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
       QTRY_COMPARE(TextoDe(v, QStringLiteral("txtTemperaturaI")), QString());
