@@ -250,6 +250,94 @@ class TstFocoVentanas : public QObject, public ProgramaDePrueba {
     QCOMPARE(QApplication::focusWidget(), lista);
   }
 
+  // Every way back into a box other than entering it (Tab, its letter, a
+  // click) gives it back as it was: A1's fluid "200" with "00" selected, the
+  // caret after the "2", is still so, and the digit typed next replaces the "00".
+  void aBoxGivenBackKeepsItsSelection_data() {
+    QTest::addColumn<QString>("como");
+    for (const char* como :
+         {"a click on a label", "a click on blank space", "another window's box, then Ventanas",
+          "Ctrl+Tab there and back", "the information window closed by Cerrar",
+          "the information window closed by its title bar", "no product to show",
+          "a close refused from the title bar", "Abrir by its letter, cancelled"})
+      QTest::newRow(como) << QString::fromLatin1(como);
+  }
+  void aBoxGivenBackKeepsItsSelection() {
+    QFETCH(QString, como);
+    InstalarDialogoMensajes();
+    // A8 opens with no product in its list.
+    const bool sinProducto = como == QLatin1String("no product to show");
+    VentanaCalculo* v = sinProducto ? AbrirVentanaCalculo(QStringLiteral("A8")) : A1Relleno();
+    const QString nombre = sinProducto ? QStringLiteral("txtCalibre") : QStringLiteral("txtTemperaturaI");
+    QLineEdit* caja = Caja(v, nombre);
+    if (sinProducto) {
+      Teclear(v, nombre, QStringLiteral("200"));
+    } else if (como == QLatin1String("a close refused from the title bar")) {
+      entorno_->NombreAlGuardar = QStringLiteral("Rechazado");
+      ResponderConTeclas(Qt::Key_Return);  // "Cálculo grabado."
+      Tecla(Qt::Key_G, Qt::AltModifier);
+      QTRY_VERIFY(!v->sArchivo().isEmpty());
+      Teclear(v, nombre, QStringLiteral("1"));
+      Tecla(Qt::Key_Backspace);
+    }
+    Teclear(v, nombre, QString());
+    QTest::keyClick(caja, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(caja, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(caja->selectedText(), QStringLiteral("00"));
+
+    if (como == QLatin1String("a click on a label")) {
+      QTest::mouseClick(BuscarControl(v, QStringLiteral("lblTemperaturaI")), Qt::LeftButton);
+    } else if (como == QLatin1String("a click on blank space")) {
+      QTest::mouseClick(v, Qt::LeftButton, {}, QPoint(3, v->height() / 2));
+    } else if (como == QLatin1String("another window's box, then Ventanas")) {
+      DesdeElSelector();
+      VentanaCalculo* a4 = AbrirVentanaCalculo(QStringLiteral("A4"));
+      Teclear(a4, QStringLiteral("txtCalibre"), QStringLiteral("5"));
+      ElegirVentana(v);
+    } else if (como == QLatin1String("Ctrl+Tab there and back")) {
+      DesdeElSelector();
+      VentanaCalculo* a4 = AbrirVentanaCalculo(QStringLiteral("A4"));
+      ElegirVentana(v);
+      QTRY_COMPARE(DondeEstaElFoco(v, caja), QString());
+      for (VentanaCalculo* destino : {a4, v}) {
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
+        QTRY_VERIFY(EsVentanaActiva(destino));
+      }
+    } else if (como.startsWith(QLatin1String("the information window"))) {
+      QTest::mouseClick(v->findChild<QToolButton*>(QStringLiteral("cmdVerTabla")),
+                        Qt::LeftButton);
+      QTRY_VERIFY(frmInformacion::Instancia() && EsVentanaActiva(frmInformacion::Instancia()));
+      if (como.endsWith(QLatin1String("Cerrar"))) {
+        Tecla(Qt::Key_C, Qt::AltModifier);
+      } else {
+        QTest::mouseClick(frmInformacion::Instancia()->findChild<QAbstractButton*>(
+                              QStringLiteral("BotonCerrar1")),
+                          Qt::LeftButton);
+      }
+      QTRY_VERIFY(!frmInformacion::Instancia());
+    } else if (como == QLatin1String("no product to show")) {
+      ResponderConTeclas(Qt::Key_Return);  // "El producto indicado no existe."
+      QTest::mouseClick(v->findChild<QToolButton*>(QStringLiteral("cmdVerTabla")),
+                        Qt::LeftButton);
+    } else if (como == QLatin1String("a close refused from the title bar")) {
+      ResponderConTeclas(Qt::Key_N, Qt::AltModifier);
+      QTest::mouseClick(v->findChild<QAbstractButton*>(QStringLiteral("BotonCerrar1")),
+                        Qt::LeftButton);
+      QVERIFY(v->isVisible());
+    } else if (como == QLatin1String("Abrir by its letter, cancelled")) {
+      InstalarDialogoArchivoReal();
+      ResponderConTeclas(Qt::Key_Escape);
+      Tecla(Qt::Key_A, Qt::AltModifier);
+    }
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTRY_COMPARE(DondeEstaElFoco(v, caja), QString());
+    QCOMPARE(caja->selectedText(), QStringLiteral("00"));
+    QCOMPARE(caja->cursorPosition(), 1);
+    Tecla(Qt::Key_5);
+    QCOMPARE(caja->text(), QStringLiteral("25"));
+  }
+
   // A click on a label or on the window's blank space leaves the box the user
   // was in as it was: the digit typed next goes in at its caret.
   void aClickOnALabelLeavesTheBoxAsItWas_data() {

@@ -523,6 +523,113 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
     QCOMPARE(TextoDe(v, QStringLiteral("txtTemperaturaA")), QStringLiteral("5"));
   }
 
+ private:
+  // What the window shows once a command has run: the box the user typed
+  // into, every result, the products offered and the messages said.
+  struct TrasLaOrden {
+    QString Caja;
+    QStringList Resultados;
+    QStringList Productos;
+    QStringList Mensajes;
+    bool operator==(const TrasLaOrden&) const = default;
+  };
+
+  // The window filled by `llenar`, then `valor` typed into `caja` and the
+  // command of letter `letra` pressed: straight from the box, or after Tab.
+  TrasLaOrden PulsarDesdeLaCaja(const QString& codigo, const std::function<VentanaCalculo*()>& llenar,
+                                const QString& caja, const QString& valor, Qt::Key letra,
+                                bool tabAntes) {
+    VentanaCalculo* v = llenar();
+    QLineEdit* c = Caja(v, caja);
+    // Whatever the box holds is replaced, as when Tab enters it.
+    Teclear(v, caja, QString());
+    QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(c, valor);
+    TrasLaOrden tras;
+    QSignalSpy pulsado(Boton(v, QStringLiteral("cmdCalcular")), &QAbstractButton::clicked);
+    tras.Mensajes = MensajesMostrados([tabAntes, letra, &pulsado] {
+      if (tabAntes) Tecla(Qt::Key_Tab);
+      Tecla(letra, Qt::AltModifier);
+      // Pressed from an option or a list, Qt's own press clicks a moment later.
+      if (tabAntes) QVERIFY(pulsado.wait(1000) || !pulsado.isEmpty());
+    });
+    tras.Caja = c->text();
+    for (const QString& r : qobject_cast<FrmCalculo*>(v)->Configuracion().Resultados)
+      tras.Resultados << TextoDe(v, r);
+    for (const QString& lista : qobject_cast<FrmCalculo*>(v)->Configuracion().ListasAislamiento) {
+      auto* l = qobject_cast<QComboBox*>(BuscarControl(v, lista));
+      tras.Productos << QStringLiteral("%1 %2:%3").arg(lista, l->isEnabled() ? "on" : "off",
+                                                      l->currentText());
+    }
+    if (!tabAntes && tras.Mensajes.isEmpty()) {
+      // The keys stay in the box, at its caret.
+      [&] { QCOMPARE(DondeEstaElFoco(v, c), QString()); }();
+    }
+    CerrarSinGuardar(v, codigo);
+    return tras;
+  }
+
+  void CerrarSinGuardar(VentanaCalculo* v, const QString& codigo) {
+    QTest::mouseClick(Boton(v, QStringLiteral("cmdCerrar")), Qt::LeftButton);
+    QTRY_VERIFY2(!v->isVisible(), qPrintable(codigo));
+  }
+
+ private slots:
+  void aCommandByItsLetterLeavesTheBoxAsAClickDoes_data() {
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<Cajas>("antes");
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QStringList>("mensajes");
+    const Cajas a3{{"txtCalibre", "114"}, {"txtTemperaturaI", "180"}, {"txtTemperaturaA", "20"}};
+    QTest::newRow("A3 thickness raised to the product's") << "A3" << a3 << "txtEspesor" << "35"
+                                                          << QStringList();
+    const Cajas a4{{"txtTemperaturaI", "180"}, {"txtTemperaturaA", "20"}, {"txtEspesor", "40"}};
+    QTest::newRow("A4 diameter the product does not reach")
+        << "A4" << a4 << "txtCalibre" << "400"
+        << QStringList{QStringLiteral("Debe indicar un aislamiento")};
+    const Cajas b3{{"txtTemperaturaI", "200"}, {"txtTemperaturaA", "20"}, {"txtEspesor", "40"}};
+    QTest::newRow("B3 second thickness") << "B3" << b3 << "txtEspesor2" << "30"
+                                         << QStringList{QStringLiteral("Debe indicar el segundo aislamiento")};
+    QTest::newRow("B7 diameter below 1") << "B7" << Cajas{} << "txtDiametroCi" << "0,5"
+                                         << QStringList();
+    QTest::newRow("B7 diameter below 1, the time missing")
+        << "B7" << Cajas{{"txtTiempo", ""}} << "txtDiametroCi" << "0,5"
+        << QStringList{QStringLiteral("Debe indicar el tiempo de reposo.")};
+  }
+
+  // "&Calcular" by Alt+C from the box just typed into leaves it first, as a
+  // click on the button does: the box, the results and the products come
+  // out as after Tab and the same letter.
+  void aCommandByItsLetterLeavesTheBoxAsAClickDoes() {
+    QFETCH(QString, codigo);
+    QFETCH(Cajas, antes);
+    QFETCH(QString, caja);
+    QFETCH(QString, valor);
+    QFETCH(QStringList, mensajes);
+    InstalarDialogoMensajes();
+    auto llenar = [&]() -> VentanaCalculo* {
+      VentanaCalculo* v = codigo == QLatin1String("B7") ? CilindroB7Lleno()
+                                                         : AbrirVentanaCalculo(codigo);
+      if (codigo == QLatin1String("B3"))
+        Elegir(v, QStringLiteral("cboAislamiento1"), QStringLiteral("Panel de prueba"));
+      for (const auto& [nombre, texto] : antes) {
+        Caja(v, nombre)->clear();
+        Teclear(v, nombre, texto);
+      }
+      return v;
+    };
+    const TrasLaOrden conTab = PulsarDesdeLaCaja(codigo, llenar, caja, valor, Qt::Key_C, true);
+    const TrasLaOrden conLetra = PulsarDesdeLaCaja(codigo, llenar, caja, valor, Qt::Key_C, false);
+    QCOMPARE(conTab.Mensajes, mensajes);
+    QCOMPARE(conLetra.Caja, conTab.Caja);
+    QCOMPARE(conLetra.Resultados, conTab.Resultados);
+    QCOMPARE(conLetra.Productos, conTab.Productos);
+    QCOMPARE(conLetra.Mensajes, conTab.Mensajes);
+    qInfo("%s: box %s, results %s", qPrintable(codigo), qPrintable(conLetra.Caja),
+          qPrintable(conLetra.Resultados.join(QStringLiteral(" | "))));
+  }
+
   void aNewCalculationSupposesHi2000WhateverWasChosen() {
     EnCadaVentana([](VentanaCalculo* v, const QString& codigo, Faltas& faltas) {
       if (!BuscarControl(v, QStringLiteral("optHi"), 0)) return;
