@@ -6,6 +6,7 @@
 
 #include "services/core/catalogo.h"
 #include "services/core/mensajes.h"
+#include "services/ui/lista_ventanas.h"
 #include "services/ui/ventanas.h"
 #include "shell/documentos.h"
 #include "shell/informacion_producto.h"
@@ -66,7 +67,8 @@ void frmPDFs::Mostrar(frmPDFs* visor, const QString& ruta) {
     }
   }
   // Never in the window list, and its caption empty: a maximised viewer adds
-  // nothing to the main window's title.
+  // nothing to the main window's title. A viewer not on show is loaded now.
+  if (!visor->isVisible()) modFunciones::AnotarCarga(visor);
   MostrarVentanaHija(visor, true, true);
   visor->CargarArchivo(ruta);
   ActivarVentanaHija(visor);

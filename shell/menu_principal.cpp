@@ -270,9 +270,9 @@ void MenuPrincipal::AbrirFichaProducto(const QString& nombre) {
 void MenuPrincipal::OrganizarEnCascada() {
   const int x = (selector_ ? selector_->width() : 0) + TwipsAPixeles(30);
   int y = 0;
-  for (QMdiSubWindow* sub : area_->subWindowList(QMdiArea::CreationOrder)) {
-    QWidget* w = sub->widget();
-    if (!w || w == selector_ || !sub->isVisible()) continue;
+  for (QWidget* w : VentanasAbiertas()) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(VentanaExterior(w));
+    if (!sub || w == selector_ || !sub->isVisible()) continue;
     const bool visor = qobject_cast<frmPDFs*>(w) != nullptr;
     if (!visor && (!TieneMarco(w) || MinimizadaPorMarco(w))) continue;
     if (!sub->isMaximized()) sub->move(x, y);

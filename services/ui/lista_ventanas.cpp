@@ -29,9 +29,7 @@ class Registro : public QObject {
  public:
   QList<Cargada> ventanas;
 
-  // Every call is a load: a window closed and loaded again comes after
-  // those loaded before it (it is already shown as it loads, so it cannot be
-  // told from one still open).
+  // Every call is a load, of a window shown already or about to be.
   void Cargar(QWidget* w) {
     ventanas.removeIf([w](const Cargada& c) { return c.Formulario == w; });
     w->removeEventFilter(this);
@@ -157,9 +155,13 @@ int EjecutarDialogo(QDialog& dialogo) {
 
 namespace modFunciones {
 
+void AnotarCarga(QWidget* formulario) {
+  if (formulario) Registrados().Cargar(formulario);
+}
+
 void AgregarVentana(QWidget* formulario) {
   if (!formulario) return;
-  Registrados().Cargar(formulario);
+  AnotarCarga(formulario);
   ++NumVentanas;
   if (g_lista) {
     g_lista->AgregarElemento(

@@ -43,7 +43,7 @@ QString TituloVentana(QWidget* formulario);
 bool TieneMarco(QWidget* formulario);
 // Minimised through its title bar: its native caption holds the title.
 bool MinimizadaPorMarco(QWidget* formulario);
-// The windows loaded through CentrarFormulario that are still open, in load order.
+// The windows loaded (CentrarFormulario, AnotarCarga) that are still open, in load order.
 QList<QWidget*> VentanasAbiertas();
 // Choosing an item: the window comes forward when it is still open and not
 // minimised through its title bar; otherwise nothing happens.
@@ -59,6 +59,10 @@ void CentrarFormulario(QWidget* formulario);
 int EjecutarDialogo(QDialog& dialogo);
 
 namespace modFunciones {
+// A window takes its place in the load order (VentanasAbiertas); a window
+// loaded again after a close comes after those loaded before it. The PDF
+// viewers, never listed, are placed so for "Organizar en cascada".
+void AnotarCarga(QWidget* formulario);
 void AgregarVentana(QWidget* formulario);
 void DescargarFormulario(QWidget* formulario);
 // Lists again the windows still open, in load order (the second half of

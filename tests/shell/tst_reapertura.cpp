@@ -5,6 +5,7 @@
 // Quitting the program asks about every changed calculation, each in front,
 // from the front window back, before it closes any window; a window that
 // refuses to close then asks again the next time it is closed.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include "services/ui/ventanas.h"
 #include "shell/estado_aplicacion.h"
 #include "shell/informe.h"
+#include "shell/frm_acerca_de.h"
 #include "shell/menu_principal.h"
 #include "shell/ventanas_hijas.h"
 #include "tests/shell/support_programa.h"
@@ -174,6 +176,47 @@ class TstReapertura : public QObject, public ProgramaDePrueba {
 
     VentanaCalculo* b1 = AbrirVentanaCalculo(QStringLiteral("B1"));
     QCOMPARE(ElementosVentanas(m_->mnuVentanas()), "&1.- " + Titulo(a2) + " | &2.- " + Titulo(b1));
+  }
+
+  // A3, A4 and A8 opened, A4 closed by Alt+R and opened again: whatever
+  // rebuilds the list numbers them in the order they were loaded, A3, A8,
+  // A4, and "Organizar en cascada" stacks them in that order.
+  void aWindowOpenedAgainComesAfterThoseOpenedBefore_data() {
+    QTest::addColumn<QString>("reconstruye");
+    QTest::newRow("Abrir cancelled") << QStringLiteral("abrir");
+    QTest::newRow("the about box closed") << QStringLiteral("acerca");
+  }
+  void aWindowOpenedAgainComesAfterThoseOpenedBefore() {
+    QFETCH(QString, reconstruye);
+    InstalarDialogoArchivoReal();
+    ArchivoCalculo::GuardarCarpeta(entorno_->Carpeta());
+    VentanaCalculo* a3 = AbrirVentanaCalculo(QStringLiteral("A3"));
+    VentanaCalculo* a4 = AbrirVentanaCalculo(QStringLiteral("A4"));
+    VentanaCalculo* a8 = AbrirVentanaCalculo(QStringLiteral("A8"));
+    ActivarVentanaHija(a4);
+    QTRY_VERIFY(EsVentanaActiva(a4));
+    Tecla(Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(!a4->isVisible());
+    QCOMPARE(AbrirVentanaCalculo(QStringLiteral("A4")), a4);
+
+    if (reconstruye == QLatin1String("abrir")) {
+      AlAbrirse([](QWidget*) { Tecla(Qt::Key_Escape); });
+      Pulsar(a4, QStringLiteral("cmdAbrir"));
+    } else {
+      const QPointer<frmAcercaDe> acerca = frmAcercaDe::Mostrar();
+      QTest::mouseClick(acerca->findChild<QAbstractButton*>(QStringLiteral("BotonCerrar1")),
+                        Qt::LeftButton);
+      QTRY_VERIFY(!acerca || !acerca->isVisible());
+    }
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(ElementosVentanas(m_->mnuVentanas()),
+             "&1.- " + Titulo(a3) + " | &2.- " + Titulo(a8) + " | &3.- " + Titulo(a4));
+
+    m_->OrganizarEnCascada();
+    auto exterior = [](QWidget* v) { return VentanaExterior(v); };
+    QVERIFY(exterior(a3)->y() < exterior(a8)->y());
+    QVERIFY(exterior(a8)->y() < exterior(a4)->y());
+    QCOMPARE(m_->Area()->subWindowList(QMdiArea::StackingOrder).last(), exterior(a4));
   }
 
   void everyKindOpensAgainAsTheFirstTime() {
