@@ -10,6 +10,7 @@
 //     give each window back the control it had;
 //   - a refused close leaves nothing behind for the next minimise;
 //   - a search that ends leaves the keys where the user went meanwhile.
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenu>
@@ -21,6 +22,7 @@
 #include "services/ui/foco.h"
 #include "services/ui/lista_ventanas.h"
 #include "services/ui/frm_mensajes.h"
+#include "services/ui/marco.h"
 #include "services/ui/ventana_calculo.h"
 #include "shell/frm_elegir_calculo.h"
 #include "tests/shell/support_programa.h"
@@ -216,6 +218,128 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
     Tecla(Qt::Key_5);
     QCOMPARE(calibre->text(), QStringLiteral("115"));
     QCOMPARE(tiempo->text(), QStringLiteral("10"));
+  }
+
+  // A3's ambient "200" with "00" selected, the caret after the "2"; after
+  // each way back that a window manager takes part in, it is still so, and
+  // the digit typed next replaces the "00".
+  void aBoxGivenBackKeepsItsSelection_data() {
+    QTest::addColumn<QString>("como");
+    QTest::newRow("minimise and restore, the window behind")
+        << QStringLiteral("principal minimizada");
+    QTest::newRow("dragged by its title bar") << QStringLiteral("arrastrada");
+    QTest::newRow("minimised by its title bar, restored, back by Ventanas")
+        << QStringLiteral("minimizada");
+    QTest::newRow("its close refused from the title bar") << QStringLiteral("cierre rehusado");
+  }
+  void aBoxGivenBackKeepsItsSelection() {
+    QFETCH(QString, como);
+    InstalarDialogoMensajes();
+    VentanaCalculo* a3 = AbrirVentanaCalculo(QStringLiteral("A3"));
+    QLineEdit* ambiente = Caja(a3, QStringLiteral("txtTemperaturaA"));
+    if (como == QLatin1String("cierre rehusado")) {
+      entorno_->NombreAlGuardar = QStringLiteral("Rechazado");
+      ResponderConTeclas(Qt::Key_Return);  // "Cálculo grabado."
+      Tecla(Qt::Key_G, Qt::AltModifier);
+      QTRY_VERIFY(!a3->sArchivo().isEmpty());
+    }
+    Teclear(a3, QStringLiteral("txtTemperaturaA"), QStringLiteral("200"));
+    Tecla(Qt::Key_Left, Qt::ShiftModifier);
+    Tecla(Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(ambiente->selectedText(), QStringLiteral("00"));
+    auto* marco = a3->findChild<Marco*>(QStringLiteral("Marco1"));
+
+    if (como == QLatin1String("principal minimizada")) {
+      DesdeElSelector();
+      VentanaCalculo* a4 = AbrirVentanaCalculo(QStringLiteral("A4"));
+      QTRY_COMPARE(DondeEstaElFoco(a4, Caja(a4, QStringLiteral("txtCalibre"))), QString());
+      MinimizarYRestaurar();
+      ElegirEnVentanasPorTeclas(a3);
+    } else if (como == QLatin1String("arrastrada")) {
+      const QPoint agarre(marco->width() / 2, marco->height() / 2);
+      QTest::mousePress(marco, Qt::LeftButton, {}, agarre);
+      QTest::mouseMove(marco, agarre + QPoint(40, 30));
+      QTest::mouseRelease(marco, Qt::LeftButton, {}, agarre + QPoint(40, 30));
+    } else if (como == QLatin1String("minimizada")) {
+      QTest::mouseClick(marco->findChild<QAbstractButton*>(QStringLiteral("BotonMinimizar1")),
+                        Qt::LeftButton);
+      auto* sub = qobject_cast<QMdiSubWindow*>(VentanaExterior(a3));
+      QTRY_VERIFY(sub->isMinimized());
+      sub->showNormal();
+      QTRY_VERIFY(!sub->isMinimized() && a3->isVisible());
+      DesdeElSelector();
+      VentanaCalculo* a4 = AbrirVentanaCalculo(QStringLiteral("A4"));
+      Teclear(a4, QStringLiteral("txtCalibre"), QStringLiteral("5"));
+      ElegirEnVentanasPorTeclas(a3);
+    } else if (como == QLatin1String("cierre rehusado")) {
+      ResponderConTeclas(Qt::Key_N, Qt::AltModifier);
+      QTest::mouseClick(marco->findChild<QAbstractButton*>(QStringLiteral("BotonCerrar1")),
+                        Qt::LeftButton);
+      QTRY_VERIFY(!QApplication::activeModalWidget());
+      QVERIFY(a3->isVisible());
+    }
+    QTRY_COMPARE(DondeEstaElFoco(a3, ambiente), QString());
+    QCOMPARE(ambiente->selectedText(), QStringLiteral("00"));
+    QCOMPARE(ambiente->cursorPosition(), 1);
+    Tecla(Qt::Key_5);
+    QCOMPARE(ambiente->text(), QStringLiteral("25"));
+  }
+
+  // B7 on a cylinder, the caret in "Tiempo de reposo", minimised by its own
+  // title bar and restored: the keys are in "Tiempo" at its caret, and no
+  // other box shows a selection the user never made.
+  void aWindowRestoredSelectsNothingOfItsOwn() {
+    VentanaCalculo* b7 = CilindroB7Lleno();
+    QLineEdit* tiempo = Caja(b7, QStringLiteral("txtTiempo"));
+    Tecla(Qt::Key_Left);
+    QTest::mouseClick(b7->findChild<Marco*>(QStringLiteral("Marco1"))
+                          ->findChild<QAbstractButton*>(QStringLiteral("BotonMinimizar1")),
+                      Qt::LeftButton);
+    auto* sub = qobject_cast<QMdiSubWindow*>(VentanaExterior(b7));
+    QTRY_VERIFY(sub->isMinimized());
+    sub->showNormal();
+    ActivarVentanaHija(b7);
+    QTRY_COMPARE(DondeEstaElFoco(b7, tiempo), QString());
+    QStringList seleccionadas;
+    for (QLineEdit* caja : b7->findChildren<QLineEdit*>())
+      if (caja->hasSelectedText()) seleccionadas << caja->objectName();
+    QCOMPARE(seleccionadas, QStringList());
+    Tecla(Qt::Key_5);
+    QCOMPARE(tiempo->text(), QStringLiteral("150"));
+  }
+
+  // A4 in front of A3, minimised by its own title bar and closed from its
+  // icon, made active first or while the user is in A3: the keys go to, or
+  // stay in, A3's box, at its caret.
+  void aWindowClosedWhileMinimisedHandsTheKeysOn_data() {
+    QTest::addColumn<bool>("activa");
+    QTest::newRow("the icon made active") << true;
+    QTest::newRow("the icon left as it was") << false;
+  }
+  void aWindowClosedWhileMinimisedHandsTheKeysOn() {
+    QFETCH(bool, activa);
+    VentanaCalculo* a3 = AbrirVentanaCalculo(QStringLiteral("A3"));
+    QLineEdit* calibre = Caja(a3, QStringLiteral("txtCalibre"));
+    Teclear(a3, QStringLiteral("txtCalibre"), QStringLiteral("11"));
+    DesdeElSelector();
+    VentanaCalculo* a4 = AbrirVentanaCalculo(QStringLiteral("A4"));
+    QTRY_COMPARE(DondeEstaElFoco(a4, Caja(a4, QStringLiteral("txtCalibre"))), QString());
+    QTest::mouseClick(a4->findChild<Marco*>(QStringLiteral("Marco1"))
+                          ->findChild<QAbstractButton*>(QStringLiteral("BotonMinimizar1")),
+                      Qt::LeftButton);
+    auto* sub = qobject_cast<QMdiSubWindow*>(VentanaExterior(a4));
+    QTRY_VERIFY(sub->isMinimized());
+    if (activa) {
+      m_->Area()->setActiveSubWindow(sub);
+      QTRY_VERIFY(QApplication::focusWidget() == sub);
+    } else {
+      Teclear(a3, QStringLiteral("txtCalibre"), QString());
+    }
+    sub->close();
+    QTRY_VERIFY(!sub->isVisible());
+    QTRY_COMPARE(DondeEstaElFoco(a3, calibre), QString());
+    Tecla(Qt::Key_9);
+    QCOMPARE(calibre->text(), QStringLiteral("119"));
   }
 
   // By keys through "Ventanas": A1 brought forward, then A3 back; A3's box
