@@ -44,17 +44,15 @@ QWidget* FocoActual(const QWidget* ventana = nullptr) {
 // hides only the sub-window.
 class SeguidorFoco : public QObject {
  public:
-  // The form and the main window are taken once: events still reach the
-  // filter while the sub-window is being destroyed, when it is no longer one.
+  // The form is taken once: events still reach the filter while the
+  // sub-window is being destroyed, when it is no longer one.
   explicit SeguidorFoco(QMdiSubWindow* sub)
       : QObject(sub),
         sub_(sub),
         formulario_(sub->widget()),
-        principal_(sub->window()),
         olvidarAlAbrirse_(sub->isHidden()) {
     sub->installEventFilter(this);
     if (formulario_) formulario_->installEventFilter(this);
-    principal_->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
       if (!Dentro(sub_, ahora)) return;
       // The window itself, or its form holding the keys during a search, is no control.
@@ -86,13 +84,6 @@ class SeguidorFoco : public QObject {
       // Closed while minimised: the keys were on its icon, or nowhere.
       olvidarAlAbrirse_ = true;
       if (QWidget* foco = FocoActual(sub_); !foco || Dentro(sub_, foco)) DarTeclasALaDeDelante();
-    } else if (o == principal_ && e->type() == QEvent::Show && e->spontaneous()) {
-      // The main window restored: the work area forgot which window was
-      // active as it was minimised, while the keys stayed in this one. The
-      // main window hears of its show after the work area has handled its own.
-      QMdiArea* area = sub_->mdiArea();
-      if (area && area->activeSubWindow() != sub_ && Dentro(sub_, FocoActual(sub_)))
-        area->setActiveSubWindow(sub_);
     } else if (o == sub_ && e->type() == QEvent::ShowToParent &&
                std::exchange(olvidarAlAbrirse_, false)) {
       // Opened again, it has no control of its own: the one the work area
@@ -124,7 +115,6 @@ class SeguidorFoco : public QObject {
 
   QMdiSubWindow* sub_;
   QPointer<QWidget> formulario_;
-  QWidget* principal_;
   QPointer<QWidget> control_;
   // Closed since it was last shown: a window opened again forgets its control.
   bool olvidarAlAbrirse_;

@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QMdiSubWindow>
 #include <QProcess>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QtTest>
 
 #include "services/core/tablas.h"
@@ -202,7 +204,8 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
   }
 
   // B7's cylinder search greys its window and lets events run; the user
-  // clicks into A3's box meanwhile and types there, and keeps it after the end.
+  // clicks into A3's box meanwhile and types there, and keeps it after the
+  // end; back in B7, he finds the box he left.
   void aSearchTheUserLeavesKeepsHisNewPlace() {
     VentanaCalculo* a3 = AbrirVentanaCalculo(QStringLiteral("A3"));
     QLineEdit* calibre = Caja(a3, QStringLiteral("txtCalibre"));
@@ -218,6 +221,11 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
     Tecla(Qt::Key_5);
     QCOMPARE(calibre->text(), QStringLiteral("115"));
     QCOMPARE(tiempo->text(), QStringLiteral("10"));
+    // Back by "Ventanas", the keys are in the box he pressed Alt+C from.
+    ElegirEnVentanasPorTeclas(b7);
+    QTRY_COMPARE(DondeEstaElFoco(b7, tiempo), QString());
+    Tecla(Qt::Key_7);
+    QCOMPARE(tiempo->text(), QStringLiteral("107"));
   }
 
   // A3's ambient "200" with "00" selected, the caret after the "2"; after
@@ -297,8 +305,17 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
                       Qt::LeftButton);
     auto* sub = qobject_cast<QMdiSubWindow*>(VentanaExterior(b7));
     QTRY_VERIFY(sub->isMinimized());
-    sub->showNormal();
-    ActivarVentanaHija(b7);
+    // Restored from its icon as the user does, by its restore button.
+    QStyleOptionTitleBar barra;
+    barra.initFrom(sub);
+    barra.rect = QRect(0, 0, sub->width(), sub->height());
+    barra.titleBarFlags = sub->windowFlags();
+    barra.titleBarState = sub->windowState();
+    const QRect restaurar = sub->style()->subControlRect(QStyle::CC_TitleBar, &barra,
+                                                         QStyle::SC_TitleBarNormalButton, sub);
+    QTest::mouseMove(sub, restaurar.center());
+    QTest::mouseClick(sub, Qt::LeftButton, {}, restaurar.center());
+    QTRY_VERIFY(!sub->isMinimized());
     QTRY_COMPARE(DondeEstaElFoco(b7, tiempo), QString());
     QStringList seleccionadas;
     for (QLineEdit* caja : b7->findChildren<QLineEdit*>())

@@ -166,13 +166,21 @@ class TstReapertura : public QObject, public ProgramaDePrueba {
     QCOMPARE(ElementosVentanas(m_->mnuVentanas()), "&1.- " + Titulo(a2));
 
     QString dialogo;
-    AlAbrirse([&dialogo](QWidget* d) {
+    QString listaAbierto;
+    QPoint desvioDelCentro;
+    AlAbrirse([&](QWidget* d) {
       dialogo = Titulo(d);
+      listaAbierto = ElementosVentanas(m_->mnuVentanas());
+      desvioDelCentro = d->frameGeometry().center() - AreaPantalla().center();
       Tecla(Qt::Key_Escape);
     });
     QTest::mouseClick(BuscarControl(a2, control, indice), Qt::LeftButton);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QVERIFY2(!dialogo.isEmpty(), "no dialog came up");
+    // While up, the dialog was centred on the screen and listed after the window.
+    QCOMPARE(listaAbierto, "&1.- " + Titulo(a2) + " | &2.- " + dialogo);
+    QVERIFY2(desvioDelCentro.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(desvioDelCentro.x()).arg(desvioDelCentro.y())));
 
     VentanaCalculo* b1 = AbrirVentanaCalculo(QStringLiteral("B1"));
     QCOMPARE(ElementosVentanas(m_->mnuVentanas()), "&1.- " + Titulo(a2) + " | &2.- " + Titulo(b1));

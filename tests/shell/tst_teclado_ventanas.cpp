@@ -493,9 +493,9 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
     QCOMPARE(DondeEstaElFoco(v, caja), QString());
     QCOMPARE(vista(), antes);
     QCOMPARE(caja->text(), queda);
+    // Entered as Tab enters it: what is typed replaces what the refusal left.
     Tecla(Qt::Key_5);
-    QVERIFY2(caja->text() == QLatin1String("5") || caja->text() == queda + QLatin1Char('5'),
-             qPrintable(caja->text()));
+    QCOMPARE(caja->text(), QStringLiteral("5"));
   }
 
   // A1 with an ambient out of range typed in its box, the focus still
@@ -967,6 +967,24 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
     QCOMPARE(TextoDe(v, caja),
              enfocado == Caja(v, caja) ? QStringLiteral("119") : QStringLiteral("11"));
     QCOMPARE(TextoDe(a4, QStringLiteral("txtCalibre")), QString());
+  }
+
+  // B3 and B4: choosing "Suponer hi =" by a click enters its box as Tab
+  // does, so the digit typed next replaces the 2000.
+  void choosingSupposeHiEntersItsBox_data() {
+    QTest::addColumn<QString>("codigo");
+    QTest::newRow("B3") << QStringLiteral("B3");
+    QTest::newRow("B4") << QStringLiteral("B4");
+  }
+  void choosingSupposeHiEntersItsBox() {
+    QFETCH(QString, codigo);
+    VentanaCalculo* v = AbrirVentanaCalculo(codigo);
+    QLineEdit* hi = Caja(v, QStringLiteral("txtHi"));
+    ClicEnOpcion(Boton(v, QStringLiteral("optHi"), 1));
+    ClicEnOpcion(Boton(v, QStringLiteral("optHi"), 0));
+    QTRY_COMPARE(DondeEstaElFoco(v, hi), QString());
+    Tecla(Qt::Key_5);
+    QCOMPARE(hi->text(), QStringLiteral("5"));
   }
 
   void aNewCalculationLeavesTheHiBoxAlone_data() {
