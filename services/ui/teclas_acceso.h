@@ -5,7 +5,9 @@
 // window's "&Abrir". With TeclasDeAcceso installed, the window that holds the
 // focus (a child window or a dialog) answers its own letters first; a letter
 // it does not have goes on to the main menu.
-//   - one enabled, visible button of that letter: clicked, as Qt clicks it;
+//   - one enabled, visible button of that letter: pressed as a click presses
+//     it, the box the focus is in left first (its check and leave rules run,
+//     a refusal stops the press);
 //   - several: the focus moves to the next of them, as Qt does for a letter
 //     two buttons share.
 #include <QObject>
