@@ -29,6 +29,21 @@ inline void Teclear(QWidget* v, const QString& caja, const QString& texto) {
   QTest::keyClicks(c, texto);
 }
 
+// A box given back as it was: its "200" has "00" selected by Shift+Left from
+// its end, the caret after the "2", and the digit typed next replaces the "00".
+inline void SeleccionarCeros(QLineEdit* caja) {
+  QCOMPARE(caja->text(), QStringLiteral("200"));
+  caja->end(false);
+  QTest::keyClick(caja, Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClick(caja, Qt::Key_Left, Qt::ShiftModifier);
+}
+inline void ComprobarCerosSeleccionados(QLineEdit* caja) {
+  QCOMPARE(caja->selectedText(), QStringLiteral("00"));
+  QCOMPARE(caja->cursorPosition(), 1);
+  QTest::keyClick(caja, Qt::Key_5);
+  QCOMPARE(caja->text(), QStringLiteral("25"));
+}
+
 // Runs `accion` on the next modal dialog as soon as it is up.
 inline void AlAbrirse(std::function<void(QWidget*)> accion) {
   auto* temporizador = new QTimer;

@@ -281,9 +281,7 @@ class TstFocoVentanas : public QObject, public ProgramaDePrueba {
       Tecla(Qt::Key_Backspace);
     }
     Teclear(v, nombre, QString());
-    QTest::keyClick(caja, Qt::Key_Left, Qt::ShiftModifier);
-    QTest::keyClick(caja, Qt::Key_Left, Qt::ShiftModifier);
-    QCOMPARE(caja->selectedText(), QStringLiteral("00"));
+    SeleccionarCeros(caja);
 
     if (como == QLatin1String("a click on a label")) {
       QTest::mouseClick(BuscarControl(v, QStringLiteral("lblTemperaturaI")), Qt::LeftButton);
@@ -332,10 +330,7 @@ class TstFocoVentanas : public QObject, public ProgramaDePrueba {
     }
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QTRY_COMPARE(DondeEstaElFoco(v, caja), QString());
-    QCOMPARE(caja->selectedText(), QStringLiteral("00"));
-    QCOMPARE(caja->cursorPosition(), 1);
-    Tecla(Qt::Key_5);
-    QCOMPARE(caja->text(), QStringLiteral("25"));
+    ComprobarCerosSeleccionados(caja);
   }
 
   // A click on a label or on the window's blank space leaves the box the user

@@ -252,9 +252,7 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
       QTRY_VERIFY(!a3->sArchivo().isEmpty());
     }
     Teclear(a3, QStringLiteral("txtTemperaturaA"), QStringLiteral("200"));
-    Tecla(Qt::Key_Left, Qt::ShiftModifier);
-    Tecla(Qt::Key_Left, Qt::ShiftModifier);
-    QCOMPARE(ambiente->selectedText(), QStringLiteral("00"));
+    SeleccionarCeros(ambiente);
     auto* marco = a3->findChild<Marco*>(QStringLiteral("Marco1"));
 
     if (como == QLatin1String("principal minimizada")) {
@@ -287,10 +285,7 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
       QVERIFY(a3->isVisible());
     }
     QTRY_COMPARE(DondeEstaElFoco(a3, ambiente), QString());
-    QCOMPARE(ambiente->selectedText(), QStringLiteral("00"));
-    QCOMPARE(ambiente->cursorPosition(), 1);
-    Tecla(Qt::Key_5);
-    QCOMPARE(ambiente->text(), QStringLiteral("25"));
+    ComprobarCerosSeleccionados(ambiente);
   }
 
   // B7 on a cylinder, the caret in "Tiempo de reposo", minimised by its own
