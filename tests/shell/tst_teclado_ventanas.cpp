@@ -591,6 +591,9 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
     const Cajas b3{{"txtTemperaturaI", "200"}, {"txtTemperaturaA", "20"}, {"txtEspesor", "40"}};
     QTest::newRow("B3 second thickness") << "B3" << b3 << "txtEspesor2" << "30"
                                          << QStringList{QStringLiteral("Debe indicar el segundo aislamiento")};
+    QTest::newRow("A1 fluid the product does not reach, the ambient missing")
+        << "A1" << Cajas{{"txtCalibre", "100"}, {"txtTemperaturaS", "40"}, {"txtTemperaturaA", ""}}
+        << "txtTemperaturaI" << "400" << QStringList{QStringLiteral("Debe indicar un aislamiento")};
     QTest::newRow("B7 diameter below 1") << "B7" << Cajas{} << "txtDiametroCi" << "0,5"
                                          << QStringList();
     QTest::newRow("B7 diameter below 1, the time missing")
