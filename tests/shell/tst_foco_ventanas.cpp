@@ -10,6 +10,7 @@
 //   - a child window that closes hands the keys to the calculation window now
 //     in front, with the control it had, or to the main window when none is left;
 //   - a refusal on leaving a box leaves the focus in the refused box;
+//   - a box given back, every way but Tab, its letter or a click, keeps its selection;
 //   - the small information button follows its product list in the tab order
 //     and shows when it has the focus.
 #include <QAbstractButton>

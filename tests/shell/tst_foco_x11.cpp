@@ -9,7 +9,10 @@
 //   - after the main window is minimised and restored, "Ventanas" and a close
 //     give each window back the control it had;
 //   - a refused close leaves nothing behind for the next minimise;
-//   - a search that ends leaves the keys where the user went meanwhile.
+//   - a search that ends leaves the keys where the user went meanwhile;
+//   - a box given back keeps its selection through a minimise, a drag, its
+//     window's own minimise and a refused close; a restored window selects
+//     nothing of its own; a window closed while minimised hands the keys on.
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QMdiArea>

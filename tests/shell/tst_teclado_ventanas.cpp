@@ -9,8 +9,9 @@
 //     every click, and a comparison waits for both of its boxes;
 //   - no rule for leaving a box runs on a box the check refused: the digit
 //     typed next is its value;
-//   - "&Nuevo cálculo" by Alt+N checks the box the focus leaves, as a click
-//     on the button does;
+//   - a command by its Alt letter leaves the box first, as a click on the
+//     button does: the box, the results and the products come out as after
+//     Tab, and a refusal stops the command;
 //   - a window brought back from "&Ventanas" has the box it was left in;
 //   - a file opened (from the command line, or by "&Abrir") leaves the focus
 //     in the window's first box, even where a search greyed the window on
