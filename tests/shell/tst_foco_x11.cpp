@@ -67,6 +67,32 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
     QTRY_VERIFY(!QApplication::activePopupWidget());
   }
 
+  // The window minimised by the minimise button of its own title bar; its sub-window.
+  QMdiSubWindow* MinimizarPorSuBarra(QWidget* ventana) {
+    QTest::mouseClick(ventana->findChild<Marco*>(QStringLiteral("Marco1"))
+                          ->findChild<QAbstractButton*>(QStringLiteral("BotonMinimizar1")),
+                      Qt::LeftButton);
+    auto* sub = qobject_cast<QMdiSubWindow*>(VentanaExterior(ventana));
+    [sub] { QTRY_VERIFY(sub->isMinimized()); }();
+    return sub;
+  }
+
+  // Restored from its icon as the user does, by the icon's restore button.
+  static void RestaurarDesdeSuIcono(QMdiSubWindow* sub) {
+    QStyleOptionTitleBar barra;
+    barra.initFrom(sub);
+    barra.rect = QRect(0, 0, sub->width(), sub->height());
+    barra.titleBarFlags = sub->windowFlags();
+    barra.titleBarState = sub->windowState();
+    const QRect restaurar = sub->style()->subControlRect(QStyle::CC_TitleBar, &barra,
+                                                         QStyle::SC_TitleBarNormalButton, sub);
+    // The title bar lights the button the pointer moves onto, and only that one is pressed.
+    QTest::mouseMove(sub, QPoint(1, 1));
+    QTest::mouseMove(sub, restaurar.center());
+    QTest::mouseClick(sub, Qt::LeftButton, {}, restaurar.center());
+    QTRY_VERIFY(!sub->isMinimized());
+  }
+
  private slots:
 
   void aRefusedEntryKeepsTheFocus() {
@@ -270,12 +296,7 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
       QTest::mouseMove(marco, agarre + QPoint(40, 30));
       QTest::mouseRelease(marco, Qt::LeftButton, {}, agarre + QPoint(40, 30));
     } else if (como == QLatin1String("minimizada")) {
-      QTest::mouseClick(marco->findChild<QAbstractButton*>(QStringLiteral("BotonMinimizar1")),
-                        Qt::LeftButton);
-      auto* sub = qobject_cast<QMdiSubWindow*>(VentanaExterior(a3));
-      QTRY_VERIFY(sub->isMinimized());
-      sub->showNormal();
-      QTRY_VERIFY(!sub->isMinimized() && a3->isVisible());
+      RestaurarDesdeSuIcono(MinimizarPorSuBarra(a3));
       DesdeElSelector();
       VentanaCalculo* a4 = AbrirVentanaCalculo(QStringLiteral("A4"));
       Teclear(a4, QStringLiteral("txtCalibre"), QStringLiteral("5"));
@@ -298,22 +319,7 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
     VentanaCalculo* b7 = CilindroB7Lleno();
     QLineEdit* tiempo = Caja(b7, QStringLiteral("txtTiempo"));
     Tecla(Qt::Key_Left);
-    QTest::mouseClick(b7->findChild<Marco*>(QStringLiteral("Marco1"))
-                          ->findChild<QAbstractButton*>(QStringLiteral("BotonMinimizar1")),
-                      Qt::LeftButton);
-    auto* sub = qobject_cast<QMdiSubWindow*>(VentanaExterior(b7));
-    QTRY_VERIFY(sub->isMinimized());
-    // Restored from its icon as the user does, by its restore button.
-    QStyleOptionTitleBar barra;
-    barra.initFrom(sub);
-    barra.rect = QRect(0, 0, sub->width(), sub->height());
-    barra.titleBarFlags = sub->windowFlags();
-    barra.titleBarState = sub->windowState();
-    const QRect restaurar = sub->style()->subControlRect(QStyle::CC_TitleBar, &barra,
-                                                         QStyle::SC_TitleBarNormalButton, sub);
-    QTest::mouseMove(sub, restaurar.center());
-    QTest::mouseClick(sub, Qt::LeftButton, {}, restaurar.center());
-    QTRY_VERIFY(!sub->isMinimized());
+    RestaurarDesdeSuIcono(MinimizarPorSuBarra(b7));
     QTRY_COMPARE(DondeEstaElFoco(b7, tiempo), QString());
     QStringList seleccionadas;
     for (QLineEdit* caja : b7->findChildren<QLineEdit*>())
@@ -339,11 +345,7 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
     DesdeElSelector();
     VentanaCalculo* a4 = AbrirVentanaCalculo(QStringLiteral("A4"));
     QTRY_COMPARE(DondeEstaElFoco(a4, Caja(a4, QStringLiteral("txtCalibre"))), QString());
-    QTest::mouseClick(a4->findChild<Marco*>(QStringLiteral("Marco1"))
-                          ->findChild<QAbstractButton*>(QStringLiteral("BotonMinimizar1")),
-                      Qt::LeftButton);
-    auto* sub = qobject_cast<QMdiSubWindow*>(VentanaExterior(a4));
-    QTRY_VERIFY(sub->isMinimized());
+    QMdiSubWindow* sub = MinimizarPorSuBarra(a4);
     if (activa) {
       m_->Area()->setActiveSubWindow(sub);
       QTRY_VERIFY(QApplication::focusWidget() == sub);
