@@ -179,6 +179,7 @@ void FrmCalculo::Conectar() {
   lista("cboRev", &FrmCalculo::AlElegirRevestimiento);
   lista("cboAislamiento", &FrmCalculo::AlElegirProducto);
 
+  // A window may watch the keys of its boxes (eventFilter).
   for (QLineEdit* caja : findChildren<QLineEdit*>()) {
     if (!NombreControl(caja).isEmpty() && !NombreControl(caja).startsWith(QLatin1String("qt_")))
       caja->installEventFilter(this);
@@ -287,25 +288,13 @@ void FrmCalculo::mouseMoveEvent(QMouseEvent* e) {
   VentanaCalculo::mouseMoveEvent(e);
 }
 
-bool FrmCalculo::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(o)) {
-    const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
-    // Leaving the box, not the window: a message or a menu taking over is no
-    // leaving, nor is the focus going to the window itself, as it does from
-    // the first box while the window opens, nor a check giving the focus to
-    // the box it refused (the rules would read that box emptied).
-    const bool aLaVentana = QApplication::focusWidget() == this;
-    if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason && isVisible() &&
-        !aLaVentana && !bValidando) {
-      const QString nombre = NombreControl(o);
-      if (config_.EstrecharAlSalir.contains(nombre))
-        EstrecharAislamientos(nombre == QLatin1String("txtCalibre") &&
-                              config_.EstrecharCalibreConProducto);
-      if (config_.RefrescarVistaAlSalir.contains(nombre)) AlElegirProducto();
-      AlSalirDeCaja(nombre);
-    }
-  }
-  return VentanaCalculo::eventFilter(o, e);
+void FrmCalculo::AlDejarCaja(QLineEdit* caja) {
+  const QString nombre = NombreControl(caja);
+  if (config_.EstrecharAlSalir.contains(nombre))
+    EstrecharAislamientos(nombre == QLatin1String("txtCalibre") &&
+                          config_.EstrecharCalibreConProducto);
+  if (config_.RefrescarVistaAlSalir.contains(nombre)) AlElegirProducto();
+  AlSalirDeCaja(nombre);
 }
 
 // ------------------------------------------------------------------ buttons
@@ -599,7 +588,8 @@ void FrmCalculo::EstrecharAislamientos(bool conProducto) {
 // ------------------------------------------------------------------ checks
 
 bool FrmCalculo::ValidarDatos(bool AdmitirBlancos) {
-  if (!config_.ValidarDatosPublico) return false;
+  // A window that checks nothing as a box is left refuses nothing.
+  if (!config_.ValidarDatosPublico) return true;
   // Called as a box is left: the focus is already where the user is going.
   return ComprobarEntradas(AdmitirBlancos, CajasQueCierra(QApplication::focusWidget()));
 }

@@ -144,6 +144,8 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
 
   // A calculation that shows a file and has unsaved changes asks first.
   bool ConfirmarCierre() override;
+  // Narrows the product lists, refreshes the preview and runs the window's own rule.
+  void AlDejarCaja(QLineEdit* caja) override;
 
   // The conductivity label, written by the engine.
   void EscribirLanda(const QString& texto) override;
@@ -208,7 +210,7 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   virtual void AlElegirLista(const QString& lista);
   // After the preview of a product click, before the change mark.
   virtual void DespuesDeElegirProducto() {}
-  // A text box of the window lost the focus (after the frame's own handling).
+  // A text box of the window was left (after the frame's own rules).
   virtual void AlSalirDeCaja(const QString& /*nombre*/) {}
   // The end of the window's load, before its change mark is cleared.
   virtual void AlCargar() {}
@@ -304,7 +306,6 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
-  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void Construir();

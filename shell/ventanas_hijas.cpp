@@ -9,6 +9,7 @@
 
 #include "services/ui/foco.h"
 #include "services/ui/lista_ventanas.h"
+#include "services/ui/marco.h"
 #include "services/ui/ventana_calculo.h"
 #include "services/ui/ventanas.h"
 
@@ -74,6 +75,8 @@ void MostrarVentanaHija(QWidget* ventana, bool maximizada, bool bordeNativo) {
   if (!ventana) return;
   ColocarVentanaHija(ventana, bordeNativo);
   QWidget* exterior = VentanaExterior(ventana);
+  const bool carga = exterior->isHidden();
+  ReabrirMinimizada(ventana);
   ventana->show();
   if (maximizada)
     exterior->showMaximized();
@@ -81,6 +84,8 @@ void MostrarVentanaHija(QWidget* ventana, bool maximizada, bool bordeNativo) {
     exterior->showNormal();
   else
     exterior->show();
+  // Whatever the work area focused as it showed the window was nobody's choice.
+  if (carga) OlvidarControl(ventana);
 }
 
 void EncajarEnArea(QWidget* ventana, int izquierda) {

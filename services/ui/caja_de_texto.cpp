@@ -10,9 +10,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QTimer>
 
 #include "services/core/numeros.h"
+#include "services/ui/foco.h"
+#include "services/ui/ventana_calculo.h"
 #include "services/ui/ventanas.h"
 
 bool CargandoCajas = false;
@@ -239,55 +240,40 @@ bool CajaDeTexto::eventFilter(QObject* o, QEvent* e) {
   switch (e->type()) {
     case QEvent::KeyRelease: CompletarSeparador(caja_, static_cast<QKeyEvent*>(e)); return false;
     case QEvent::FocusIn: {
-      // Entering the box by keys or by a click selects its text. Anything else
-      // gives the box back as it was: the focus back from its context menu, a
-      // dialog, a search or another window, or the work area's own refocusing
-      // on a click elsewhere in the window; the user goes on typing where he was.
       const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
-      if (motivo != Qt::TabFocusReason && motivo != Qt::BacktabFocusReason &&
-          motivo != Qt::ShortcutFocusReason && motivo != Qt::MouseFocusReason)
-        return false;
-      caja_->selectAll();
-      // A click that gave the focus would place the caret after us: select again after it.
-      if (motivo == Qt::MouseFocusReason) {
-        QPointer<QLineEdit> caja = caja_;
-        QTimer::singleShot(0, caja_, [caja] {
-          if (caja && caja->hasFocus()) caja->selectAll();
-        });
-      }
+      if (EsEntrada(motivo)) SeleccionarAlEntrar(caja_, motivo);
       return false;
     }
     case QEvent::FocusOut: {
-      const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
-      // Leaving the box, not the window: a message or a menu taking over is no leaving.
-      if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason) return false;
-      static bool validando = false;
-      if (validando || !caja_->isVisible() || !formulario_) return false;
-      // The focus going to another window (a control of another child window
-      // of the work area, or taken away as the window stops being the active
-      // one) leaves the check for when the user comes back and moves on
-      // inside this window.
-      QWidget* destino = QApplication::focusWidget();
-      if (destino ? destino != caja_ && !formulario_->isAncestorOf(destino)
-                  : motivo == Qt::OtherFocusReason)
+      if (!SeDeja(static_cast<QFocusEvent*>(e)->reason()) || !caja_->isVisible() || !formulario_)
         return false;
-      // The check's message, once closed, activates the window again, which
-      // wraps its boxes anew: this wrapper may be gone after the check.
-      const QPointer<QWidget> formulario = formulario_;
+      // Only a box left for another control of its window is left: the focus
+      // going to another window, or to the window itself (opening, a search)
+      // leaves the box for when the user comes back and moves on in it.
+      QWidget* destino = QApplication::focusWidget();
+      if (!destino || destino == formulario_ || !formulario_->isAncestorOf(destino)) return false;
       const QPointer<QLineEdit> caja = caja_;
-      // A refusal gives the box its window's focus back (the window itself
-      // may be activated later): the box was never left, and no leave rule
-      // of the window may run on it, as what the user types next is its value.
-      const bool haciaOtroControl = formulario->focusWidget() != caja;
-      validando = true;
-      LlamarValidarDatos(formulario, true);
-      validando = false;
-      const bool rehusada =
-          haciaOtroControl && formulario && caja && formulario->focusWidget() == caja;
-      return rehusada;
+      // A refusal gave the box back its focus: the focus-out is not the box's
+      // own, or it would look left while it has the keys.
+      return !DejarCaja(formulario_, caja_) && caja && caja->hasFocus();
     }
     default: return FiltrarEntrada(caja_, e, ModoTeclas::Decimal);
   }
+}
+
+bool DejarCaja(QWidget* formulario, QLineEdit* caja) {
+  // The check's message moves the focus, and the boxes it passes through are
+  // not left by the user.
+  static bool dejando = false;
+  if (dejando || !formulario || !caja) return true;
+  const QPointer<QWidget> f = formulario;
+  const QPointer<QLineEdit> c = caja;
+  dejando = true;
+  const bool aceptada = LlamarValidarDatos(formulario, true);
+  dejando = false;
+  if (!aceptada) return false;
+  if (auto* ventana = qobject_cast<VentanaCalculo*>(f.data()); ventana && c) ventana->AlDejarCaja(c);
+  return true;
 }
 
 CajaDeTexto* colCajasDeTexto::Add(QLineEdit* CajaTexto, QWidget* Formulario, const QString& sKey) {

@@ -3,7 +3,7 @@
 // box (QLineEdit) of the window activated last: only the keys a number needs
 // get through, "." and "," become the decimal separator, each edit marks the
 // window changed (its Cambios property), entering a box selects its text, and
-// leaving one runs the window's public ValidarDatos(true) (see ventanas.h).
+// leaving one for another control of its window runs DejarCaja.
 // Text pasted (keys, context menu, middle button) or dropped into a box
 // passes the same filter, whole or not at all. The wrappers of the window
 // prepared before are dropped, and with them the filter on its boxes.
@@ -50,6 +50,13 @@ bool FiltrarEntrada(QLineEdit* caja, QEvent* e, ModoTeclas modo);
 // the separator gets a "0" in front, the caret after the separator. Neither
 // rule changes a read-only (locked) box.
 void CompletarSeparador(QLineEdit* caja, QKeyEvent* e);
+
+// Leaves a box of the form as the user does: the form's check (its public
+// ValidarDatos(true), see ventanas.h), then, once accepted, its rules for
+// leaving the box (VentanaCalculo::AlDejarCaja). False when the check refused:
+// the box it named has the focus, and what the user types next is its value.
+// The focus is not moved to leave: a focus-out and an access key both call it.
+bool DejarCaja(QWidget* formulario, QLineEdit* caja);
 
 // One wrapped box.
 class CajaDeTexto : public QObject {

@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <utility>
+#include <QTimer>
 
 #include "services/ui/ventanas.h"
 
@@ -36,27 +36,46 @@ QWidget* FocoActual(const QWidget* ventana = nullptr) {
   return ventana ? ventana->window()->focusWidget() : nullptr;
 }
 
-// Follows one child window: the control it last had, and its close. Both are
-// read from where the focus goes and from the form itself: the work area
-// hides and shows the sub-window on its own as the main window is minimised
-// and restored or the window maximised. A close hides the form, and so does
-// the work area as it minimises the window; a window closed while minimised
-// hides only the sub-window.
+// The child window takes keys now: shown, not minimised, with a control to
+// focus (the chooser answers the mouse only).
+bool TomaTeclas(QMdiSubWindow* sub) {
+  return sub->isVisible() && !sub->isMinimized() && sub->widget() && PrimerControl(sub->widget());
+}
+
+// The child window in front that takes keys, other than `saliente`, becomes
+// the active one with the control it had; with none, the main window takes the
+// keys, and its letters work.
+void DarTeclasALaDeDelante(QMdiSubWindow* saliente) {
+  QMdiArea* area = saliente->mdiArea();
+  if (!area) return;
+  const QList<QMdiSubWindow*> pila = area->subWindowList(QMdiArea::StackingOrder);
+  for (auto it = pila.crbegin(); it != pila.crend(); ++it) {
+    if (*it != saliente && TomaTeclas(*it)) {
+      ActivarVentana((*it)->widget());
+      return;
+    }
+  }
+  area->setActiveSubWindow(nullptr);
+  ActivarVentana(area->window(), area->window());
+}
+
+// Follows one child window: the control it last had, and its close. A close
+// hides the form (and so does the work area as it minimises the window, whose
+// title bar has handed the keys on by then); a window closed while minimised
+// hides only its sub-window. The work area also hides and shows the
+// sub-window on its own (the main window minimised, a window maximised),
+// which is no close.
 class SeguidorFoco : public QObject {
  public:
   // The form is taken once: events still reach the filter while the
   // sub-window is being destroyed, when it is no longer one.
-  explicit SeguidorFoco(QMdiSubWindow* sub)
-      : QObject(sub),
-        sub_(sub),
-        formulario_(sub->widget()),
-        olvidarAlAbrirse_(sub->isHidden()) {
+  explicit SeguidorFoco(QMdiSubWindow* sub) : QObject(sub), sub_(sub), formulario_(sub->widget()) {
     sub->installEventFilter(this);
     if (formulario_) formulario_->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
-      if (!Dentro(sub_, ahora)) return;
       // The window itself, or its form holding the keys during a search, is no control.
-      if (ahora != sub_ && ahora->focusPolicy() != Qt::NoFocus) control_ = ahora;
+      if (Dentro(sub_, ahora) && ahora != sub_ && ahora->focusPolicy() != Qt::NoFocus)
+        control_ = ahora;
     });
   }
 
@@ -69,62 +88,30 @@ class SeguidorFoco : public QObject {
   }
 
   QWidget* Control() const { return control_; }
-  // The control given the focus, which may have had it already.
   void Recordar(QWidget* control) { control_ = control; }
 
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (o == formulario_ && e->type() == QEvent::Hide && formulario_->isHidden()) {
-      // Minimised, the window keeps its control for when it is restored.
-      if (!sub_->isMinimized()) olvidarAlAbrirse_ = true;
-      // Handed on while the focus is still in the form, before Qt moves it
-      // on to whatever control follows in the main window's chain.
-      if (Dentro(sub_, FocoActual(sub_))) DarTeclasALaDeDelante();
-    } else if (o == sub_ && e->type() == QEvent::HideToParent && sub_->isMinimized() &&
-               formulario_ && formulario_->isHidden()) {
-      // Closed while minimised: the keys were on its icon, or nowhere.
-      olvidarAlAbrirse_ = true;
-      if (QWidget* foco = FocoActual(sub_); !foco || Dentro(sub_, foco)) DarTeclasALaDeDelante();
-    } else if (o == sub_ && e->type() == QEvent::ShowToParent &&
-               std::exchange(olvidarAlAbrirse_, false)) {
-      // Opened again, it has no control of its own: the one the work area
-      // focused as it showed the window was nobody's choice.
-      control_ = nullptr;
-    }
+    if (e->type() != QEvent::Hide) return false;
+    QWidget* foco = FocoActual(sub_);
+    // Handed on while the focus is still in it, before Qt moves it on along
+    // the main window's chain. Closed while minimised, the work area has
+    // deactivated it first: the keys that were on its icon are nowhere.
+    const bool cerrada = o == formulario_ && formulario_->isHidden() && Dentro(sub_, foco);
+    const bool cerradaMinimizada = o == sub_ && sub_->isHidden() && sub_->isMinimized() &&
+                                   (!foco || Dentro(sub_, foco));
+    if (cerrada || cerradaMinimizada) DarTeclasALaDeDelante(sub_);
     return false;
   }
 
  private:
-  // The child window in front that takes keys becomes the active one, with
-  // the control it had; the chooser, with no control to focus, is passed over.
-  void DarTeclasALaDeDelante() const {
-    QMdiArea* area = sub_->mdiArea();
-    if (!area) return;
-    const QList<QMdiSubWindow*> pila = area->subWindowList(QMdiArea::StackingOrder);
-    for (auto it = pila.crbegin(); it != pila.crend(); ++it) {
-      QMdiSubWindow* sub = *it;
-      if (sub == sub_ || !sub->isVisible() || sub->isMinimized() || !sub->widget()) continue;
-      if (PrimerControl(sub->widget())) {
-        ActivarVentana(sub->widget());
-        return;
-      }
-    }
-    // No window to type into: the main window takes the keys, and its letters work.
-    area->setActiveSubWindow(nullptr);
-    ActivarVentana(area->window(), area->window());
-  }
-
   QMdiSubWindow* sub_;
   QPointer<QWidget> formulario_;
   QPointer<QWidget> control_;
-  // Closed since it was last shown: a window opened again forgets its control.
-  bool olvidarAlAbrirse_;
 };
 
-// A box given back has the selection it had. Qt drops it whenever a box
-// loses the focus other than to a dialog or a menu (the work area clearing
-// the window it deactivates, a click on a label), and only a box entered by
-// Tab, its letter or a click is selected afresh; a box whose text changed
-// meanwhile keeps what it was given.
+// A box given back has the selection it had when it lost the focus, as long
+// as its text is the same: a box whose text changed meanwhile keeps what it
+// was given.
 class GuardaSelecciones : public QObject {
  public:
   using QObject::QObject;
@@ -144,10 +131,8 @@ class GuardaSelecciones : public QObject {
       return false;
     }
     const Seleccion s = dejadas_.take(caja);
-    const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
-    const bool entrando = motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason ||
-                          motivo == Qt::ShortcutFocusReason || motivo == Qt::MouseFocusReason;
-    if (s.Caja != caja || entrando || caja->hasSelectedText() || caja->text() != s.Texto)
+    if (s.Caja != caja || EsEntrada(static_cast<QFocusEvent*>(e)->reason()) ||
+        caja->hasSelectedText() || caja->text() != s.Texto)
       return false;
     // The caret stands at the second end given.
     if (s.Cursor == s.Inicio) {
@@ -169,16 +154,32 @@ class GuardaSelecciones : public QObject {
   QHash<const QLineEdit*, Seleccion> dejadas_;
 };
 
-// Once for the program, with its first window.
-void GuardarSelecciones() {
-  static const bool instalado = [] {
-    qApp->installEventFilter(new GuardaSelecciones(qApp));
-    return true;
-  }();
-  (void)instalado;
+}  // namespace
+
+void InstalarFoco() {
+  static GuardaSelecciones* guarda = nullptr;
+  if (guarda) return;
+  guarda = new GuardaSelecciones(qApp);
+  qApp->installEventFilter(guarda);
 }
 
-}  // namespace
+bool EsEntrada(Qt::FocusReason motivo) {
+  return motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason ||
+         motivo == Qt::ShortcutFocusReason || motivo == Qt::MouseFocusReason;
+}
+
+bool SeDeja(Qt::FocusReason motivo) {
+  return motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason;
+}
+
+void SeleccionarAlEntrar(QLineEdit* caja, Qt::FocusReason motivo) {
+  caja->selectAll();
+  if (motivo != Qt::MouseFocusReason) return;
+  const QPointer<QLineEdit> c = caja;
+  QTimer::singleShot(0, caja, [c] {
+    if (c && c->hasFocus()) c->selectAll();
+  });
+}
 
 QWidget* PrimerControl(QWidget* formulario) {
   QWidget* primero = nullptr;
@@ -195,7 +196,8 @@ void EntrarEn(QWidget* control) {
   if (!control) return;
   // Selected here: a box that has the focus already gets no FocusIn to select
   // it on, nor one whose window is activated later.
-  if (auto* caja = qobject_cast<QLineEdit*>(control)) caja->selectAll();
+  if (auto* caja = qobject_cast<QLineEdit*>(control))
+    SeleccionarAlEntrar(caja, Qt::TabFocusReason);
   control->setFocus(Qt::TabFocusReason);
 }
 
@@ -254,7 +256,6 @@ void FocoRecordado::Devolver() const {
 }
 
 int EjecutarModal(QDialog& dialogo) {
-  GuardarSelecciones();
   const ConservarFoco foco;
   return dialogo.exec();
 }
@@ -287,7 +288,26 @@ VentanaOcupada::~VentanaOcupada() {
 }
 
 void SeguirFoco(QWidget* ventana) {
-  GuardarSelecciones();
   auto* sub = qobject_cast<QMdiSubWindow*>(VentanaExterior(ventana));
   if (sub && !SeguidorFoco::De(ventana)) new SeguidorFoco(sub);
+}
+
+void CederTeclas(QWidget* formulario) {
+  auto* sub = qobject_cast<QMdiSubWindow*>(VentanaExterior(formulario));
+  if (sub && Dentro(sub, FocoActual(sub))) DarTeclasALaDeDelante(sub);
+}
+
+void OlvidarControl(QWidget* ventana) {
+  if (SeguidorFoco* seguidor = SeguidorFoco::De(ventana)) seguidor->Recordar(nullptr);
+}
+
+void PasarALaSiguienteVentana(QMdiArea* area, int paso) {
+  QList<QMdiSubWindow*> ventanas = area->subWindowList(QMdiArea::CreationOrder);
+  QMdiSubWindow* actual = area->activeSubWindow();
+  ventanas.removeIf([actual](QMdiSubWindow* s) { return s != actual && !TomaTeclas(s); });
+  if (ventanas.isEmpty()) return;
+  const qsizetype n = ventanas.size();
+  const qsizetype desde = ventanas.indexOf(actual);
+  const qsizetype i = desde < 0 ? (paso > 0 ? 0 : n - 1) : ((desde + paso) % n + n) % n;
+  if (ventanas[i] != actual) ActivarVentana(ventanas[i]->widget());
 }

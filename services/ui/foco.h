@@ -1,11 +1,12 @@
 #pragma once
-// Where the keys go once something else has had them. A modal dialog, a
-// message, a search that greys a window or a child window that closes takes
-// the focus from the control the user was typing into, and nothing gives it
-// back by itself: a window manager may activate no window when a dialog
-// closes, and a control that was disabled has lost its focus for good. Every
-// dialog, greying and closing child window goes through these, so the user
-// can go on typing where he was.
+// Where the keys go. Three ideas, each written once:
+//   - a box is entered (Tab, Backtab, its letter, a click: its text selected)
+//     or given back (after a dialog, a message, a search, another window: its
+//     caret and selection as they were);
+//   - a window brought forward gets back the control it last had; a window
+//     that goes (closed or minimised) with the keys hands them to the one in front;
+//   - leaving a box before a command is the box's own routine (DejarCaja,
+//     caja_de_texto.h), which the access keys call without moving the focus.
 //
 // Nothing here waits for the window manager. The control to return to is made
 // its window's focus widget at once, which Qt gives the focus whenever that
@@ -14,18 +15,35 @@
 // a dialog that ends while the user is in another program takes nothing from it.
 #include <QList>
 #include <QPointer>
+#include <Qt>
 
 class QDialog;
+class QLineEdit;
+class QMdiArea;
 class QWidget;
+
+// Once for the program, at start: boxes given back keep their selection (Qt
+// drops it whenever a box loses the focus other than to a dialog or a menu).
+void InstalarFoco();
+
+// The focus comes into a box because the user enters it (Tab, Backtab, its
+// letter, a click), not because it is given back.
+bool EsEntrada(Qt::FocusReason motivo);
+// A box that loses the focus this way is left; a dialog, a message or a menu
+// taking over leaves it where it is.
+bool SeDeja(Qt::FocusReason motivo);
+// A box entered has its whole text selected, so that what is typed replaces
+// it; a click places its caret after the focus, so it is selected again then.
+void SeleccionarAlEntrar(QLineEdit* caja, Qt::FocusReason motivo);
 
 // The first text box of the window's tab order that takes the focus, else its
 // first control that does; nullptr when none does.
 QWidget* PrimerControl(QWidget* formulario);
 
 // Gives the focus to a control as Tab enters it: a box has its whole text
-// selected, so that what is typed replaces it, also when it had the focus
-// already or its window is activated later. For the first box of a window, a
-// box a check names, the box an option offers.
+// selected, also when it had the focus already or its window is activated
+// later. For the first box of a window, a box a check names, the box an
+// option offers.
 void EntrarEn(QWidget* control);
 
 // Brings a window forward (its child window in the work area, or the window
@@ -40,9 +58,7 @@ void ActivarVentana(QWidget* formulario, QWidget* control = nullptr);
 
 // What had the focus: the window (a child window's form, or a window of its
 // own) and the control. Devolver() makes that window active again with that
-// control focused (ActivarVentana), as far as they are still there: a control
-// gone, hidden or disabled meanwhile leaves the focus to the first control of
-// its window (PrimerControl). A box keeps its caret and selection.
+// control focused (ActivarVentana), as far as they are still there.
 class FocoRecordado {
  public:
   // Takes what has the focus now, in place of what was taken before.
@@ -93,9 +109,22 @@ class VentanaOcupada {
 
 // Follows the focus in a child window of the work area: the control it last
 // had is the one ActivarVentana gives back (the work area forgets it as it
-// deactivates the window), whatever the platform shows, hides, minimises or
-// restores meanwhile. When the window closes (its form hidden) with the keys
-// in it, the child window now in front that takes keys becomes the active
-// one, with the control it had; with none, the main window takes the keys. A
-// close refused leaves nothing behind. Once per window; later calls do nothing.
+// deactivates the window). When the window goes with the keys in it (closed,
+// or minimised by its title bar), the child window in front that takes keys
+// becomes the active one, with the control it had; with none, the main
+// window takes the keys. Once per window; later calls do nothing.
 void SeguirFoco(QWidget* ventana);
+
+// A child window about to go with the keys in it (its title bar minimising
+// it) hands them on as a window that goes does.
+void CederTeclas(QWidget* formulario);
+
+// A child window just loaded has no control of its own yet (whatever the work
+// area focused as it showed it): brought forward, it is entered at its first control.
+void OlvidarControl(QWidget* ventana);
+
+// Ctrl+Tab (paso 1) and Ctrl+Shift+Tab (paso -1): the next child window that
+// takes keys, in the order the windows were made, comes forward with the
+// control it had. The chooser, which answers the mouse only, and minimised
+// windows are passed by.
+void PasarALaSiguienteVentana(QMdiArea* area, int paso);

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "services/ui/foco.h"
 #include "services/ui/lista_ventanas.h"
 #include "services/ui/ventanas.h"
 
@@ -227,16 +228,31 @@ void Marco::MinimizarFormulario() {
   if (!exterior) return;
   if (vigilada_) vigilada_->removeEventFilter(this);
   if (auto* sub = qobject_cast<QMdiSubWindow*>(exterior)) {
+    // The window goes: the one in front takes the keys, before the change of
+    // bar below hides it and Qt moves them along the main window's chain.
+    CederTeclas(formulario);
     // A frameless child would vanish when minimised: give it Qt's own small bar.
     tamanoFormulario_ = formulario->size();
     sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                         Qt::WindowMinMaxButtonsHint);
   }
   exterior->showMinimized();
+  // The work area makes the minimised window the active one, its icon holding the keys.
+  CederTeclas(formulario);
   exterior->setWindowTitle(TituloVentana(formulario));
   vigilada_ = exterior;
   exterior->installEventFilter(this);
 }
+
+namespace {
+
+// The native bar given for the minimise goes: the drawn one stands alone again.
+void QuitarBarraNativa(QMdiSubWindow* sub) {
+  sub->setWindowTitle(QString());
+  sub->setWindowFlags(Qt::FramelessWindowHint);
+}
+
+}  // namespace
 
 void Marco::AlRestaurarse() {
   QWidget* exterior = vigilada_;
@@ -246,7 +262,7 @@ void Marco::AlRestaurarse() {
   exterior->setWindowTitle(QString());
   if (auto* sub = qobject_cast<QMdiSubWindow*>(exterior)) {
     const bool maximizada = sub->isMaximized();
-    sub->setWindowFlags(Qt::FramelessWindowHint);
+    QuitarBarraNativa(sub);
     if (maximizada) {
       sub->showMaximized();
     } else {
@@ -254,6 +270,16 @@ void Marco::AlRestaurarse() {
       if (tamanoFormulario_.isValid()) sub->resize(tamanoFormulario_);
     }
   }
+}
+
+void ReabrirMinimizada(QWidget* formulario) {
+  auto* sub = formulario ? qobject_cast<QMdiSubWindow*>(VentanaExterior(formulario)) : nullptr;
+  if (!sub || !sub->isMinimized() || !TieneMarco(formulario)) return;
+  // Taken first: showing the window may build its form anew.
+  const QSize tamano = formulario->size();
+  QuitarBarraNativa(sub);
+  sub->showNormal();
+  sub->resize(tamano);
 }
 
 void Marco::MaximizarFormulario() {

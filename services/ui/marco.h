@@ -107,6 +107,11 @@ class Marco : public QWidget {
   QSize tamanoFormulario_;  // the form's size when it was minimised
 };
 
+// A child window closed while minimised through its title bar still has the
+// small native bar it was minimised with: shown again, it stands as it first
+// stood (its own bar alone, its size, not minimised). Nothing for any other window.
+void ReabrirMinimizada(QWidget* formulario);
+
 namespace modNorvik {
 // Draws a white line down the window's left edge and one in its text colour
 // along its top edge, behind the window's controls; they stay while the window

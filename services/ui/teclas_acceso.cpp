@@ -6,9 +6,11 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include "services/ui/caja_de_texto.h"
 #include "services/ui/foco.h"
 
 namespace {
@@ -37,30 +39,31 @@ QList<QAbstractButton*> BotonesDeLetra(QWidget* formulario, int tecla) {
   return botones;
 }
 
-// A button pressed by its letter acts as a click on it. A click takes the
-// focus first, so the box the user typed into is left: its check and the
-// window's rules for leaving it run, and a refusal stops the press. A
-// command then gives the keys back to the box, its text as those rules left
-// it, before it runs, so that it gives them back there after a dialog or a
-// search as it does for any box; an option keeps the focus, as Qt's own
-// press gives it.
+// A button pressed by its letter acts as a click on it. A click leaves the
+// box the user typed into: its check and the window's rules for leaving it
+// run, and a refusal stops the press. A command is pressed with the keys
+// still in the box, so that it gives them back there after a dialog or a
+// search; an option takes the focus, as a click gives it.
 void Pulsar(QWidget* formulario, QAbstractButton* boton) {
-  const QPointer<QLineEdit> caja = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  auto* caja = qobject_cast<QLineEdit*>(QApplication::focusWidget());
   if (!caja || !formulario->isAncestorOf(caja) || !(boton->focusPolicy() & Qt::ClickFocus)) {
     boton->animateClick();
     return;
   }
   const QPointer<QAbstractButton> pulsado = boton;
-  boton->setFocus(Qt::ShortcutFocusReason);
-  // A refusal gave the focus to the box it names.
-  if (!pulsado || formulario->focusWidget() != pulsado) return;
-  if (!pulsado->isCheckable()) ActivarVentana(formulario, caja);
-  pulsado->click();
+  if (boton->isCheckable()) {
+    // Its leaving runs as the focus goes, with the option as where the user went.
+    boton->setFocus(Qt::ShortcutFocusReason);
+    if (pulsado && pulsado->hasFocus()) pulsado->click();
+    return;
+  }
+  if (DejarCaja(formulario, caja) && pulsado && pulsado->isEnabled()) pulsado->click();
 }
 
 }  // namespace
 
 void TeclasDeAcceso::Instalar(QObject* dueno) {
+  InstalarFoco();
   qApp->installEventFilter(new TeclasDeAcceso(dueno));
 }
 
@@ -69,9 +72,27 @@ QWidget* TeclasDeAcceso::FormularioAlFrente() {
   return FormularioDe(foco ? foco : QApplication::activeWindow());
 }
 
+// Ctrl+Tab or Ctrl+Shift+Tab: 1 or -1; 0 for any other key.
+static int PasoEntreVentanas(const QKeyEvent* tecla) {
+  const Qt::KeyboardModifiers m = tecla->modifiers() & ~Qt::KeypadModifier;
+  if (tecla->key() == Qt::Key_Tab && m == Qt::ControlModifier) return 1;
+  if (tecla->key() == Qt::Key_Backtab && m == (Qt::ControlModifier | Qt::ShiftModifier)) return -1;
+  return 0;
+}
+
 bool TeclasDeAcceso::eventFilter(QObject* o, QEvent* e) {
   if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress) return false;
   auto* tecla = static_cast<QKeyEvent*>(e);
+  // The work area's own Ctrl+Tab would give the turn to the chooser too.
+  if (const int paso = PasoEntreVentanas(tecla); paso != 0 && o->isWidgetType()) {
+    QMdiArea* area = nullptr;
+    for (QWidget* w = static_cast<QWidget*>(o); w && !area; w = w->parentWidget())
+      area = qobject_cast<QMdiArea*>(w);
+    if (!area || QApplication::activePopupWidget()) return false;
+    e->accept();
+    if (e->type() == QEvent::KeyPress) PasarALaSiguienteVentana(area, paso);
+    return true;
+  }
   // A menu or a list's drop-down in front takes its own keys.
   if (tecla->modifiers() != Qt::AltModifier || QApplication::activePopupWidget() ||
       !o->isWidgetType()) {

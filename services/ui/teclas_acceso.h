@@ -6,8 +6,9 @@
 // focus (a child window or a dialog) answers its own letters first; a letter
 // it does not have goes on to the main menu.
 //   - one enabled, visible button of that letter: pressed as a click presses
-//     it, the box the focus is in left first (its check and leave rules run,
-//     a refusal stops the press);
+//     it, the box the focus is in left first (DejarCaja: its check and leave
+//     rules run, a refusal stops the press); a command is pressed with the
+//     keys still in the box, which it gives back there after its dialog or search;
 //   - several: the focus moves to the next of them, as Qt does for a letter
 //     two buttons share.
 #include <QObject>
@@ -17,7 +18,8 @@ class QWidget;
 class TeclasDeAcceso : public QObject {
  public:
   using QObject::QObject;
-  // Watches every key of the program until `dueno` (its parent) goes.
+  // Watches every key of the program until `dueno` (its parent) goes; also
+  // installs what keeps a box's selection (InstalarFoco).
   static void Instalar(QObject* dueno);
 
   // The form whose letters come first: the window the focus is in, when it is

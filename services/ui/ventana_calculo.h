@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class QLineEdit;
+
 #include <functional>
 
 class VentanaCalculo : public QWidget {
@@ -29,6 +31,9 @@ class VentanaCalculo : public QWidget {
   // changes asks the user, with the window in front. Closing the program
   // asks every window before it closes any.
   virtual bool ConfirmarCierre() { return true; }
+  // The window's rules for leaving one of its boxes, once its check accepted
+  // the box (DejarCaja, caja_de_texto.h).
+  virtual void AlDejarCaja(QLineEdit* /*caja*/) {}
   // Closes the window without asking, the user having already agreed; false
   // when the window refuses (it is calculating). The agreement serves this
   // close alone: a later one asks again.

@@ -339,18 +339,22 @@ void FijarCambios(QObject* ventana, bool valor) {
 }
 
 bool LlamarValidarDatos(QObject* ventana, bool admitirBlancos) {
-  if (!ventana) return false;
+  if (!ventana) return true;
   const QMetaObject* mo = ventana->metaObject();
   const int i = mo->indexOfMethod("ValidarDatos(bool)");
-  if (i < 0) return false;
+  if (i < 0) return true;
   const QMetaMethod metodo = mo->method(i);
   // Only a public validation answers, as a call by name reaches only public members.
-  if (metodo.access() != QMetaMethod::Public) return false;
+  if (metodo.access() != QMetaMethod::Public) return true;
+  bool valida = true;
   try {
-    return metodo.invoke(ventana, Qt::DirectConnection, Q_ARG(bool, admitirBlancos));
+    if (!metodo.invoke(ventana, Qt::DirectConnection, Q_RETURN_ARG(bool, valida),
+                       Q_ARG(bool, admitirBlancos)))
+      return true;
   } catch (...) {
-    return false;
+    return true;
   }
+  return valida;
 }
 
 void InstalarRestaurarMenuCalculos(std::function<void()> rutina) {

@@ -157,8 +157,9 @@ bool LeerCambios(const QObject* ventana);
 void FijarCambios(QObject* ventana, bool valor);
 // The window declares the property (Q_PROPERTY) by that name.
 bool TienePropiedad(const QObject* ventana, const char* nombre);
-// Runs the window's public ValidarDatos(AdmitirBlancos); false when it has none
-// or the call failed. Errors inside the validation are swallowed.
+// Runs the window's public ValidarDatos(AdmitirBlancos) and gives its answer:
+// false only when it refused. A window without one (or a private one) refuses
+// nothing, and neither does a validation that failed: its errors are swallowed.
 bool LlamarValidarDatos(QObject* ventana, bool admitirBlancos);
 
 // ---------------------------------------------------------------- hooks

@@ -12,7 +12,10 @@
 //   - a search that ends leaves the keys where the user went meanwhile;
 //   - a box given back keeps its selection through a minimise, a drag, its
 //     window's own minimise and a refused close; a restored window selects
-//     nothing of its own; a window closed while minimised hands the keys on.
+//     nothing of its own; a window closed while minimised hands the keys on;
+//   - a window minimised by its own title bar hands the keys to the one in front;
+//   - a window closed while minimised opens again as on its first opening;
+//   - Ctrl+Tab and Ctrl+Shift+Tab pass the chooser by.
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -29,7 +32,9 @@
 #include "services/ui/frm_mensajes.h"
 #include "services/ui/marco.h"
 #include "services/ui/ventana_calculo.h"
+#include "shell/estado_aplicacion.h"
 #include "shell/frm_elegir_calculo.h"
+#include "shell/frm_informacion.h"
 #include "tests/shell/support_programa.h"
 #include "tests/shell/support_teclas.h"
 
@@ -374,6 +379,109 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
     QTRY_COMPARE(DondeEstaElFoco(a3, calibre), QString());
     Tecla(Qt::Key_7);
     QCOMPARE(calibre->text(), QStringLiteral("1273"));
+  }
+
+  // A3 with "111" in its diameter, the caret between the 1s; A4 opened in
+  // front of it and minimised by its own title bar: A3 is the active window,
+  // the strip names it and the digit lands at its caret.
+  void aWindowMinimisedByItsBarHandsTheKeysToTheOneInFront() {
+    VentanaCalculo* a3 = AbrirVentanaCalculo(QStringLiteral("A3"));
+    QLineEdit* calibre = Caja(a3, QStringLiteral("txtCalibre"));
+    Teclear(a3, QStringLiteral("txtCalibre"), QStringLiteral("111"));
+    Tecla(Qt::Key_Left);
+    DesdeElSelector();
+    VentanaCalculo* a4 = AbrirVentanaCalculo(QStringLiteral("A4"));
+    QTRY_COMPARE(DondeEstaElFoco(a4, Caja(a4, QStringLiteral("txtCalibre"))), QString());
+    MinimizarPorSuBarra(a4);
+    if (QTest::currentTestFailed()) return;
+    QTRY_COMPARE(DondeEstaElFoco(a3, calibre), QString());
+    QCOMPARE(LblCalculo(1), TituloVentana(a3));
+    Tecla(Qt::Key_5);
+    QCOMPARE(calibre->text(), QStringLiteral("1151"));
+  }
+
+  // A4 minimised by its own title bar and closed from its icon, the keys in
+  // its first box or in another before the minimise; opened again from the
+  // chooser, it is as on its first opening: no native title bar, in its
+  // place, the keys in its first box. Back from a dialog, in the box left.
+  void aWindowClosedWhileMinimisedOpensAgainAsNew_data() {
+    QTest::addColumn<QString>("antes");
+    QTest::newRow("keys in its first box") << QString();
+    QTest::newRow("keys in the fluid's box") << QStringLiteral("txtTemperaturaI");
+  }
+  void aWindowClosedWhileMinimisedOpensAgainAsNew() {
+    QFETCH(QString, antes);
+    InstalarDialogoMensajes();
+    AbrirVentanaCalculo(QStringLiteral("A3"));
+    DesdeElSelector();
+    VentanaCalculo* a4 = AbrirVentanaCalculo(QStringLiteral("A4"));
+    QLineEdit* primera = Caja(a4, QStringLiteral("txtCalibre"));
+    QTRY_COMPARE(DondeEstaElFoco(a4, primera), QString());
+    auto* sub = qobject_cast<QMdiSubWindow*>(VentanaExterior(a4));
+    const QRect lugar = sub->geometry();
+    const Qt::WindowFlags marco = sub->windowFlags();
+    if (!antes.isEmpty()) Teclear(a4, antes, QStringLiteral("5"));
+    MinimizarPorSuBarra(a4);
+    if (QTest::currentTestFailed()) return;
+    sub->close();
+    QTRY_VERIFY(!sub->isVisible());
+
+    DesdeElSelector();
+    QCOMPARE(AbrirVentanaCalculo(QStringLiteral("A4")), a4);
+    QTRY_VERIFY(sub->isVisible());
+    QCOMPARE(sub->windowFlags(), marco);
+    QVERIFY(!sub->isMinimized());
+    QCOMPARE(sub->windowTitle(), QString());
+    QCOMPARE(sub->geometry(), lugar);
+    QCOMPARE(a4->geometry(), QRect(QPoint(0, 0), lugar.size()));
+    // A window opened again is built anew.
+    primera = Caja(a4, QStringLiteral("txtCalibre"));
+    QTRY_COMPARE(DondeEstaElFoco(a4, primera), QString());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100"));
+    QCOMPARE(primera->text(), QStringLiteral("100"));
+
+    // The ambient box left for the product's information; back in it after.
+    Teclear(a4, QStringLiteral("txtTemperaturaA"), QStringLiteral("2"));
+    QLineEdit* ambiente = Caja(a4, QStringLiteral("txtTemperaturaA"));
+    QTest::mouseClick(a4->findChild<QAbstractButton*>(QStringLiteral("cmdVerTabla")),
+                      Qt::LeftButton);
+    QTRY_VERIFY(frmInformacion::Instancia() && EsVentanaActiva(frmInformacion::Instancia()));
+    Tecla(Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(!frmInformacion::Instancia());
+    QTRY_COMPARE(DondeEstaElFoco(a4, ambiente), QString());
+    Tecla(Qt::Key_0);
+    QCOMPARE(ambiente->text(), QStringLiteral("20"));
+  }
+
+  // A3, A4 and A8 opened, the keys in A8: Ctrl+Tab passes the chooser by
+  // and brings the next window forward with its keys; Ctrl+Shift+Tab goes back.
+  void ctrlTabPassesTheChooserBy() {
+    VentanaCalculo* a3 = AbrirVentanaCalculo(QStringLiteral("A3"));
+    Teclear(a3, QStringLiteral("txtCalibre"), QStringLiteral("3"));
+    DesdeElSelector();
+    VentanaCalculo* a4 = AbrirVentanaCalculo(QStringLiteral("A4"));
+    Teclear(a4, QStringLiteral("txtCalibre"), QStringLiteral("4"));
+    DesdeElSelector();
+    VentanaCalculo* a8 = AbrirVentanaCalculo(QStringLiteral("A8"));
+    Teclear(a8, QStringLiteral("txtCalibre"), QStringLiteral("8"));
+
+    const QList<std::pair<Qt::KeyboardModifiers, VentanaCalculo*>> pasos{
+        {Qt::ControlModifier, a3},
+        {Qt::ControlModifier, a4},
+        {Qt::ControlModifier, a8},
+        {Qt::ControlModifier | Qt::ShiftModifier, a4},
+        {Qt::ControlModifier | Qt::ShiftModifier, a3},
+        {Qt::ControlModifier | Qt::ShiftModifier, a8}};
+    for (const auto& [mod, ventana] : pasos) {
+      const QString antes = TextoDe(ventana, QStringLiteral("txtCalibre"));
+      Tecla(mod & Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab, mod);
+      QTRY_COMPARE(DondeEstaElFoco(ventana, Caja(ventana, QStringLiteral("txtCalibre"))),
+                   QString());
+      QCOMPARE(m_->Area()->subWindowList(QMdiArea::StackingOrder).last(), VentanaExterior(ventana));
+      QCOMPARE(LblCalculo(1), TituloVentana(ventana));
+      Tecla(Qt::Key_1);
+      QCOMPARE(TextoDe(ventana, QStringLiteral("txtCalibre")), antes + QStringLiteral("1"));
+    }
   }
 };
 

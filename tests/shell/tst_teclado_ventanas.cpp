@@ -79,7 +79,7 @@ using Cajas = QList<QPair<QString, QString>>;
 bool PulsarLetra(QWidget* v, Qt::Key tecla, const QString& boton) {
   QSignalSpy pulsado(Boton(v, boton), &QAbstractButton::clicked);
   QTest::keyClick(QApplication::focusWidget(), tecla, Qt::AltModifier);
-  return pulsado.wait(1000) || !pulsado.isEmpty();
+  return !pulsado.isEmpty() || pulsado.wait(1000);
 }
 
 // The texts of the message dialogs that come up while `accion` runs, each
@@ -236,7 +236,7 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
         QLineEdit* caja = CajaConFoco(v) ? CajaConFoco(v) : primera;
         caja->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(caja, tecla, Qt::AltModifier);
-        if (!pulsado.wait(1000) && pulsado.isEmpty())
+        if (pulsado.isEmpty() && !pulsado.wait(1000))
           faltas << codigo + QStringLiteral(": Alt+") + QKeySequence(tecla).toString() +
                         QStringLiteral(" did not press ") + nombre;
         // A calculation of a form left half empty tells what is missing.
@@ -552,7 +552,7 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
       if (tabAntes) Tecla(Qt::Key_Tab);
       Tecla(letra, Qt::AltModifier);
       // Pressed from an option or a list, Qt's own press clicks a moment later.
-      if (tabAntes) QVERIFY(pulsado.wait(1000) || !pulsado.isEmpty());
+      if (tabAntes) QVERIFY(!pulsado.isEmpty() || pulsado.wait(1000));
     });
     tras.Caja = c->text();
     for (const QString& r : qobject_cast<FrmCalculo*>(v)->Configuracion().Resultados)

@@ -11,6 +11,7 @@
 #include "services/core/configuracion.h"
 #include "services/core/tablas.h"
 #include "services/ui/archivo_calculo.h"
+#include "services/ui/caja_de_texto.h"
 #include "services/ui/ventanas.h"
 
 EntornoVentanas::EntornoVentanas()
@@ -77,10 +78,9 @@ QStringList ProductosAlSalir(QWidget* ventana, const QString& caja, const QStrin
 }
 
 void Salir(QWidget* ventana, const QString& caja) {
-  QWidget* c = BuscarControl(ventana, caja);
+  auto* c = qobject_cast<QLineEdit*>(BuscarControl(ventana, caja));
   Q_ASSERT(c);
-  QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
-  QApplication::sendEvent(c, &e);
+  DejarCaja(ventana, c);
 }
 
 void Elegir(QWidget* ventana, const QString& lista, const QString& texto) {

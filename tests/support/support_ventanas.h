@@ -51,6 +51,7 @@ class EntornoVentanas {
 
 // Driving a window as a user would.
 void Escribir(QWidget* ventana, const QString& caja, const QString& texto);
+// Leaves the box as the user does (its check, then the window's rules for leaving it).
 void Salir(QWidget* ventana, const QString& caja);
 void Elegir(QWidget* ventana, const QString& lista, const QString& texto);
 void Pulsar(QWidget* ventana, const QString& boton, int indice = -1);
