@@ -115,8 +115,9 @@ class VentanaOcupada {
 // window takes the keys. Once per window; later calls do nothing.
 void SeguirFoco(QWidget* ventana);
 
-// A child window about to go with the keys in it (its title bar minimising
-// it) hands them on as a window that goes does.
+// A child window that went with the keys left on it (minimised by its title
+// bar: the work area leaves its icon the active window) hands them on as a
+// window that closes does.
 void CederTeclas(QWidget* formulario);
 
 // A child window just loaded has no control of its own yet (whatever the work

@@ -228,16 +228,14 @@ void Marco::MinimizarFormulario() {
   if (!exterior) return;
   if (vigilada_) vigilada_->removeEventFilter(this);
   if (auto* sub = qobject_cast<QMdiSubWindow*>(exterior)) {
-    // The window goes: the one in front takes the keys, before the change of
-    // bar below hides it and Qt moves them along the main window's chain.
-    CederTeclas(formulario);
     // A frameless child would vanish when minimised: give it Qt's own small bar.
     tamanoFormulario_ = formulario->size();
     sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                         Qt::WindowMinMaxButtonsHint);
   }
   exterior->showMinimized();
-  // The work area makes the minimised window the active one, its icon holding the keys.
+  // The work area keeps the minimised window the active one, its icon
+  // holding the keys: the window in front takes them.
   CederTeclas(formulario);
   exterior->setWindowTitle(TituloVentana(formulario));
   vigilada_ = exterior;
