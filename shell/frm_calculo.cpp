@@ -556,7 +556,7 @@ void FrmCalculo::AlElegirLista(const QString& lista) {
   if (lista == QLatin1String("cboAislamiento")) AlElegirProducto();
 }
 
-void FrmCalculo::EstrecharAislamientos(bool conProducto) {
+void FrmCalculo::EstrecharAislamientos(bool sinMarcarFalta) {
   struct Recordada {
     QComboBox* lista;
     QString producto;
@@ -574,11 +574,14 @@ void FrmCalculo::EstrecharAislamientos(bool conProducto) {
       // Refilled once what emptied it is corrected: the first product that
       // applies, as when the list was first filled.
       modNorvik::LlenarComboRecomendados(l);
-    } else if (conProducto) {
-      modNorvik::LlenarComboRecomendados(l, recordado);
     } else {
-      modNorvik::LlenarComboRecomendados(l);
-      modFunciones::SeleccionarPorTexto(l, recordado);
+      // The product chosen before is chosen again while the list is being
+      // refilled: the same product is no change, whichever product the
+      // refill showed on the way.
+      modNorvik::LlenarComboRecomendados(l, recordado);
+      // A product the narrowing leaves out is one.
+      if (!sinMarcarFalta && !recordado.isEmpty() && lista->currentIndex() < 0)
+        EstablecerCambios(true);
     }
     // A list left without a product reports it, even when nothing was selected before.
     if (lista->currentIndex() < 0) AlElegirLista(NombreControl(lista));

@@ -115,8 +115,8 @@ struct ConfiguracionVentana {
 
   // Boxes whose leaving narrows the product list.
   QStringList EstrecharAlSalir{QStringLiteral("txtCalibre"), QStringLiteral("txtTemperaturaI")};
-  // Leaving txtCalibre hands the product chosen to the refill itself, so it is
-  // chosen again while the list is being refilled (no change is marked).
+  // Leaving txtCalibre marks no change even where the narrowed list no longer
+  // holds the product chosen (the product chosen again is never a change).
   bool EstrecharCalibreConProducto = false;
 
   // "&Imprimir" with changes runs the rows directly and stops at the first that
@@ -268,9 +268,11 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   // the window's setting says).
   void MarcarCambio() { Marcar(); }
 
-  // The product list's click handler and the narrowing, for the windows.
+  // The product list's click handler and the narrowing, for the windows. The
+  // narrowing keeps each list's product where the narrowed list still holds
+  // it; one it leaves out marks the window changed unless `sinMarcarFalta`.
   void AlElegirProducto();
-  void EstrecharAislamientos(bool conProducto);
+  void EstrecharAislamientos(bool sinMarcarFalta);
 
   // Runs a row with the hourglass pointer shown.
   class RelojDeArena {
