@@ -59,6 +59,33 @@ class TstFoco : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { InstalarFoco(); }
+
+  // A box given back after a dialog has the selection it had, as long as its
+  // text is the one it had: a text written meanwhile is given back unselected.
+  void aBoxGivenBackKeepsItsSelectionWhileItsTextIsTheSame_data() {
+    QTest::addColumn<QString>("escrito");
+    QTest::addColumn<QString>("seleccion");
+    QTest::newRow("text unchanged") << QString() << QStringLiteral("00");
+    QTest::newRow("text written meanwhile") << QStringLiteral("3500") << QString();
+  }
+  void aBoxGivenBackKeepsItsSelectionWhileItsTextIsTheSame() {
+    QFETCH(QString, escrito);
+    QFETCH(QString, seleccion);
+    DosVentanas v;
+    QVERIFY(v.Preparar());
+    v.cajaA->setText(QStringLiteral("200"));
+    v.cajaA->setSelection(3, -2);
+    QDialog dialogo;
+    QTimer::singleShot(50, &dialogo, [&] {
+      if (!escrito.isEmpty()) v.cajaA->setText(escrito);
+      dialogo.accept();
+    });
+    EjecutarModal(dialogo);
+    QTRY_COMPARE(QApplication::focusWidget(), v.cajaA);
+    QCOMPARE(v.cajaA->selectedText(), seleccion);
+  }
+
   void aDialogGivesTheFocusBackToItsControl() {
     DosVentanas v;
     QVERIFY(v.Preparar());

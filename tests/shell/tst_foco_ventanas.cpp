@@ -256,22 +256,31 @@ class TstFocoVentanas : public QObject, public ProgramaDePrueba {
   // caret after the "2", is still so, and the digit typed next replaces the "00".
   void aBoxGivenBackKeepsItsSelection_data() {
     QTest::addColumn<QString>("como");
+    QTest::addColumn<QString>("codigo");
     for (const char* como :
          {"a click on a label", "a click on blank space", "another window's box, then Ventanas",
           "Ctrl+Tab there and back", "the information window closed by Cerrar",
           "the information window closed by its title bar", "no product to show",
           "a close refused from the title bar", "Abrir by its letter, cancelled"})
-      QTest::newRow(como) << QString::fromLatin1(como);
+      QTest::newRow(como) << QString::fromLatin1(como) << QStringLiteral("A1");
+    // The diameter's "200" of kinds of another layout.
+    for (const char* codigo : {"A3", "A6"}) {
+      for (const char* como : {"a click on a label", "a click on blank space"})
+        QTest::addRow("%s, %s", codigo, como) << QString::fromLatin1(como) << codigo;
+    }
   }
   void aBoxGivenBackKeepsItsSelection() {
     QFETCH(QString, como);
+    QFETCH(QString, codigo);
     InstalarDialogoMensajes();
     // A8 opens with no product in its list.
     const bool sinProducto = como == QLatin1String("no product to show");
-    VentanaCalculo* v = sinProducto ? AbrirVentanaCalculo(QStringLiteral("A8")) : A1Relleno();
-    const QString nombre = sinProducto ? QStringLiteral("txtCalibre") : QStringLiteral("txtTemperaturaI");
+    if (sinProducto) codigo = QStringLiteral("A8");
+    const bool a1 = codigo == QLatin1String("A1");
+    VentanaCalculo* v = a1 ? A1Relleno() : AbrirVentanaCalculo(codigo);
+    const QString nombre = a1 ? QStringLiteral("txtTemperaturaI") : QStringLiteral("txtCalibre");
     QLineEdit* caja = Caja(v, nombre);
-    if (sinProducto) {
+    if (!a1) {
       Teclear(v, nombre, QStringLiteral("200"));
     } else if (como == QLatin1String("a close refused from the title bar")) {
       entorno_->NombreAlGuardar = QStringLiteral("Rechazado");
@@ -332,34 +341,6 @@ class TstFocoVentanas : public QObject, public ProgramaDePrueba {
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QTRY_COMPARE(DondeEstaElFoco(v, caja), QString());
     ComprobarCerosSeleccionados(caja);
-  }
-
-  // A click on a label or on the window's blank space leaves the box the user
-  // was in as it was: the digit typed next goes in at its caret.
-  void aClickOnALabelLeavesTheBoxAsItWas_data() {
-    QTest::addColumn<QString>("codigo");
-    QTest::addColumn<QString>("donde");
-    QTest::newRow("A3, a label") << QStringLiteral("A3") << QStringLiteral("lblTemperaturaI");
-    QTest::newRow("A3, blank space") << QStringLiteral("A3") << QString();
-    QTest::newRow("A6, a label") << QStringLiteral("A6") << QStringLiteral("lblTemperaturaI");
-    QTest::newRow("A6, blank space") << QStringLiteral("A6") << QString();
-  }
-  void aClickOnALabelLeavesTheBoxAsItWas() {
-    QFETCH(QString, codigo);
-    QFETCH(QString, donde);
-    VentanaCalculo* v = AbrirVentanaCalculo(codigo);
-    QLineEdit* caja = Caja(v, QStringLiteral("txtCalibre"));
-    Teclear(v, QStringLiteral("txtCalibre"), QStringLiteral("114"));
-    QTest::keyClick(caja, Qt::Key_Left);
-    if (donde.isEmpty()) {
-      // Below the window's caption, left of every control.
-      QTest::mouseClick(v, Qt::LeftButton, {}, QPoint(3, v->height() / 2));
-    } else {
-      QTest::mouseClick(BuscarControl(v, donde), Qt::LeftButton);
-    }
-    QTRY_COMPARE(DondeEstaElFoco(v, caja), QString());
-    Tecla(Qt::Key_7);
-    QCOMPARE(caja->text(), QStringLiteral("1174"));
   }
 
   // The "i" button with no product in its list says "El producto indicado no

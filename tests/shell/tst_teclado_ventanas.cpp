@@ -529,6 +529,8 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
   // into, every result, the products offered and the messages said.
   struct TrasLaOrden {
     QString Caja;
+    // What is selected in the box once the command has run (by its letter only).
+    QString Seleccion;
     QStringList Resultados;
     QStringList Productos;
     QStringList Mensajes;
@@ -546,6 +548,8 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
     Teclear(v, caja, QString());
     QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(c, valor);
+    // By its letter, the value typed is pressed selected: it may be rewritten meanwhile.
+    if (!tabAntes) QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);
     TrasLaOrden tras;
     QSignalSpy pulsado(Boton(v, QStringLiteral("cmdCalcular")), &QAbstractButton::clicked);
     tras.Mensajes = MensajesMostrados([tabAntes, letra, &pulsado] {
@@ -555,6 +559,7 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
       if (tabAntes) QVERIFY(!pulsado.isEmpty() || pulsado.wait(1000));
     });
     tras.Caja = c->text();
+    if (!tabAntes) tras.Seleccion = c->selectedText();
     for (const QString& r : qobject_cast<FrmCalculo*>(v)->Configuracion().Resultados)
       tras.Resultados << TextoDe(v, r);
     for (const QString& lista : qobject_cast<FrmCalculo*>(v)->Configuracion().ListasAislamiento) {
@@ -624,9 +629,14 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
       return v;
     };
     const TrasLaOrden conTab = PulsarDesdeLaCaja(codigo, llenar, caja, valor, Qt::Key_C, true);
+    if (QTest::currentTestFailed()) return;
     const TrasLaOrden conLetra = PulsarDesdeLaCaja(codigo, llenar, caja, valor, Qt::Key_C, false);
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(conTab.Mensajes, mensajes);
     QCOMPARE(conLetra.Caja, conTab.Caja);
+    // The selection is kept over the value as typed, never laid over what the
+    // rules for leaving the box wrote in its place.
+    QCOMPARE(conLetra.Seleccion, conLetra.Caja == valor ? valor : QString());
     QCOMPARE(conLetra.Resultados, conTab.Resultados);
     QCOMPARE(conLetra.Productos, conTab.Productos);
     QCOMPARE(conLetra.Mensajes, conTab.Mensajes);
