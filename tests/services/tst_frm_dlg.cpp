@@ -84,7 +84,8 @@ void Tocar(const QString& ruta, const QByteArray& datos = {}) {
 }
 
 // Presses a button of the dialog that is about to run modally; "Marco1"
-// stands for the close button of its title bar.
+// stands for the close button of its title bar. Its check only leaves the
+// callback: the caller stops on QTest::currentTestFailed().
 void AlAbrirse(const char* boton, std::function<void(QWidget*)> antes = {}) {
   QTimer::singleShot(0, [boton, antes] {
     QWidget* d = QApplication::activeModalWidget();
@@ -396,6 +397,7 @@ void TstFrmDlg::nuevaCarpeta() {
     Boton(prompt, "cmdAceptar")->click();
   });
   d.NuevaCarpeta();
+  if (QTest::currentTestFailed()) return;  // a check of the prompt failed
   QVERIFY(QFileInfo(dir_->filePath(QStringLiteral("Naves"))).isDir());
 }
 
@@ -489,6 +491,7 @@ void TstFrmDlg::iniciaCanceladoNoTocaCambios() {
       PeticionDialogoArchivo p = Peticion(&v, QLatin1String(modo), QStringLiteral("A2"), &nombres, &valores);
       AlAbrirse(boton);
       QVERIFY(!frmDlg::Inicia(p));
+      if (QTest::currentTestFailed()) return;  // the callback found no dialog
       QVERIFY(v.Cambios());
     }
   }
@@ -499,6 +502,7 @@ void TstFrmDlg::iniciaCanceladoNoTocaCambios() {
     lista->setCurrentRow(0);
   });
   QVERIFY(frmDlg::Inicia(p));
+  if (QTest::currentTestFailed()) return;  // the callback found no dialog
   QVERIFY(!v.Cambios());
   QCOMPARE(v.txtCalibre->text(), QStringLiteral("250"));
 }
@@ -511,10 +515,12 @@ void TstFrmDlg::iniciaCarpeta() {
   p.pArchivoCalculo = inicio;
   AlAbrirse("cmdCancelar");
   QVERIFY(!frmDlg::Inicia(p));
+  if (QTest::currentTestFailed()) return;  // the callback found no dialog
   QCOMPARE(p.pArchivoCalculo, inicio);
 
   AlAbrirse("cmdAceptar", [&](QWidget* d) { static_cast<frmDlg*>(d)->IrACarpeta(dir_->path()); });
   QVERIFY(frmDlg::Inicia(p));
+  if (QTest::currentTestFailed()) return;
   QCOMPARE(p.pArchivoCalculo, QDir(dir_->path()).absolutePath());
 }
 
