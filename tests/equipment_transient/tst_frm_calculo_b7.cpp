@@ -307,6 +307,7 @@ class TstFrmCalculoB7 : public QObject, public PruebaVentana<frmCalculoB7> {
       reloj->Tic(1);
     });
     Pulsar(w, "cmdCalcular");
+    if (QTest::currentTestFailed()) return;  // a check half way failed
     QVERIFY(enMedio);
     QVERIFY(!w->Calculado());
     QCOMPARE(entorno->Mensajes.Grabados().size(), size_t(1));

@@ -113,6 +113,7 @@ class TstFrmCalculoA2 : public QObject, public PruebaVentana<frmCalculoA2> {
       clc->z = 25;
     };
     Pulsar(w, "optIncluyen", 0);  // "Sí" opens the dialog at once
+    if (QTest::currentTestFailed()) return;  // a check of the stand-in failed
     QCOMPARE(entorno->DialogosPerdidas, 1);
     QVERIFY(BuscarControl(w, "cmdPerdidas")->isVisibleTo(w));
     Pulsar(w, "cmdCalcular");

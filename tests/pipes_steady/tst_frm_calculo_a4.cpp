@@ -124,6 +124,7 @@ class TstFrmCalculoA4 : public QObject, public PruebaVentana<frmCalculoA4> {
     Rellenar();
     DefinirPorcentaje(25);
     Pulsar(w, "optIncluyen", 0);
+    if (QTest::currentTestFailed()) return;  // a check of the stand-in failed
     QCOMPARE(entorno->DialogosPerdidas, 1);
     QVERIFY(BuscarControl(w, "cmdPerdidas")->isVisible());
     Pulsar(w, "cmdCalcular");
@@ -157,6 +158,7 @@ class TstFrmCalculoA4 : public QObject, public PruebaVentana<frmCalculoA4> {
 
     DefinirPorcentaje(20);
     Pulsar(w, "cmdPerdidas");
+    if (QTest::currentTestFailed()) return;  // a check of the stand-in failed
     Pulsar(w, "optIncluyen", 1);
     QVERIFY(!BuscarControl(w, "cmdPerdidas")->isVisible());
     Pulsar(w, "cmdCalcular");
@@ -201,6 +203,7 @@ class TstFrmCalculoA4 : public QObject, public PruebaVentana<frmCalculoA4> {
     Rellenar();
     DefinirPorcentaje(30);
     Pulsar(w, "optIncluyen", 0);
+    if (QTest::currentTestFailed()) return;  // a check of the stand-in failed
     entorno->Mensajes.Responder(kRespuestaAceptar);  // "Cálculo grabado."
     w->Guardar();
     const QString archivo = w->sArchivo();
@@ -255,6 +258,7 @@ class TstFrmCalculoA4 : public QObject, public PruebaVentana<frmCalculoA4> {
   void cerrarOlvidaLasPerdidasPeroLaBarraDeTituloNo() {
     DefinirPorcentaje(25);
     Pulsar(w, "optIncluyen", 0);
+    if (QTest::currentTestFailed()) return;  // a check of the stand-in failed
     modFunciones::DescargarFormulario(w);  // the title bar's close button
     QCOMPARE(w->Clc().Tipo, std::int16_t(1));
     w->show();

@@ -104,6 +104,7 @@ class TstFrmCalculoA6 : public QObject, public PruebaVentana<frmCalculoA6> {
       clc->Leq = 20;
     };
     Pulsar(w, "cmdPerdidas");
+    if (QTest::currentTestFailed()) return;  // a check of the stand-in failed
     Pulsar(w, "cmdCalcular");
     QVERIFY(w->Calculado());
     const QString fila2 = TextoDe(w, "lblResultado2");
@@ -121,6 +122,7 @@ class TstFrmCalculoA6 : public QObject, public PruebaVentana<frmCalculoA6> {
 
     // The user's losses per metre of a pipe without length mean nothing.
     Pulsar(w, "optIncluyen", 0);
+    if (QTest::currentTestFailed()) return;  // a check of the stand-in failed
     Escribir(w, "txtLongitud", "0");
     entorno->Mensajes.Responder(kRespuestaAceptar);
     Pulsar(w, "cmdCalcular");

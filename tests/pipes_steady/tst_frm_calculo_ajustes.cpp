@@ -328,6 +328,7 @@ class TstFrmCalculoAjustes : public QObject {
       if (bloqueo || c.ColorViento == ColorTextoViento::Siempre) QCOMPARE(texto(), fondoVentana);
     };
     comprobarInterior();  // the design's look
+    if (QTest::currentTestFailed()) return;
 
     Pulsar(w.get(), "optSituacion", 1);
     Escribir(w.get(), "txtVelocidad", "5");
@@ -340,6 +341,7 @@ class TstFrmCalculoAjustes : public QObject {
 
     Pulsar(w.get(), "optSituacion", 0);
     comprobarInterior();
+    if (QTest::currentTestFailed()) return;
     Pulsar(w.get(), "optSituacion", 1);
     QCOMPARE(TextoDe(w.get(), "txtVelocidad"), QString("5"));
   }
@@ -422,11 +424,14 @@ class TstFrmCalculoAjustes : public QObject {
       }
     };
     apagado(false);  // the design's look
+    if (QTest::currentTestFailed()) return;
     Pulsar(w.get(), "chkCajeado");
     apagado(true);
+    if (QTest::currentTestFailed()) return;
     Escribir(w.get(), "txtDiEq", "400");
     Pulsar(w.get(), "chkCajeado");
     apagado(false);
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(diametro->text(), QString("400"));
   }
 

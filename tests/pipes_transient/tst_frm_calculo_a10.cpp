@@ -138,6 +138,7 @@ class TstFrmCalculoA10 : public QObject, public PruebaVentana<frmCalculoA10> {
       std::get<CalculosTuberias*>(m)->z = 10;
     };
     Pulsar(w, "optIncluyen", 0);
+    if (QTest::currentTestFailed()) return;  // a check of the stand-in failed
     QCOMPARE(entorno->DialogosPerdidas, 1);
     Escribir(w, "txtPorcentaje", "50");
     Pulsar(w, "cmdCalcular");
@@ -309,6 +310,7 @@ class TstFrmCalculoA10 : public QObject, public PruebaVentana<frmCalculoA10> {
       QVERIFY(m.Texto.startsWith("Error durante el cálculo:   \r"));
     };
     Pulsar(w, "cmdCalcular");
+    if (QTest::currentTestFailed()) return;  // the message was not the engine's
     QCOMPARE(entorno->Mensajes.Grabados().size(), size_t(1));
     QVERIFY(!reloj);
     QVERIFY(!w->Calculado());

@@ -80,6 +80,7 @@ class TstFrmCalculoA12 : public QObject, public PruebaVentana<frmCalculoA12> {
       clc->Longitud = 100;
     };
     Pulsar(w, "optIncluyen", 0);  // "Sí" opens the dialog at once
+    if (QTest::currentTestFailed()) return;  // a check of the stand-in failed
     QCOMPARE(entorno->DialogosPerdidas, 1);
     Pulsar(w, "cmdCalcular");
     QVERIFY(w->Calculado());

@@ -92,6 +92,7 @@ class TstFrmCalculoA7 : public QObject, public PruebaVentana<frmCalculoA7> {
       clc->z = 10;
     };
     Pulsar(w, "optIncluyen", 0);
+    if (QTest::currentTestFailed()) return;  // a check of the stand-in failed
     QCOMPARE(entorno->DialogosPerdidas, 1);
     Pulsar(w, "cmdCalcular");
     QVERIFY(w->Calculado());

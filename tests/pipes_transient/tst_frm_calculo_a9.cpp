@@ -74,6 +74,7 @@ class TstFrmCalculoA9 : public QObject, public PruebaVentana<frmCalculoA9> {
       std::get<CalculosTuberias*>(m)->Tipo = 1;
     };
     Pulsar(w, "optIncluyen", 0);
+    if (QTest::currentTestFailed()) return;  // a check of the stand-in failed
     Pulsar(w, "cmdCalcular");
     QVERIFY(w->Calculado());
     QVERIFY(entorno->Mensajes.Grabados().empty());

@@ -392,8 +392,7 @@ void TstArchivoCalculo::valoresImposiblesYArchivoEnorme() {
   const QString ruta = dir_->filePath(QStringLiteral("A2_Raro.norvik"));
   auto escribir = [&](const QByteArray& datos) {
     QFile f(ruta);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(datos);
+    return f.open(QIODevice::WriteOnly) && f.write(datos) == datos.size();
   };
   auto refusado = [&](const char* que) {
     VentanaPruebaArchivo v;
@@ -412,15 +411,16 @@ void TstArchivoCalculo::valoresImposiblesYArchivoEnorme() {
     const qsizetype i = nombres.indexOf(nombre);
     QVERIFY2(i >= 0, qPrintable(nombre));
     v[i] = valor;
-    escribir(*Componer({QStringLiteral("f"), QStringLiteral("A2"), nombres, v}, EncriptadorGlobal(),
-                       nullptr));
+    QVERIFY(escribir(*Componer({QStringLiteral("f"), QStringLiteral("A2"), nombres, v},
+                               EncriptadorGlobal(), nullptr)));
     refusado(qPrintable(nombre + QLatin1Char('=') + valor));
+    if (QTest::currentTestFailed()) return;
   }
   // Larger than any calculation: refused, even though it starts as a good one.
   QByteArray enorme = *Componer({QStringLiteral("f"), QStringLiteral("A2"), nombres, valores},
                                 EncriptadorGlobal(), nullptr);
   enorme += QByteArray(kTamanoMaximoArchivo, 'x');
-  escribir(enorme);
+  QVERIFY(escribir(enorme));
   refusado("enorme");
 }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
@@ -84,7 +85,8 @@ void Tocar(const QString& ruta, const QByteArray& datos = {}) {
 }
 
 // Presses a button of the dialog that is about to run modally; "Marco1"
-// stands for the close button of its title bar.
+// stands for the close button of its title bar. Its check only leaves the
+// callback: the caller stops on QTest::currentTestFailed().
 void AlAbrirse(const char* boton, std::function<void(QWidget*)> antes = {}) {
   QTimer::singleShot(0, [boton, antes] {
     QWidget* d = QApplication::activeModalWidget();
@@ -396,6 +398,7 @@ void TstFrmDlg::nuevaCarpeta() {
     Boton(prompt, "cmdAceptar")->click();
   });
   d.NuevaCarpeta();
+  if (QTest::currentTestFailed()) return;  // a check of the prompt failed
   QVERIFY(QFileInfo(dir_->filePath(QStringLiteral("Naves"))).isDir());
 }
 
@@ -430,11 +433,22 @@ void TstFrmDlg::carpetaInicialALaVista() {
   VentanaPruebaArchivo v;
   PeticionDialogoArchivo p = Peticion(&v, QStringLiteral("A"), QStringLiteral("A2"));
   frmDlg d(p);
+  auto* arbol = d.findChild<QTreeView*>(QStringLiteral("Dir1"));
+  auto* modelo = qobject_cast<QFileSystemModel*>(arbol->model());
+  // The folders the tree reads in the background, as they are read.
+  QSignalSpy leidas(modelo, &QFileSystemModel::directoryLoaded);
+  const auto vecesLeida = [&leidas](const QString& ruta) {
+    return std::count_if(leidas.cbegin(), leidas.cend(),
+                         [&](const QList<QVariant>& s) { return s.at(0).toString() == ruta; });
+  };
   d.show();
   QVERIFY(QTest::qWaitForWindowExposed(&d));
-  auto* arbol = d.findChild<QTreeView*>(QStringLiteral("Dir1"));
-  // Once the tree has read the folders on the way (in the background).
-  QTest::qWait(400);
+  // Once the tree has read every folder on the way.
+  QStringList camino;
+  for (QModelIndex i = modelo->index(carpeta); i.isValid(); i = i.parent())
+    camino << modelo->filePath(i);
+  QTRY_VERIFY(std::all_of(camino.cbegin(), camino.cend(),
+                          [&](const QString& ruta) { return vecesLeida(ruta) > 0; }));
   QTRY_VERIFY(CarpetaALaVista(arbol, QDir(carpeta).absolutePath()));
   QVERIFY(arbol->isExpanded(arbol->currentIndex()));
 
@@ -452,16 +466,17 @@ void TstFrmDlg::carpetaInicialALaVista() {
     }
   });
   escribir.start(20);
+  const qsizetype lecturas = vecesLeida(camino.first());  // of the current folder
   QTest::mouseClick(Boton(&d, "cmdNuevaCarpeta"), Qt::LeftButton);
   QVERIFY(!escribir.isActive());
   const QString nueva = QDir(carpeta).absoluteFilePath(QStringLiteral("Nueva"));
   QVERIFY(QFileInfo(nueva).isDir());
   QCOMPARE(d.Carpeta(), QDir(carpeta).absolutePath());
   QCOMPARE(Entradas(d), QStringList({"Nave"}));
-  QTest::qWait(200);
+  // Once the tree has read the folder again with the new one in it.
+  QTRY_VERIFY(vecesLeida(camino.first()) > lecturas);
   QTRY_VERIFY(CarpetaALaVista(arbol, QDir(carpeta).absolutePath()));
-  // Listed in the tree at once, under the current folder, where it can be seen.
-  const auto* modelo = qobject_cast<const QFileSystemModel*>(arbol->model());
+  // Listed in the tree under the current folder, where it can be seen.
   QModelIndex fila;
   for (int i = 0; i < modelo->rowCount(arbol->currentIndex()); ++i)
     if (modelo->fileName(modelo->index(i, 0, arbol->currentIndex())) == QLatin1String("Nueva"))
@@ -489,6 +504,7 @@ void TstFrmDlg::iniciaCanceladoNoTocaCambios() {
       PeticionDialogoArchivo p = Peticion(&v, QLatin1String(modo), QStringLiteral("A2"), &nombres, &valores);
       AlAbrirse(boton);
       QVERIFY(!frmDlg::Inicia(p));
+      if (QTest::currentTestFailed()) return;  // the callback found no dialog
       QVERIFY(v.Cambios());
     }
   }
@@ -499,6 +515,7 @@ void TstFrmDlg::iniciaCanceladoNoTocaCambios() {
     lista->setCurrentRow(0);
   });
   QVERIFY(frmDlg::Inicia(p));
+  if (QTest::currentTestFailed()) return;  // the callback found no dialog
   QVERIFY(!v.Cambios());
   QCOMPARE(v.txtCalibre->text(), QStringLiteral("250"));
 }
@@ -511,10 +528,12 @@ void TstFrmDlg::iniciaCarpeta() {
   p.pArchivoCalculo = inicio;
   AlAbrirse("cmdCancelar");
   QVERIFY(!frmDlg::Inicia(p));
+  if (QTest::currentTestFailed()) return;  // the callback found no dialog
   QCOMPARE(p.pArchivoCalculo, inicio);
 
   AlAbrirse("cmdAceptar", [&](QWidget* d) { static_cast<frmDlg*>(d)->IrACarpeta(dir_->path()); });
   QVERIFY(frmDlg::Inicia(p));
+  if (QTest::currentTestFailed()) return;
   QCOMPARE(p.pArchivoCalculo, QDir(dir_->path()).absolutePath());
 }
 

@@ -217,12 +217,17 @@ void ClicEnLista(QComboBox* lista, const QString& item) {
   QTest::mouseClick(lista, Qt::LeftButton);
   QAbstractItemView* vista = lista->view();
   QTRY_VERIFY(vista->isVisible());
-  // The list ignores a release that comes as quickly as a double click.
-  QTest::qWait(QApplication::doubleClickInterval() + 50);
   const QModelIndex i = lista->model()->index(fila, 0);
   vista->scrollTo(i);
-  QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(i).center());
-  QTRY_VERIFY(!vista->isVisible());
+  // The list takes no release for as long as a double click lasts after it
+  // opened, by a timer of its own that a loaded machine may run late: the
+  // item is clicked until the list has taken it and closed.
+  QVERIFY2(QTest::qWaitFor([&] {
+             QTest::mouseClick(vista->viewport(), Qt::LeftButton, {},
+                               vista->visualRect(i).center());
+             return !vista->isVisible();
+           }),
+           qPrintable(item));
   QCOMPARE(lista->currentText(), item);
 }
 

@@ -226,7 +226,10 @@ class TestMenuPrincipal : public QObject {
     frmInformacion::Inicia(QStringLiteral("Lana B"));
     ItemProducto(m_->mnuProductos(), QStringLiteral("Lana B"))->trigger();
     QCOMPARE(Visores(m_->Area()).size(), 1);
-    QTest::qWait(50);
+    // All four on screen, the data sheet, opened last, in front.
+    QTRY_COMPARE(m_->Area()->activeSubWindow(), Visores(m_->Area())[0]);
+    const QList<QWidget*> abiertas{v, frmDelegaciones::Instancia(), frmInformacion::Instancia()};
+    for (QWidget* w : abiertas) QVERIFY(w && w->isVisible());
 
     // The question in the real dialog, answered by a click on "&Sí".
     InstalarDialogoMensajes();
@@ -349,7 +352,7 @@ class TestMenuPrincipal : public QObject {
 
     // Closed: the list as it was, and the work area as before.
     visor->close();
-    QTest::qWait(20);
+    QTRY_VERIFY(!m_->Area()->subWindowList().contains(visor));
     QCOMPARE(elementos(), QStringList{QStringLiteral("Prueba")});
     for (QMdiSubWindow* s : m_->Area()->subWindowList()) QVERIFY(!s->isMaximized());
   }
@@ -363,7 +366,7 @@ class TestMenuPrincipal : public QObject {
     v->Inicia(QString());
     m_->showNormal();
     m_->resize(800, 500);
-    QTest::qWait(20);
+    QTRY_COMPARE(m_->size(), QSize(800, 500));
     QMdiArea* area = m_->Area();
     QWidget* exterior = VentanaExterior(v);
     exterior->move(250, 0);
@@ -426,8 +429,9 @@ class TestMenuPrincipal : public QObject {
     QCOMPARE(m_->Selector()->width(), TwipsAPixeles(255));
     // The sub-window that holds the panel narrows with it, and widens again.
     QCOMPARE(VentanaExterior(m_->Selector())->width(), TwipsAPixeles(255));
-    m_->resize(m_->width() - 10, m_->height());
-    QTest::qWait(20);
+    const QSize tamano(m_->width() - 10, m_->height());
+    m_->resize(tamano);
+    QTRY_COMPARE(m_->size(), tamano);
     QCOMPARE(m_->Selector()->width(), TwipsAPixeles(255));
     modNorvik::MostrarSeleccionCalculos();
     QCOMPARE(VentanaExterior(m_->Selector())->width(), TwipsAPixeles(2790));

@@ -1,5 +1,6 @@
-// The losses dialog on screen: what it shows for an engine, its key rules,
-// its close button, and the hook the calculation windows call.
+// The losses dialog on screen: what it shows for an engine, its key rules, a
+// refused percentage typed over, its close button, and the hook the
+// calculation windows call.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,13 +14,31 @@
 #include "services/core/mensajes.h"
 #include "services/core/numeros.h"
 #include "services/ui/caja_de_texto.h"
+#include "services/ui/frm_mensajes.h"
 #include "services/ui/marco.h"
 #include "services/ui/servicios_ventana.h"
 #include "shell/frm_perdidas.h"
 #include "shell/informe.h"
 #include "tests/shell/informe_prueba.h"
+#include "tests/shell/support_teclas.h"
 
 namespace {
+// The real message dialog while it lives, each message's title noted as it goes through.
+class MensajesEnDialogo : public ServicioMensajes {
+ public:
+  MensajesEnDialogo() : anterior_(InstalarServicioMensajes(this)) {}
+  ~MensajesEnDialogo() override { InstalarServicioMensajes(anterior_); }
+  int Mensaje(const QString& texto, int tipo, const QString& titulo, int icono) override {
+    Titulos << titulo;
+    return dialogo_.Mensaje(texto, tipo, titulo, icono);
+  }
+  QStringList Titulos;
+
+ private:
+  ServicioMensajes* anterior_;
+  ServicioDialogoMensajes dialogo_;
+};
+
 QWidget* Hijo(QWidget& d, const char* nombre) {
   return d.findChild<QWidget*>(QString::fromLatin1(nombre));
 }
@@ -149,22 +168,45 @@ class TstPerdidas : public QObject {
     QCOMPARE(porcentaje->text(), QStringLiteral("125"));
   }
 
-  void refusedPercentageKeepsItOpen() {
+  // Typed by keys, the refusal answered by Enter in the real message dialog:
+  // the percentage box is entered again as Tab enters it, so the digit typed
+  // next replaces the refused one. "&Aceptar" pressed by Enter, the focus
+  // staying in the box, and by a click, the focus going to the button.
+  void refusedPercentageIsTypedOver_data() {
+    QTest::addColumn<bool>("conClic");
+    QTest::newRow("Enter") << false;
+    QTest::newRow("click") << true;
+  }
+  void refusedPercentageIsTypedOver() {
+    QFETCH(bool, conClic);
     CalculosTuberias clc;
     frmPerdidas d(&clc, false, true);
     Mostrar(d);
-    d.Caja("txtPorcentaje")->setText(QStringLiteral("4"));
-    mensajes_.Responder(kRespuestaAceptar);
-    QTest::mouseClick(Hijo(d, "cmdAceptar"), Qt::LeftButton);
-    QVERIFY(d.isVisible());
-    QCOMPARE(mensajes_.Grabados().size(), size_t(1));
-    QCOMPARE(mensajes_.Grabados()[0].Titulo, QStringLiteral("Porcentaje de pérdidas"));
-    QCOMPARE(clc.Tipo, std::int16_t(0));
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d.Caja("txtPorcentaje")));
+    MensajesEnDialogo mensajes;
+    const auto aceptar = [&] {
+      if (conClic)
+        QTest::mouseClick(Hijo(d, "cmdAceptar"), Qt::LeftButton);
+      else
+        Tecla(Qt::Key_Return);
+    };
+    QLineEdit* porcentaje = d.Caja("txtPorcentaje");
+    Tecla(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), porcentaje);
+    QTest::keyClicks(porcentaje, QStringLiteral("4"));
+    QCOMPARE(porcentaje->text(), QStringLiteral("4"));
 
-    d.Caja("txtPorcentaje")->setText(QStringLiteral("5"));
-    QTest::mouseClick(Hijo(d, "cmdAceptar"), Qt::LeftButton);
-    QVERIFY(!d.isVisible());
+    ResponderConTeclas(Qt::Key_Return);
+    aceptar();
+    QCOMPARE(mensajes.Titulos, QStringList{QStringLiteral("Porcentaje de pérdidas")});
+    QCOMPARE(QApplication::activeModalWidget(), &d);  // the message gone, the dialog still up
+    QCOMPARE(clc.Tipo, std::int16_t(0));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(porcentaje));
+
+    Tecla(Qt::Key_5);
+    QCOMPARE(porcentaje->text(), QStringLiteral("5"));
+    aceptar();
+    QTRY_VERIFY(!d.isVisible());
+    QCOMPARE(mensajes.Titulos.size(), 1);
     QCOMPARE(clc.Tipo, std::int16_t(1));
     QCOMPARE(clc.z, 5.0);
   }

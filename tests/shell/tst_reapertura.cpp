@@ -25,6 +25,7 @@
 #include "services/ui/ventanas.h"
 #include "shell/estado_aplicacion.h"
 #include "shell/frm_acerca_de.h"
+#include "shell/frm_pdfs.h"
 #include "shell/informe.h"
 #include "shell/menu_principal.h"
 #include "shell/ventanas_hijas.h"
@@ -225,6 +226,34 @@ class TstReapertura : public QObject, public ProgramaDePrueba {
     QVERIFY(exterior(a3)->y() < exterior(a8)->y());
     QVERIFY(exterior(a8)->y() < exterior(a4)->y());
     QCOMPARE(m_->Area()->subWindowList(QMdiArea::StackingOrder).last(), exterior(a4));
+  }
+
+  // A3, a data sheet from "&Productos" and A8 opened in that order, A3 then
+  // brought forward: "Organizar en cascada" stacks the viewer, never listed,
+  // between A3 and A8, where it was loaded.
+  void aViewerIsCascadedInItsLoadOrder() {
+    QVERIFY(EscribirPdfPrueba(programa_->Ruta(QStringLiteral("Fichas/a.pdf")), 1,
+                              QStringLiteral("Ficha")));
+    VentanaCalculo* a3 = AbrirVentanaCalculo(QStringLiteral("A3"));
+    QAction* ficha = nullptr;
+    for (QAction* a : m_->mnuProductos()->actions())
+      if (a->data().toString() == QLatin1String("Lana de prueba")) ficha = a;
+    QVERIFY(ficha);
+    ficha->trigger();
+    auto* visor = qobject_cast<QMdiSubWindow*>(m_->Area()->activeSubWindow());
+    QVERIFY(visor && qobject_cast<frmPDFs*>(visor->widget()));
+    VentanaCalculo* a8 = AbrirVentanaCalculo(QStringLiteral("A8"));
+    ActivarVentanaHija(a3);
+    QTRY_VERIFY(EsVentanaActiva(a3));
+
+    m_->OrganizarEnCascada();
+    QStringList apiladas;  // back to front
+    for (QMdiSubWindow* s : m_->Area()->subWindowList(QMdiArea::StackingOrder))
+      if (s->isVisible() && s->widget() != m_->Selector()) apiladas << s->widget()->objectName();
+    QCOMPARE(apiladas, QStringList({"frmCalculoA3", "frmPDFs", "frmCalculoA8"}));
+    // Placed in the cascade too: one title bar below A3, where A8 goes as well,
+    // since the viewer has no drawn bar of its own to step down by.
+    QCOMPARE(visor->pos(), VentanaExterior(a8)->pos());
   }
 
   void everyKindOpensAgainAsTheFirstTime() {
