@@ -129,6 +129,7 @@ class TstFocoVentanas : public QObject, public ProgramaDePrueba {
 
     // The caret where it was.
     calcular();
+    if (QTest::currentTestFailed()) return;
     Tecla(Qt::Key_5);
     QCOMPARE(ultima->text(), antes + QLatin1Char('5'));
     // The whole text selected, and still so: what is typed replaces it.
@@ -136,6 +137,7 @@ class TstFocoVentanas : public QObject, public ProgramaDePrueba {
     QTest::keyClick(ultima, Qt::Key_Home, Qt::ShiftModifier);
     QVERIFY(ultima->hasSelectedText());
     calcular();
+    if (QTest::currentTestFailed()) return;
     Tecla(Qt::Key_7);
     QCOMPARE(ultima->text(), QStringLiteral("7"));
   }
@@ -181,8 +183,6 @@ class TstFocoVentanas : public QObject, public ProgramaDePrueba {
     for (const Caso& caso : casos) {
       QTest::mouseClick(caja, Qt::LeftButton);
       caso.dialogo();
-      // An Alt letter clicks its button a moment after it is pressed.
-      QTest::qWait(150);
       QTRY_VERIFY2(!QApplication::activeModalWidget(), caso.nombre);
       // What the closing dialog leaves to the event loop has run when the user types again.
       QTest::qWaitFor([&] { return DondeEstaElFoco(v, caja).isEmpty(); }, 1000);
@@ -234,6 +234,7 @@ class TstFocoVentanas : public QObject, public ProgramaDePrueba {
     QTest::mouseClick(boton, Qt::LeftButton);
     QTRY_VERIFY(frmInformacion::Instancia() && EsVentanaActiva(frmInformacion::Instancia()));
     cerrar();
+    if (QTest::currentTestFailed()) return;
     QTRY_COMPARE(DondeEstaElFoco(v, caja), QString());
     // The caret where it was, between "20" and "0": nothing selected.
     Tecla(Qt::Key_7);
@@ -246,6 +247,7 @@ class TstFocoVentanas : public QObject, public ProgramaDePrueba {
     Tecla(Qt::Key_Space);
     QTRY_VERIFY(frmInformacion::Instancia() && EsVentanaActiva(frmInformacion::Instancia()));
     cerrar();
+    if (QTest::currentTestFailed()) return;
     QTRY_COMPARE(DondeEstaElFoco(v, boton), QString());
     Tecla(Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), lista);

@@ -78,7 +78,8 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
                           ->findChild<QAbstractButton*>(QStringLiteral("BotonMinimizar1")),
                       Qt::LeftButton);
     auto* sub = qobject_cast<QMdiSubWindow*>(VentanaExterior(ventana));
-    [sub] { QTRY_VERIFY(sub->isMinimized()); }();
+    if (!QTest::qWaitFor([sub] { return sub->isMinimized(); }))
+      QTest::qFail("the window was not minimised", __FILE__, __LINE__);
     return sub;
   }
 
@@ -302,6 +303,7 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
       QTest::mouseRelease(marco, Qt::LeftButton, {}, agarre + QPoint(40, 30));
     } else if (como == QLatin1String("minimizada")) {
       RestaurarDesdeSuIcono(MinimizarPorSuBarra(a3));
+      if (QTest::currentTestFailed()) return;
       DesdeElSelector();
       VentanaCalculo* a4 = AbrirVentanaCalculo(QStringLiteral("A4"));
       Teclear(a4, QStringLiteral("txtCalibre"), QStringLiteral("5"));
@@ -325,6 +327,7 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
     QLineEdit* tiempo = Caja(b7, QStringLiteral("txtTiempo"));
     Tecla(Qt::Key_Left);
     RestaurarDesdeSuIcono(MinimizarPorSuBarra(b7));
+    if (QTest::currentTestFailed()) return;
     QTRY_COMPARE(DondeEstaElFoco(b7, tiempo), QString());
     QStringList seleccionadas;
     for (QLineEdit* caja : b7->findChildren<QLineEdit*>())
@@ -351,6 +354,7 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
     VentanaCalculo* a4 = AbrirVentanaCalculo(QStringLiteral("A4"));
     QTRY_COMPARE(DondeEstaElFoco(a4, Caja(a4, QStringLiteral("txtCalibre"))), QString());
     QMdiSubWindow* sub = MinimizarPorSuBarra(a4);
+    if (QTest::currentTestFailed()) return;
     if (activa) {
       m_->Area()->setActiveSubWindow(sub);
       QTRY_VERIFY(QApplication::focusWidget() == sub);

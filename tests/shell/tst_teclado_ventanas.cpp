@@ -909,12 +909,14 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
 
     perdidas->setEnabled(false);
     abreProductos("disabled");
+    if (QTest::currentTestFailed()) return;
     perdidas->setEnabled(true);
 
     ClicEnOpcion(Boton(v, QStringLiteral("optIncluyen"), 1));
     QVERIFY(!perdidas->isVisible());
     dialogos = entorno_->DialogosPerdidas;
     abreProductos("hidden");
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(entorno_->DialogosPerdidas, dialogos);
   }
 
