@@ -457,6 +457,34 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
     QCOMPARE(ambiente->text(), QStringLiteral("20"));
   }
 
+  // A4 minimised by its own title bar (its icon stands behind the chooser)
+  // and chosen again from the chooser: it comes back as it was, its own bar
+  // alone, with what was typed and the keys at the caret it had.
+  void aWindowMinimisedComesBackFromTheChooser() {
+    AbrirVentanaCalculo(QStringLiteral("A3"));
+    DesdeElSelector();
+    VentanaCalculo* a4 = AbrirVentanaCalculo(QStringLiteral("A4"));
+    QLineEdit* calibre = Caja(a4, QStringLiteral("txtCalibre"));
+    Teclear(a4, QStringLiteral("txtCalibre"), QStringLiteral("40"));
+    Tecla(Qt::Key_Left);
+    auto* sub = qobject_cast<QMdiSubWindow*>(VentanaExterior(a4));
+    const QRect lugar = sub->geometry();
+    const Qt::WindowFlags marco = sub->windowFlags();
+    MinimizarPorSuBarra(a4);
+    if (QTest::currentTestFailed()) return;
+    DesdeElSelector();
+    QCOMPARE(AbrirVentanaCalculo(QStringLiteral("A4")), a4);
+    QTRY_VERIFY(!sub->isMinimized());
+    QTRY_COMPARE(DondeEstaElFoco(a4, calibre), QString());
+    // Whatever the title bar's own restore does after has run too.
+    QTRY_COMPARE(sub->windowFlags(), marco);
+    QCOMPARE(sub->windowTitle(), QString());
+    QCOMPARE(sub->geometry(), lugar);
+    QTRY_COMPARE(DondeEstaElFoco(a4, calibre), QString());
+    Tecla(Qt::Key_5);
+    QCOMPARE(calibre->text(), QStringLiteral("450"));
+  }
+
   // A3, A4 and A8 opened, the keys in A8: Ctrl+Tab passes the chooser by
   // and brings the next window forward with its keys; Ctrl+Shift+Tab goes back.
   void ctrlTabPassesTheChooserBy() {
