@@ -14,7 +14,7 @@ ConfiguracionVentana frmCalculoA1::Configuracion() {
       QStringLiteral("TUBERÍAS - Espesor para obtener una temperatura superficial determinada");
   c.Capitulo = QStringLiteral("tuberias\\A1.pdf");
   c.EstrecharAlCargar = true;
-  c.EstrecharCalibreConProducto = true;
+  c.EstrecharCalibreSinMarcar = true;
   c.Resultados = {QStringLiteral("lblResultado1"), QStringLiteral("lblResultado2"),
                   QStringLiteral("lblEspesor3"), QStringLiteral("lblEspesor4")};
   c.InteriorVaciaVelocidad = true;

@@ -240,7 +240,7 @@ QComboBox* FrmCalculo::LlenarListasAislamiento() {
     ListaDeCombo l(lista);
     modNorvik::CargarTablaAislamientos(QStringLiteral("Aislamientos"), l);
   }
-  if (config_.EstrecharAlCargar) EstrecharAislamientos(config_.EstrecharCalibreConProducto);
+  if (config_.EstrecharAlCargar) EstrecharAislamientos(config_.EstrecharCalibreSinMarcar);
   if (config_.PrimerProductoAlCargar && aislamiento && aislamiento->count() > 0) {
     if (aislamiento->currentIndex() == 0) {
       AlElegirLista(NombreControl(aislamiento));
@@ -292,7 +292,7 @@ void FrmCalculo::AlDejarCaja(QLineEdit* caja) {
   const QString nombre = NombreControl(caja);
   if (config_.EstrecharAlSalir.contains(nombre))
     EstrecharAislamientos(nombre == QLatin1String("txtCalibre") &&
-                          config_.EstrecharCalibreConProducto);
+                          config_.EstrecharCalibreSinMarcar);
   if (config_.RefrescarVistaAlSalir.contains(nombre)) AlElegirProducto();
   AlSalirDeCaja(nombre);
 }

@@ -117,7 +117,7 @@ struct ConfiguracionVentana {
   QStringList EstrecharAlSalir{QStringLiteral("txtCalibre"), QStringLiteral("txtTemperaturaI")};
   // Leaving txtCalibre marks no change even where the narrowed list no longer
   // holds the product chosen (the product chosen again is never a change).
-  bool EstrecharCalibreConProducto = false;
+  bool EstrecharCalibreSinMarcar = false;
 
   // "&Imprimir" with changes runs the rows directly and stops at the first that
   // fails, without the flag of a finished calculation.

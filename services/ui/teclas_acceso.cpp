@@ -60,6 +60,14 @@ void Pulsar(QWidget* formulario, QAbstractButton* boton) {
   if (DejarCaja(formulario, caja) && pulsado && pulsado->isEnabled()) pulsado->click();
 }
 
+// Ctrl+Tab or Ctrl+Shift+Tab: 1 or -1; 0 for any other key.
+int PasoEntreVentanas(const QKeyEvent* tecla) {
+  const Qt::KeyboardModifiers m = tecla->modifiers() & ~Qt::KeypadModifier;
+  if (tecla->key() == Qt::Key_Tab && m == Qt::ControlModifier) return 1;
+  if (tecla->key() == Qt::Key_Backtab && m == (Qt::ControlModifier | Qt::ShiftModifier)) return -1;
+  return 0;
+}
+
 }  // namespace
 
 void TeclasDeAcceso::Instalar(QObject* dueno) {
@@ -70,14 +78,6 @@ void TeclasDeAcceso::Instalar(QObject* dueno) {
 QWidget* TeclasDeAcceso::FormularioAlFrente() {
   QWidget* foco = QApplication::focusWidget();
   return FormularioDe(foco ? foco : QApplication::activeWindow());
-}
-
-// Ctrl+Tab or Ctrl+Shift+Tab: 1 or -1; 0 for any other key.
-static int PasoEntreVentanas(const QKeyEvent* tecla) {
-  const Qt::KeyboardModifiers m = tecla->modifiers() & ~Qt::KeypadModifier;
-  if (tecla->key() == Qt::Key_Tab && m == Qt::ControlModifier) return 1;
-  if (tecla->key() == Qt::Key_Backtab && m == (Qt::ControlModifier | Qt::ShiftModifier)) return -1;
-  return 0;
 }
 
 bool TeclasDeAcceso::eventFilter(QObject* o, QEvent* e) {
