@@ -57,7 +57,6 @@ ConfiguracionVentana FrmCalculoEquipo::ConfiguracionEquipo(const QString& codigo
   c.PedirLongitud = true;
   c.MotorAlAbrir = perdidasUsuario;
   c.MotorAlIniciar = perdidasUsuario;
-  c.CambiosEnOpciones = false;
   c.EstrecharAlSalir = QStringList{QStringLiteral("txtTemperaturaI")};
   c.IconoPorComprobacion = true;
   return c;

@@ -28,10 +28,8 @@ void FrmCalculoTuberia::ConectarComunes() {
   auto* casilla = qobject_cast<QAbstractButton*>(Control(QStringLiteral("chkCajeado")));
   if (!casilla) return;
   AplicarCajeado(casilla->isChecked());
-  connect(casilla, &QAbstractButton::toggled, this, [this](bool marcada) {
-    AplicarCajeado(marcada);
-    MarcarCambio();
-  });
+  connect(casilla, &QAbstractButton::toggled, this,
+          [this](bool marcada) { AplicarCajeado(marcada); });
 }
 
 void FrmCalculoTuberia::AplicarCajeado(bool marcada) {

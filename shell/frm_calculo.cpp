@@ -144,6 +144,19 @@ void FrmCalculo::Conectar() {
   boton("cmdCerrar", &FrmCalculo::Cerrar);
   boton("cmdPerdidas", &FrmCalculo::AbrirPerdidas);
 
+  // A saved option, check box or list changed by anyone after the build marks
+  // the window changed: the opening of a file and the window's load clear the
+  // mark once they are done. The product lists have their own rule (the
+  // product chosen again is no change).
+  for (const ControlVentana& c : ControlesVentana(this)) {
+    if (!c.Guardar()) continue;
+    if (auto* b = qobject_cast<QAbstractButton*>(c.Control))
+      connect(b, &QAbstractButton::toggled, this, [this] { Marcar(); });
+    auto* l = qobject_cast<QComboBox*>(c.Control);
+    if (l && !config_.ListasAislamiento.contains(c.Nombre))
+      connect(l, &QComboBox::currentIndexChanged, this, [this] { Marcar(); });
+  }
+
   auto opciones = [this](const char* grupo, std::function<void(int)> alElegir) {
     for (QWidget* w : ArrayControles(this, QLatin1String(grupo))) {
       auto* b = qobject_cast<QAbstractButton*>(w);
@@ -154,22 +167,10 @@ void FrmCalculo::Conectar() {
       });
     }
   };
-  opciones("optSituacion", [this](int i) {
-    AplicarSituacion(i);
-    Marcar();
-  });
-  opciones("optOrientacion", [this](int i) {
-    AplicarOrientacion(i);
-    Marcar();
-  });
-  opciones("optHi", [this](int i) {
-    AplicarHi(i);
-    Marcar();
-  });
-  opciones("optIncluyen", [this](int i) {
-    Marcar();
-    AplicarIncluyen(i);
-  });
+  opciones("optSituacion", [this](int i) { AplicarSituacion(i); });
+  opciones("optOrientacion", [this](int i) { AplicarOrientacion(i); });
+  opciones("optHi", [this](int i) { AplicarHi(i); });
+  opciones("optIncluyen", [this](int i) { AplicarIncluyen(i); });
 
   auto lista = [this](const char* nombre, void (FrmCalculo::*accion)()) {
     if (auto* c = qobject_cast<QComboBox*>(Control(QLatin1String(nombre))))
@@ -446,7 +447,7 @@ void FrmCalculo::Cerrar() {
 // ------------------------------------------------------------------ options and lists
 
 void FrmCalculo::Marcar() {
-  if (config_.CambiosEnOpciones && !construyendo_) EstablecerCambios(true);
+  if (!construyendo_) EstablecerCambios(true);
 }
 
 void FrmCalculo::AplicarSituacion(int indice) {
@@ -508,7 +509,6 @@ void FrmCalculo::AlElegirUnidad() {
     calibre->setToolTip(diametro +
                         (mm ? QStringLiteral(" (milímetros)") : QStringLiteral(" (pulgadas)")));
   }
-  Marcar();
 }
 
 void FrmCalculo::AlElegirRevestimiento() {
@@ -527,7 +527,6 @@ void FrmCalculo::AlElegirRevestimiento() {
   }
   etiqueta->setText(texto);
   etiqueta->repaint();
-  Marcar();
 }
 
 void FrmCalculo::AlElegirProducto() {

@@ -98,9 +98,7 @@ struct ConfiguracionVentana {
   bool CerrarLimpiaPerdidas = false;  // "&Cerrar" clears the user's losses in the engine
 
   // Marks. Every change of a saved control marks the window changed (so
-  // "&Imprimir" recalculates); windows that only count edits and products
-  // turn this off.
-  bool CambiosEnOpciones = true;
+  // closing asks and "&Imprimir" recalculates).
   bool ProductoRecortado = false;       // products compared trimmed for the change mark
   bool InteriorVaciaVelocidad = false;  // "El interior" empties the wind box
 
@@ -263,10 +261,6 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   void MostrarFallo(const ResultadoFila& r, bool guionesSiMotor, int fila = -1);
   // Empties the labels of the row and the rows after it.
   void VaciarFilasDesde(int fila);
-
-  // A change of a saved option or box state marks the window changed (as
-  // the window's setting says).
-  void MarcarCambio() { Marcar(); }
 
   // The product list's click handler and the narrowing, for the windows. The
   // narrowing keeps each list's product where the narrowed list still holds

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <functional>
 
 #include "equipment_steady/frm_calculo_equipo.h"
 #include "services/ui/ventanas.h"
@@ -179,6 +180,32 @@ class TstFrmCalculoEquipo : public QObject, public PruebaVentana<VentanaEquipo> 
     QVERIFY(w->Ejecutadas.empty());
   }
 
+  // Every change of a saved control marks the window changed, and so do
+  // other losses given in their dialog; the same losses again do not.
+  void cambiosQueMarcan() {
+    const QList<QPair<const char*, std::function<void()>>> cambios = {
+        {"cladding", [this] { Elegir(w, "cboRev", "Aluminio pulido"); }},
+        {"product", [this] { Elegir(w, "cboAislamiento", "Silicato"); }},
+        {"situation", [this] { Pulsar(w, "optSituacion", 1); }},
+        {"orientation", [this] { Pulsar(w, "optOrientacion", 1); }},
+        {"hi", [this] { Pulsar(w, "optHi", 0); }},
+        {"losses", [this] { Pulsar(w, "optIncluyen", 0); }},
+        {"other losses",
+         [this] {
+           porcentaje = 40;
+           Pulsar(w, "cmdPerdidas");
+         }},
+    };
+    for (const auto& [cambio, hacer] : cambios) {
+      w->EstablecerCambios(false);
+      hacer();
+      QVERIFY2(w->Cambios(), cambio);
+    }
+    w->EstablecerCambios(false);
+    Pulsar(w, "cmdPerdidas");
+    QVERIFY(!w->Cambios());
+  }
+
   void entradasComunes() {
     QVERIFY(!BuscarControl(w, "txtVelocidad")->isEnabled());
     QVERIFY(Caja("txtLado1")->isReadOnly());
@@ -191,10 +218,7 @@ class TstFrmCalculoEquipo : public QObject, public PruebaVentana<VentanaEquipo> 
     Pulsar(w, "optOrientacion", 1);
     QVERIFY(Caja("txtAltura")->isReadOnly());
     QVERIFY(!Caja("txtLado2")->isReadOnly());
-    Elegir(w, "cboRev", "Aluminio pulido");
-    QVERIFY(!w->Cambios());  // options and claddings do not mark the window changed
     Elegir(w, "cboAislamiento", "Silicato");
-    QVERIFY(w->Cambios());
 
     // Leaving the fluid temperature narrows the list to the equipment rule;
     // a product no longer recommended leaves no product chosen.

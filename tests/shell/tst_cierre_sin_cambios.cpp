@@ -5,15 +5,18 @@
 // holds the second of the two products the list offers, so the narrowing
 // selects another product on its way. Closed at once by a click on
 // "Ce&rrar", by Alt+R or by the title bar, or by Space once Tab has gone
-// through every box to "Ce&rrar". A product really changed by the user
-// still asks, and "&No" keeps the window with its change. Every kind that
-// saves files, a row each.
+// through every box to "Ce&rrar". Any saved option, check box or list
+// really changed by the user still asks, and "&No" keeps the window with its
+// change. Every kind that saves files, a row each.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QtTest>
+#include <variant>
 
+#include "engine/calculos_equipos.h"
+#include "engine/calculos_tuberias.h"
 #include "services/core/mensajes.h"
 #include "services/core/tablas.h"
 #include "services/ui/ventana_calculo.h"
@@ -156,10 +159,10 @@ QList<QComboBox*> ListasProductos(VentanaCalculo* v) {
   return listas;
 }
 
-// The product chosen as a user chooses it: the list clicked open, the item
+// The item chosen as a user chooses it: the list clicked open, the item
 // reached by the arrow keys from the top, Enter. False when it is not listed.
-bool ElegirProducto(QComboBox* lista, const QString& producto) {
-  const int indice = lista->findText(producto);
+bool ElegirEnLista(QComboBox* lista, const QString& texto) {
+  const int indice = lista->findText(texto);
   if (indice < 0) return false;
   QTest::mouseClick(lista, Qt::LeftButton);
   QAbstractItemView* vista = lista->view();
@@ -167,8 +170,53 @@ bool ElegirProducto(QComboBox* lista, const QString& producto) {
   QTest::keyClick(vista, Qt::Key_Home);
   for (int i = 0; i < indice; ++i) QTest::keyClick(vista, Qt::Key_Down);
   QTest::keyClick(vista, Qt::Key_Return);
-  return QTest::qWaitFor([vista] { return !vista->isVisible(); }) &&
-         lista->currentText() == producto;
+  return QTest::qWaitFor([vista] { return !vista->isVisible(); }) && lista->currentText() == texto;
+}
+
+// A saved control the user can change by mouse: an option not chosen, a
+// check box, a list; named as the calculation file names it.
+struct ControlGuardado {
+  QString Nombre;
+  int Indice = -1;
+  QString Texto() const {
+    return Indice < 0 ? Nombre : Nombre + QStringLiteral("(%1)").arg(Indice);
+  }
+};
+
+QList<ControlGuardado> ControlesQueCambian(VentanaCalculo* v) {
+  QList<ControlGuardado> controles;
+  for (const ControlVentana& c : ControlesVentana(v)) {
+    if (!c.Guardar() || !c.Control->isVisible() || !c.Control->isEnabled()) continue;
+    const bool opcionLibre =
+        c.Tipo == TipoControl::Opcion && !static_cast<QAbstractButton*>(c.Control)->isChecked();
+    if (opcionLibre || c.Tipo == TipoControl::Casilla || c.Tipo == TipoControl::Combo)
+      controles.append({c.Nombre, c.Indice});
+  }
+  return controles;
+}
+
+// The control changed by mouse: the option or check box clicked on its mark
+// (at its left, where a wide button's caption may not reach), the list's
+// next item chosen. What it shows then; empty when it could not be changed.
+QString CambiarConRaton(QWidget* control) {
+  if (auto* lista = qobject_cast<QComboBox*>(control)) {
+    if (lista->count() < 2) return {};
+    const QString otro = lista->itemText((lista->currentIndex() + 1) % lista->count());
+    return ElegirEnLista(lista, otro) ? otro : QString();
+  }
+  auto* boton = qobject_cast<QAbstractButton*>(control);
+  if (!boton) return {};
+  const bool antes = boton->isChecked();
+  QTest::mouseClick(boton, Qt::LeftButton, {}, QPoint(6, boton->height() / 2));
+  if (boton->isChecked() == antes) return {};
+  return boton->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked");
+}
+
+QString Muestra(QWidget* control) {
+  if (auto* lista = qobject_cast<QComboBox*>(control)) return lista->currentText();
+  auto* boton = qobject_cast<QAbstractButton*>(control);
+  if (!boton) return {};
+  return boton->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked");
 }
 
 QStringList Preguntado(const MensajesGrabados& mensajes) {
@@ -207,7 +255,7 @@ class TstCierreSinCambios : public QObject, public ProgramaDePrueba {
     for (QComboBox* lista : ListasProductos(v)) {
       QStringList productos;
       for (int i = 0; i < lista->count(); ++i) productos << lista->itemText(i);
-      if (productos.size() != 2 || productos[1] != kSegundo || !ElegirProducto(lista, kSegundo)) {
+      if (productos.size() != 2 || productos[1] != kSegundo || !ElegirEnLista(lista, kSegundo)) {
         qWarning("%s offers %s", qPrintable(lista->objectName()),
                  qPrintable(productos.join(QStringLiteral(", "))));
         return {};
@@ -327,25 +375,47 @@ class TstCierreSinCambios : public QObject, public ProgramaDePrueba {
     QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(QStringLiteral("; "))));
   }
 
-  // The other product chosen in the file opened: closing asks, "&No" keeps
-  // the window and its choice, "&Sí" closes it.
-  void aProductChangedStillAsks_data() { aFileOpenedAndClosedAtOnceAsksNothing_data(); }
-  void aProductChangedStillAsks() {
+  // Each saved option, check box and list of the file opened changed by
+  // mouse, one at a time: closing asks, "&No" keeps the window with its
+  // change, "&Sí" closes it. "Sí" to the losses gives 30 % in their dialog.
+  void aSavedControlChangedAsks_data() { aFileOpenedAndClosedAtOnceAsksNothing_data(); }
+  void aSavedControlChangedAsks() {
     QFETCH(QString, codigo);
     const QString archivo = Guardado(codigo);
     QVERIFY2(!archivo.isEmpty(), "not saved on the second product of two");
+    entorno_->AlPedirPerdidas = [](MotorCalculo motor, bool, bool) {
+      auto treinta = [](auto* clc) {
+        clc->Tipo = 1;
+        clc->z = 30;
+      };
+      if (auto* t = std::get_if<CalculosTuberias*>(&motor)) treinta(*t);
+      if (auto* e = std::get_if<CalculosEquipos*>(&motor)) treinta(*e);
+    };
     VentanaCalculo* v = AbiertoAlArrancar(codigo, archivo);
     QCOMPARE(FaltaAlAbrir(v, archivo), QString());
-    QComboBox* lista = ListasProductos(v).first();
-    const QString primero = lista->itemText(0);
-    QVERIFY(ElegirProducto(lista, primero));
+    const QList<ControlGuardado> controles = ControlesQueCambian(v);
+    QVERIFY(Cerrado(v, QStringLiteral("cmdCerrar")).isEmpty());
 
-    QCOMPARE(Cerrado(v, QStringLiteral("cmdCerrar"), kRespuestaNo), QStringList{kPregunta});
-    QVERIFY(v->isVisible());
-    QCOMPARE(lista->currentText(), primero);
-
-    QCOMPARE(Cerrado(v, QStringLiteral("cmdCerrar"), kRespuestaSi), QStringList{kPregunta});
-    QVERIFY(!v->isVisible());
+    QStringList faltas;
+    for (const ControlGuardado& c : controles) {
+      v = AbiertoConAbrir(codigo, archivo);
+      QCOMPARE(FaltaAlAbrir(v, archivo), QString());
+      QWidget* control = BuscarControl(v, c.Nombre, c.Indice);
+      QVERIFY2(control, qPrintable(c.Texto()));
+      const QString cambiado = CambiarConRaton(control);
+      QVERIFY2(!cambiado.isEmpty(), qPrintable(c.Texto() + QStringLiteral(" not changed")));
+      const QStringList preguntado = Cerrado(v, QStringLiteral("cmdCerrar"), kRespuestaNo);
+      if (preguntado != QStringList{kPregunta}) {
+        faltas << c.Texto() + QStringLiteral(" asked '") + preguntado.join('|') +
+                      QStringLiteral("'");
+        continue;
+      }
+      if (!v->isVisible() || Muestra(control) != cambiado)
+        faltas << c.Texto() + QStringLiteral(" not kept by No");
+      QCOMPARE(Cerrado(v, QStringLiteral("cmdCerrar"), kRespuestaSi), QStringList{kPregunta});
+      QVERIFY(!v->isVisible());
+    }
+    QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(QStringLiteral("; "))));
   }
 };
 
