@@ -157,8 +157,8 @@ class TstFrmCalculoA6 : public QObject, public PruebaVentana<frmCalculoA6> {
     QVERIFY(TextoDe(w, "lblResultado1").endsWith(" ºC "));
   }
 
-  // "&Abrir" calculates as "&Calcular" does: a file that leaves the mass flow
-  // at 0 is refused by the checks rather than computed.
+  // "&Abrir" calculates as "&Calcular" does: a file saved with the mass flow
+  // blank opens with it blank and is refused by the checks rather than computed.
   void abrirCalculaConLasComprobaciones() {
     Rellenar();
     Escribir(w, "txtCaudal", "");
@@ -169,7 +169,7 @@ class TstFrmCalculoA6 : public QObject, public PruebaVentana<frmCalculoA6> {
     entorno->ArchivoAlAbrir = archivo;
     entorno->Mensajes.Responder(kRespuestaAceptar);
     Pulsar(w, "cmdAbrir");
-    QCOMPARE(entorno->Mensajes.Ultimo()->Texto, QString("El flujo másico indicado no es válido."));
+    QCOMPARE(entorno->Mensajes.Ultimo()->Texto, QString("Debe indicar el flujo másico."));
     QVERIFY(!w->Calculado());
     QCOMPARE(TextoDe(w, "lblResultado1"), QString());
     QVERIFY(BuscarControl(w, "cmdEliminar")->isEnabled());
