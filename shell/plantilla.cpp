@@ -178,7 +178,8 @@ class Constructor {
       case ClaseControl::CajaTexto:
       case ClaseControl::Combo: {
         if (c.Clase == ClaseControl::CajaTexto) {
-          e.Texto = c.Texto + QLatin1Char(' ');
+          // What the window keeps out of sight the page does not state either.
+          e.Texto = (c.TextoOculto ? QString() : c.Texto) + QLatin1Char(' ');
           e.Alineacion = AlineacionTexto::Derecha;
           if (c.Nombre == QLatin1String("txtVelocidad") && velocidadCero_) {
             e.Texto = QStringLiteral("0");

@@ -122,6 +122,9 @@ struct ControlCapturado {
   QColor ColorBorde = Qt::black;
   bool Seleccionado = false;  // option chosen, check box ticked
   bool Visible = true;        // the control itself (its container is looked at apart)
+  // A box whose text the window writes in the box's own back colour: a value
+  // kept out of sight (the sides of a vertical wall, a height laid flat).
+  bool TextoOculto = false;
   // Tabbed panels.
   bool SegundaPestanaHabilitada = false;
   QStringList TitulosPestanas;

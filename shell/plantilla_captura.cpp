@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLayout>
+#include <QPalette>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -149,6 +150,9 @@ CapturaVentana CapturarVentana(QWidget* ventana) {
       k.Fondo = l->palette().color(l->backgroundRole());
     } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
       k.Seleccionado = r->isChecked();
+    } else if (k.Clase == ClaseControl::CajaTexto) {
+      const QPalette paleta = w->palette();
+      k.TextoOculto = paleta.color(QPalette::Text) == paleta.color(QPalette::Base);
     } else if (auto* x = qobject_cast<QCheckBox*>(w)) {
       k.Seleccionado = x->checkState() == Qt::Checked;
     } else if (auto* t = qobject_cast<QTabWidget*>(w)) {

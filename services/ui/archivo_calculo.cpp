@@ -89,9 +89,15 @@ void RecogerControles(QWidget* ventana, QStringList& nombres, QStringList& valor
     QString valor;
     switch (c.Tipo) {
       case TipoControl::CajaTexto:
-      case TipoControl::Etiqueta:
-        valor = modNorvik::ValorTexto(modFunciones::ValorDoble(TextoControl(c.Control)));
+      case TipoControl::Etiqueta: {
+        // A blank box comes back blank: as 0 it would pass the checks that
+        // ask for a value, and fail those that want more than 0, that the
+        // user never met. The reader puts an empty value back as it is.
+        const QString texto = TextoControl(c.Control);
+        valor = texto.trimmed().isEmpty() ? QString()
+                                          : modNorvik::ValorTexto(modFunciones::ValorDoble(texto));
         break;
+      }
       case TipoControl::Casilla:
         valor = QString::number(EstadoGuardado(static_cast<QCheckBox*>(c.Control)->checkState()));
         break;

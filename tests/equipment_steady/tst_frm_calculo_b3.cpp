@@ -253,6 +253,65 @@ class TstFrmCalculoB3 : public QObject, public PruebaVentana<frmCalculoB3> {
     QVERIFY(!Habilitado("cmdEliminar"));
   }
 
+  // The boxes left blank in a saved calculation come back blank. An
+  // unfinished one opens unfinished, not worked out with a 0 ºC nobody typed;
+  // one layer on a vertical wall opens as one layer, and its sides are still
+  // blank, not 0, once the wall is laid flat. The report states no value the
+  // window keeps out of sight: the sides of a vertical wall, the height of a
+  // horizontal one.
+  void abrirLoQueQuedoEnBlanco() {
+    Rellenar();
+    Escribir(w, "txtTemperaturaA", "");
+    entorno->NombreAlGuardar = QStringLiteral("Sin ambiente");
+    entorno->Mensajes.Responder(kRespuestaAceptar);  // "Cálculo grabado."
+    Pulsar(w, "cmdGuardar");
+    const QString sinAmbiente = w->sArchivo();
+    Escribir(w, "txtTemperaturaA", "20");
+    Pulsar(w, "cmdCalcular");
+    const QString interior = TextoDe(w, "lblResultado1"), exterior = TextoDe(w, "lblResultado3");
+    entorno->NombreAlGuardar = QStringLiteral("Una capa");
+    entorno->Mensajes.Responder(kRespuestaAceptar);
+    Pulsar(w, "cmdGuardar");
+    const QString unaCapa = w->sArchivo();
+
+    Pulsar(w, "cmdNuevo");
+    entorno->ArchivoAlAbrir = sinAmbiente;
+    entorno->Mensajes.Responder(kRespuestaAceptar);
+    Pulsar(w, "cmdAbrir");
+    QCOMPARE(entorno->Mensajes.Ultimo()->Texto, QString("Debe indicar la temperatura ambiente."));
+    QVERIFY(!w->Calculado());
+
+    entorno->ArchivoAlAbrir = unaCapa;
+    Pulsar(w, "cmdAbrir");
+    QVERIFY(w->Calculado());
+    QVERIFY(!w->Cambios());
+    QCOMPARE(TextoDe(w, "txtEspesor2"), QString());
+    QVERIFY(!Habilitado("cboAislamiento2"));
+    QCOMPARE(TextoDe(w, "lblLanda2"), QString(" = --"));
+    QVERIFY(BuscarControl(w, "lblResultado2")->isHidden());
+    QCOMPARE(TextoDe(w, "lblResultado1"), interior);
+    QCOMPARE(TextoDe(w, "lblResultado3"), exterior);
+
+    const struct {
+      int orientacion;
+      const char* lado1;  // typed once the side boxes are open; null: as it is
+      const char *altura, *impreso1, *impreso2;
+    } casos[] = {
+        {0, nullptr, "2 ", " ", " "}, {1, "3", " ", "3 ", " "}, {0, nullptr, "2 ", " ", " "}};
+    for (const auto& c : casos) {
+      Pulsar(w, "optOrientacion", c.orientacion);
+      if (c.lado1) {
+        Escribir(w, "txtLado1", c.lado1);
+        Salir(w, "txtLado1");  // the blank second side is not refused on the way
+      }
+      const PaginaInforme p =
+          ConstruirPagina(CapturarVentana(w), QStringLiteral("B3"), QString(), PerdidasInforme());
+      QCOMPARE(p.Buscar(QStringLiteral("txtAltura"))->Texto, QString(c.altura));
+      QCOMPARE(p.Buscar(QStringLiteral("txtLado1"))->Texto, QString(c.impreso1));
+      QCOMPARE(p.Buscar(QStringLiteral("txtLado2"))->Texto, QString(c.impreso2));
+    }
+  }
+
   void abrirDosCapas() {
     Rellenar();
     Escribir(w, "txtEspesor2", "40");

@@ -4,9 +4,11 @@
 #include <QAbstractButton>
 #include <QtTest>
 
+#include "engine/motor_comun.h"
 #include "pipes_steady/calculo_a6.h"
 #include "pipes_steady/frm_calculo_a6.h"
 #include "services/core/catalogo.h"
+#include "services/core/formato.h"
 #include "services/ui/marco.h"
 #include "services/ui/ventanas.h"
 #include "shell/estado_aplicacion.h"
@@ -70,7 +72,13 @@ class TstFrmCalculoA6 : public QObject, public PruebaVentana<frmCalculoA6> {
       QCOMPARE(TextoDe(w, QString("lblResultado%1").arg(fila + 1)), TextoCambioA6(r.Cambio));
     }
     QCOMPARE(TextoDe(w, "lblResultado3"), QString("0 ºC "));  // "No": no change of the user's
-    QVERIFY(TextoDe(w, "lblLanda").endsWith(" para 10,00 ºC en la superficie exterior"));
+    // The last row run, the maker's, takes the outer surface at the ambient
+    // temperature with its raised conductivity there.
+    const double landa =
+        Conductividad::ConAjuste(Conductividad::Ley(p.A, p.B, (10 + 90) / 2.0 + 273.15), 90);
+    QCOMPARE(TextoDe(w, "lblLanda"),
+             QStringLiteral(" = ") + Formato(landa, QStringLiteral("#0.##0")) +
+                 QStringLiteral(" W/(m·K) para 10,00 ºC en la superficie exterior"));
   }
 
   // Leaving a box checks nothing here; "&Calcular" does.
@@ -149,8 +157,8 @@ class TstFrmCalculoA6 : public QObject, public PruebaVentana<frmCalculoA6> {
     QVERIFY(TextoDe(w, "lblResultado1").endsWith(" ºC "));
   }
 
-  // "&Abrir" calculates as "&Calcular" does: a file that leaves the mass flow
-  // at 0 is refused by the checks rather than computed.
+  // "&Abrir" calculates as "&Calcular" does: a file saved with the mass flow
+  // blank opens with it blank and is refused by the checks rather than computed.
   void abrirCalculaConLasComprobaciones() {
     Rellenar();
     Escribir(w, "txtCaudal", "");
@@ -161,7 +169,7 @@ class TstFrmCalculoA6 : public QObject, public PruebaVentana<frmCalculoA6> {
     entorno->ArchivoAlAbrir = archivo;
     entorno->Mensajes.Responder(kRespuestaAceptar);
     Pulsar(w, "cmdAbrir");
-    QCOMPARE(entorno->Mensajes.Ultimo()->Texto, QString("El flujo másico indicado no es válido."));
+    QCOMPARE(entorno->Mensajes.Ultimo()->Texto, QString("Debe indicar el flujo másico."));
     QVERIFY(!w->Calculado());
     QCOMPARE(TextoDe(w, "lblResultado1"), QString());
     QVERIFY(BuscarControl(w, "cmdEliminar")->isEnabled());

@@ -7,6 +7,7 @@
 #include "pipes_transient/frm_calculo_a7.h"
 #include "services/core/catalogo.h"
 #include "services/ui/ventanas.h"
+#include "tests/pipes_transient/support_transitorio.h"
 #include "tests/support/support_ventanas.h"
 
 class TstFrmCalculoA7 : public QObject, public PruebaVentana<frmCalculoA7> {
@@ -64,6 +65,9 @@ class TstFrmCalculoA7 : public QObject, public PruebaVentana<frmCalculoA7> {
     // "No": the user's row stays empty.
     QCOMPARE(TextoDe(w, "lblResultado5"), QString());
     QCOMPARE(TextoDe(w, "lblResultado6"), QString());
+    // The closed form has no outer film: the surface is at the ambient temperature.
+    const Producto& p = Productos.Item(TextoDe(w, "cboAislamiento"));
+    QCOMPARE(TextoDe(w, "lblLanda"), prueba::LandaAlAmbiente(p.A, p.B, 20, 80));
     // Neither the wind, the situation, the orientation nor the cladding change it.
     const QString exacto = TextoDe(w, "lblResultado1");
     Pulsar(w, "optSituacion", 1);

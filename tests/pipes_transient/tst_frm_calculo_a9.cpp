@@ -8,6 +8,7 @@
 #include "pipes_transient/frm_calculo_a9.h"
 #include "services/core/catalogo.h"
 #include "services/ui/ventanas.h"
+#include "tests/pipes_transient/support_transitorio.h"
 #include "tests/support/support_ventanas.h"
 
 class TstFrmCalculoA9 : public QObject, public PruebaVentana<frmCalculoA9> {
@@ -66,6 +67,9 @@ class TstFrmCalculoA9 : public QObject, public PruebaVentana<frmCalculoA9> {
     QCOMPARE(TextoDe(w, "lblResultado5"), TextoEspesorA9(Esperado(3, 0).Exacto));
     QCOMPARE(TextoDe(w, "lblResultado6"), TextoEspesorA9(Esperado(3, 0).Estandar));
     QCOMPARE(TextoDe(w, "lblResultado5"), TextoDe(w, "lblResultado3"));
+    // The closed form has no outer film: the surface is at the ambient temperature.
+    const Producto& p = Productos.Item("Lana de prueba");
+    QCOMPARE(TextoDe(w, "lblLanda"), prueba::LandaAlAmbiente(p.A, p.B, 20, 80));
 
     entorno->AlPedirPerdidas = [](MotorCalculo m, bool soloPorcentaje, bool pedirLongitud) {
       QVERIFY(soloPorcentaje);

@@ -238,12 +238,19 @@ void TstArchivoCalculo::lineasExactas() {
                                      "PPDDSS//10//1//2,25//0//0//0//0//0//0//0//0//0//0////~"));
   QVERIFY(v.panel->text().endsWith(QStringLiteral(" - ") + planas[0]));
 
-  // A blank or non-numeric text box is saved as 0.
-  v.txtCalibre->clear();
+  // A blank text box is saved blank and opens blank; a non-numeric one is saved as 0.
+  v.txtCalibre->setText(QStringLiteral("  "));
   v.txtTemperaturaI->setText(QStringLiteral("abc"));
   QStringList nombres, valores;
   RecogerControles(&v, nombres, valores);
-  QCOMPARE(valores.mid(1, 2), QStringList({"0", "0"}));
+  QCOMPARE(valores.mid(1, 2), QStringList({"", "0"}));
+  mensajes_->Responder(kRespuestaSi);  // over the file saved above
+  const QString conBlanco = Grabar(v);
+  VentanaPruebaArchivo destino;
+  destino.txtCalibre->setText(QStringLiteral("7"));
+  QVERIFY(AbrirEnMotor(&destino, QStringLiteral("A2"), conBlanco, {}));
+  QCOMPARE(destino.txtCalibre->text(), QString());
+  QCOMPARE(destino.txtTemperaturaI->text(), QStringLiteral("0"));
 }
 
 void TstArchivoCalculo::otroCodigoNoTocaLaVentana() {

@@ -60,6 +60,7 @@ struct CasoCopia {
   AlineacionTexto alineacion;
   bool borde;
   const char* fuente;  // the item's font name
+  bool textoOculto = false;  // the window writes its text in the box's own back colour
 };
 
 class CopiaTest : public ::testing::TestWithParam<CasoCopia> {};
@@ -75,6 +76,7 @@ TEST_P(CopiaTest, ByKind) {
   const int i = v.Agregar(c.clase, QStringLiteral("ctl"), -1, 50, 60, 1200, 285,
                           QStringLiteral("Texto"), cuadro);
   v[i].Seleccionado = c.seleccionado;
+  v[i].TextoOculto = c.textoOculto;
   v[i].Fuente.Nombre = QStringLiteral("Arial");
   v[i].Fuente.Puntos = 8;
   v[i].Fuente.Negrita = true;
@@ -115,6 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 kIzq, false, ""},
                       CasoCopia{"TextBox", ClaseControl::CajaTexto, false, true, true, "Texto ",
                                 1150, 3560, kDer, true, "Tahoma"},
+                      CasoCopia{"TextBoxKeepingItsValueOutOfSight", ClaseControl::CajaTexto, false,
+                                true, true, " ", 1150, 3560, kDer, true, "Tahoma", true},
                       CasoCopia{"Combo", ClaseControl::Combo, false, false, true, " Texto", 150,
                                 1560, kIzq, true, "Tahoma"},
                       CasoCopia{"Frame", ClaseControl::Cuadro, false, false, true, "  Texto", 200,
@@ -288,8 +292,10 @@ TEST(Plantilla, WindSpeedPrintsZeroInsideABuilding) {
     const int fuera = v.Agregar(ClaseControl::Opcion, QStringLiteral("optSituacion"), 1, 0, 300,
                                 1000, 300, QStringLiteral("El exterior"), f);
     v[elegido == 0 ? dentro : fuera].Seleccionado = true;
-    v.Agregar(ClaseControl::CajaTexto, QStringLiteral("txtVelocidad"), -1, 0, 0, 500, 300,
-              QStringLiteral("3"));
+    const int viento = v.Agregar(ClaseControl::CajaTexto, QStringLiteral("txtVelocidad"), -1, 0, 0,
+                                 500, 300, QStringLiteral("3"));
+    // A window that locks the box inside writes its value out of sight.
+    v[viento].TextoOculto = elegido == 0;
     const PaginaInforme p = v.Pagina();
     EXPECT_EQ(p.Buscar(QStringLiteral("txtVelocidad"))->Texto,
               elegido == 0 ? QStringLiteral("0") : QStringLiteral("3 "));
