@@ -178,12 +178,6 @@ void FrmCalculo::Conectar() {
   lista("cboUnidad", &FrmCalculo::AlElegirUnidad);
   lista("cboRev", &FrmCalculo::AlElegirRevestimiento);
   lista("cboAislamiento", &FrmCalculo::AlElegirProducto);
-
-  // A window may watch the keys of its boxes (eventFilter).
-  for (QLineEdit* caja : findChildren<QLineEdit*>()) {
-    if (!NombreControl(caja).isEmpty() && !NombreControl(caja).startsWith(QLatin1String("qt_")))
-      caja->installEventFilter(this);
-  }
 }
 
 void FrmCalculo::showEvent(QShowEvent* e) {
