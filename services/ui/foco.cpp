@@ -168,10 +168,6 @@ bool EsEntrada(Qt::FocusReason motivo) {
          motivo == Qt::ShortcutFocusReason || motivo == Qt::MouseFocusReason;
 }
 
-bool SeDeja(Qt::FocusReason motivo) {
-  return motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason;
-}
-
 void SeleccionarAlEntrar(QLineEdit* caja, Qt::FocusReason motivo) {
   caja->selectAll();
   if (motivo != Qt::MouseFocusReason) return;
@@ -194,11 +190,12 @@ QWidget* PrimerControl(QWidget* formulario) {
 
 void EntrarEn(QWidget* control) {
   if (!control) return;
-  // Selected here: a box that has the focus already gets no FocusIn to select
-  // it on, nor one whose window is activated later.
+  // Selected here: the focus comes as the program's move, on which a box
+  // selects nothing, and a box that has it already or whose window is
+  // activated later gets no FocusIn at all.
   if (auto* caja = qobject_cast<QLineEdit*>(control))
     SeleccionarAlEntrar(caja, Qt::TabFocusReason);
-  control->setFocus(Qt::TabFocusReason);
+  control->setFocus(Qt::OtherFocusReason);
 }
 
 void ActivarVentana(QWidget* formulario, QWidget* control) {
