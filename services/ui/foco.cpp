@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -298,6 +299,16 @@ void OlvidarControl(QWidget* ventana) {
   if (SeguidorFoco* seguidor = SeguidorFoco::De(ventana)) seguidor->Recordar(nullptr);
 }
 
+namespace {
+
+// Ctrl+Tab or Ctrl+Shift+Tab: 1 or -1; 0 for any other key.
+int PasoEntreVentanas(const QKeyEvent* tecla) {
+  const Qt::KeyboardModifiers m = tecla->modifiers() & ~Qt::KeypadModifier;
+  if (tecla->key() == Qt::Key_Tab && m == Qt::ControlModifier) return 1;
+  if (tecla->key() == Qt::Key_Backtab && m == (Qt::ControlModifier | Qt::ShiftModifier)) return -1;
+  return 0;
+}
+
 void PasarALaSiguienteVentana(QMdiArea* area, int paso) {
   QList<QMdiSubWindow*> ventanas = area->subWindowList(QMdiArea::CreationOrder);
   QMdiSubWindow* actual = area->activeSubWindow();
@@ -307,4 +318,21 @@ void PasarALaSiguienteVentana(QMdiArea* area, int paso) {
   const qsizetype desde = ventanas.indexOf(actual);
   const qsizetype i = desde < 0 ? (paso > 0 ? 0 : n - 1) : ((desde + paso) % n + n) % n;
   if (ventanas[i] != actual) ActivarVentana(ventanas[i]->widget());
+}
+
+}  // namespace
+
+bool AreaVentanas::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress)
+    return QMdiArea::eventFilter(o, e);
+  const int paso = PasoEntreVentanas(static_cast<QKeyEvent*>(e));
+  QWidget* w = o->isWidgetType() ? static_cast<QWidget*>(o) : nullptr;
+  while (w && !qobject_cast<QMdiArea*>(w)) w = w->parentWidget();
+  if (paso == 0 || w != this) return QMdiArea::eventFilter(o, e);
+  // A drop-down list in front takes its own keys.
+  if (QApplication::activePopupWidget()) return false;
+  // Qt's own would give the turn to the chooser too.
+  e->accept();
+  if (e->type() == QEvent::KeyPress) PasarALaSiguienteVentana(this, paso);
+  return true;
 }

@@ -124,8 +124,16 @@ void CederTeclas(QWidget* formulario);
 // area focused as it showed it): brought forward, it is entered at its first control.
 void OlvidarControl(QWidget* ventana);
 
-// Ctrl+Tab (paso 1) and Ctrl+Shift+Tab (paso -1): the next child window that
-// takes keys, in the order the windows were made, comes forward with the
-// control it had. The chooser, which answers the mouse only, and minimised
-// windows are passed by.
-void PasarALaSiguienteVentana(QMdiArea* area, int paso);
+// The work area of the child windows. Its Ctrl+Tab and Ctrl+Shift+Tab bring
+// the next (previous) child window that takes keys forward, in the order the
+// windows were made, with the control it had; the chooser, which answers the
+// mouse only, and minimised windows are passed by. A menu or a drop-down list
+// in front takes its own keys.
+class AreaVentanas : public QMdiArea {
+ public:
+  using QMdiArea::QMdiArea;
+
+ protected:
+  // Qt's work area reads Ctrl+Tab through its filter on the whole program.
+  bool eventFilter(QObject* o, QEvent* e) override;
+};

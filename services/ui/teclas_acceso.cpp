@@ -6,7 +6,6 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 
@@ -68,16 +67,6 @@ QWidget* TeclasDeAcceso::FormularioAlFrente() {
 bool TeclasDeAcceso::eventFilter(QObject* o, QEvent* e) {
   if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress) return false;
   auto* tecla = static_cast<QKeyEvent*>(e);
-  // The work area's own Ctrl+Tab would give the turn to the chooser too.
-  if (const int paso = PasoEntreVentanas(tecla); paso != 0 && o->isWidgetType()) {
-    QMdiArea* area = nullptr;
-    for (QWidget* w = static_cast<QWidget*>(o); w && !area; w = w->parentWidget())
-      area = qobject_cast<QMdiArea*>(w);
-    if (!area || QApplication::activePopupWidget()) return false;
-    e->accept();
-    if (e->type() == QEvent::KeyPress) PasarALaSiguienteVentana(area, paso);
-    return true;
-  }
   // A menu or a list's drop-down in front takes its own keys.
   if (tecla->modifiers() != Qt::AltModifier || QApplication::activePopupWidget() ||
       !o->isWidgetType()) {
