@@ -217,13 +217,12 @@ void ActivarVentana(QWidget* formulario, QWidget* control) {
     if (!destino) destino = formulario;
     // Back to a control: neither entering nor leaving, so a box keeps its
     // caret and selection and the one the focus comes from does not check its entry.
-    if (QApplication::focusWidget() != destino) destino->setFocus(Qt::ActiveWindowFocusReason);
+    destino->setFocus(Qt::ActiveWindowFocusReason);
   }
   if (seguidor && destino != formulario) seguidor->Recordar(destino);
   QWidget* exterior = VentanaExterior(formulario);
   if (auto* sub = qobject_cast<QMdiSubWindow*>(exterior)) {
-    if (QMdiArea* area = sub->mdiArea(); area && area->activeSubWindow() != sub)
-      area->setActiveSubWindow(sub);
+    if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
     sub->raise();
   }
   // A window manager may activate nothing as a dialog or window goes, so the
