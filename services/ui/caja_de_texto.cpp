@@ -245,6 +245,8 @@ bool CajaDeTexto::eventFilter(QObject* o, QEvent* e) {
       return false;
     }
     case QEvent::FocusOut: {
+      // A box hidden with the keys in it (its frame gone with a new choice)
+      // hands them on as Tab does, and is not left by the user.
       if (!EsEntrada(static_cast<QFocusEvent*>(e)->reason()) || !caja_->isVisible() ||
           !formulario_)
         return false;
