@@ -46,6 +46,7 @@ frmCalculoB7::~frmCalculoB7() = default;
 void frmCalculoB7::ConstruirDiseno() {
   ui = std::make_unique<Ui::frmCalculoB7>();
   ui->setupUi(this);
+  for (const QString& nombre : kCajasDeMedida) Control(nombre)->installEventFilter(this);
 }
 
 const TablaComprobaciones& frmCalculoB7::Comprobaciones() const {
@@ -72,7 +73,6 @@ void frmCalculoB7::closeEvent(QCloseEvent* e) {
 }
 
 bool frmCalculoB7::eventFilter(QObject* o, QEvent* e) {
-  // The frame watches every text box of the window.
   if (e->type() == QEvent::KeyPress && kCajasDeMedida.contains(o->objectName()) &&
       static_cast<QKeyEvent*>(e)->text() == QLatin1String("-"))
     return true;

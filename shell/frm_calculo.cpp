@@ -179,12 +179,6 @@ void FrmCalculo::Conectar() {
   lista("cboUnidad", &FrmCalculo::AlElegirUnidad);
   lista("cboRev", &FrmCalculo::AlElegirRevestimiento);
   lista("cboAislamiento", &FrmCalculo::AlElegirProducto);
-
-  // A window may watch the keys of its boxes (eventFilter).
-  for (QLineEdit* caja : findChildren<QLineEdit*>()) {
-    if (!NombreControl(caja).isEmpty() && !NombreControl(caja).startsWith(QLatin1String("qt_")))
-      caja->installEventFilter(this);
-  }
 }
 
 void FrmCalculo::showEvent(QShowEvent* e) {
@@ -319,9 +313,6 @@ void FrmCalculo::Inicia(const QString& sCalculo) {
 }
 
 void FrmCalculo::Nuevo() {
-  // Typing starts again in the first box. The box left first is left on
-  // what it holds, as a click on the button leaves it.
-  EnfocarPrimeraCaja();
   modFunciones::LimpiarFormulario(this);
   // The products as a window just opened offers them, each list's choice
   // showing its conductivity for the emptied boxes.
@@ -334,7 +325,7 @@ void FrmCalculo::Nuevo() {
   SeleccionarUnidadGuardada();
   if (QWidget* b = Control(QStringLiteral("cmdEliminar"))) b->setEnabled(false);
   EstablecerArchivo(QString());
-  // A message on leaving the first box may have taken the focus elsewhere.
+  // Typing starts again in the first box.
   EnfocarPrimeraCaja();
   EstablecerCambios(false);
 }
@@ -589,11 +580,10 @@ void FrmCalculo::EstrecharAislamientos(bool sinMarcarFalta) {
 
 // ------------------------------------------------------------------ checks
 
-bool FrmCalculo::ValidarDatos(bool AdmitirBlancos) {
+bool FrmCalculo::ValidarDatos(bool AdmitirBlancos, QWidget* destino) {
   // A window that checks nothing as a box is left refuses nothing.
   if (!config_.ValidarDatosPublico) return true;
-  // Called as a box is left: the focus is already where the user is going.
-  return ComprobarEntradas(AdmitirBlancos, CajasQueCierra(QApplication::focusWidget()));
+  return ComprobarEntradas(AdmitirBlancos, CajasQueCierra(destino));
 }
 
 QStringList FrmCalculo::CajasQueCierra(const QWidget* boton) const {

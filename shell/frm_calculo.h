@@ -137,8 +137,9 @@ class FrmCalculo : public VentanaCalculo, public EtiquetaLanda {
   QString Codigo() const override { return config_.Codigo; }
   void Inicia(const QString& sCalculo) override;
 
-  // The window's input checks, for the keystroke filter (blanks admitted).
-  Q_INVOKABLE bool ValidarDatos(bool AdmitirBlancos);
+  // The window's input checks as a box is left for `destino`, for the
+  // keystroke filter (blanks admitted).
+  Q_INVOKABLE bool ValidarDatos(bool AdmitirBlancos, QWidget* destino);
 
   // A calculation that shows a file and has unsaved changes asks first.
   bool ConfirmarCierre() override;

@@ -93,7 +93,7 @@ MenuPrincipal::MenuPrincipal(QWidget* parent) : QMainWindow(parent) {
   lblCalculo_[0]->hide();
   capas->addWidget(picCalculo_);
 
-  area_ = new QMdiArea(central);
+  area_ = new AreaVentanas(central);
   area_->setObjectName(QStringLiteral("AreaVentanas"));
   // A child window that reaches past the work area can still be scrolled to.
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -245,34 +245,34 @@ bool CajaDeTexto::eventFilter(QObject* o, QEvent* e) {
       return false;
     }
     case QEvent::FocusOut: {
-      if (!SeDeja(static_cast<QFocusEvent*>(e)->reason()) || !caja_->isVisible() || !formulario_)
+      // A box hidden with the keys in it (its frame gone with a new choice)
+      // hands them on as Tab does, and is not left by the user.
+      if (!EsEntrada(static_cast<QFocusEvent*>(e)->reason()) || !caja_->isVisible() ||
+          !formulario_)
         return false;
       // Only a box left for another control of its window is left: the focus
-      // going to another window, or to the window itself (opening, a search)
-      // leaves the box for when the user comes back and moves on in it.
+      // going to another window leaves the box for when the user comes back
+      // and moves on in it.
       QWidget* destino = QApplication::focusWidget();
-      if (!destino || destino == formulario_ || !formulario_->isAncestorOf(destino)) return false;
+      if (!formulario_->isAncestorOf(destino)) return false;
       const QPointer<QLineEdit> caja = caja_;
       // A refusal gave the box back its focus: the focus-out is not the box's
       // own, or it would look left while it has the keys.
-      return !DejarCaja(formulario_, caja_) && caja && caja->hasFocus();
+      return !DejarCaja(formulario_, caja_, destino) && caja && caja->hasFocus();
     }
     default: return FiltrarEntrada(caja_, e, ModoTeclas::Decimal);
   }
 }
 
-bool DejarCaja(QWidget* formulario, QLineEdit* caja) {
-  // The check's message moves the focus, and the boxes it passes through are
-  // not left by the user.
-  static bool dejando = false;
-  if (dejando || !formulario || !caja) return true;
+bool DejarCaja(QWidget* formulario, QLineEdit* caja, QWidget* destino) {
+  if (!formulario || !caja) return true;
   const QPointer<QWidget> f = formulario;
   const QPointer<QLineEdit> c = caja;
-  dejando = true;
-  const bool aceptada = LlamarValidarDatos(formulario, true);
-  dejando = false;
-  if (!aceptada) return false;
-  if (auto* ventana = qobject_cast<VentanaCalculo*>(f.data()); ventana && c) ventana->AlDejarCaja(c);
+  if (!LlamarValidarDatos(formulario, true, destino)) return false;
+  if (auto* ventana = qobject_cast<VentanaCalculo*>(f.data()); ventana && c) {
+    ventana->AlDejarCaja(c);
+    emit ventana->CajaDejada(c);
+  }
   return true;
 }
 

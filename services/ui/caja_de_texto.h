@@ -51,12 +51,13 @@ bool FiltrarEntrada(QLineEdit* caja, QEvent* e, ModoTeclas modo);
 // rule changes a read-only (locked) box.
 void CompletarSeparador(QLineEdit* caja, QKeyEvent* e);
 
-// Leaves a box of the form as the user does: the form's check (its public
-// ValidarDatos(true), see ventanas.h), then, once accepted, its rules for
-// leaving the box (VentanaCalculo::AlDejarCaja). False when the check refused:
-// the box it named has the focus, and what the user types next is its value.
-// The focus is not moved to leave: a focus-out and an access key both call it.
-bool DejarCaja(QWidget* formulario, QLineEdit* caja);
+// Leaves a box of the form as the user does, for `destino` (the control the
+// user goes to): the form's check (its public ValidarDatos, see ventanas.h),
+// then, once accepted, its rules for leaving the box
+// (VentanaCalculo::AlDejarCaja). False when the check refused: the box it
+// named has the focus, and what the user types next is its value. The focus
+// is not moved to leave: a focus-out and an access key both call it.
+bool DejarCaja(QWidget* formulario, QLineEdit* caja, QWidget* destino);
 
 // One wrapped box.
 class CajaDeTexto : public QObject {

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -168,10 +169,6 @@ bool EsEntrada(Qt::FocusReason motivo) {
          motivo == Qt::ShortcutFocusReason || motivo == Qt::MouseFocusReason;
 }
 
-bool SeDeja(Qt::FocusReason motivo) {
-  return motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason;
-}
-
 void SeleccionarAlEntrar(QLineEdit* caja, Qt::FocusReason motivo) {
   caja->selectAll();
   if (motivo != Qt::MouseFocusReason) return;
@@ -194,11 +191,12 @@ QWidget* PrimerControl(QWidget* formulario) {
 
 void EntrarEn(QWidget* control) {
   if (!control) return;
-  // Selected here: a box that has the focus already gets no FocusIn to select
-  // it on, nor one whose window is activated later.
+  // Selected here: the focus comes as the program's move, on which a box
+  // selects nothing, and a box that has it already or whose window is
+  // activated later gets no FocusIn at all.
   if (auto* caja = qobject_cast<QLineEdit*>(control))
     SeleccionarAlEntrar(caja, Qt::TabFocusReason);
-  control->setFocus(Qt::TabFocusReason);
+  control->setFocus(Qt::OtherFocusReason);
 }
 
 void ActivarVentana(QWidget* formulario, QWidget* control) {
@@ -219,13 +217,12 @@ void ActivarVentana(QWidget* formulario, QWidget* control) {
     if (!destino) destino = formulario;
     // Back to a control: neither entering nor leaving, so a box keeps its
     // caret and selection and the one the focus comes from does not check its entry.
-    if (QApplication::focusWidget() != destino) destino->setFocus(Qt::ActiveWindowFocusReason);
+    destino->setFocus(Qt::ActiveWindowFocusReason);
   }
   if (seguidor && destino != formulario) seguidor->Recordar(destino);
   QWidget* exterior = VentanaExterior(formulario);
   if (auto* sub = qobject_cast<QMdiSubWindow*>(exterior)) {
-    if (QMdiArea* area = sub->mdiArea(); area && area->activeSubWindow() != sub)
-      area->setActiveSubWindow(sub);
+    if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
     sub->raise();
   }
   // A window manager may activate nothing as a dialog or window goes, so the
@@ -301,6 +298,16 @@ void OlvidarControl(QWidget* ventana) {
   if (SeguidorFoco* seguidor = SeguidorFoco::De(ventana)) seguidor->Recordar(nullptr);
 }
 
+namespace {
+
+// Ctrl+Tab or Ctrl+Shift+Tab: 1 or -1; 0 for any other key.
+int PasoEntreVentanas(const QKeyEvent* tecla) {
+  const Qt::KeyboardModifiers m = tecla->modifiers() & ~Qt::KeypadModifier;
+  if (tecla->key() == Qt::Key_Tab && m == Qt::ControlModifier) return 1;
+  if (tecla->key() == Qt::Key_Backtab && m == (Qt::ControlModifier | Qt::ShiftModifier)) return -1;
+  return 0;
+}
+
 void PasarALaSiguienteVentana(QMdiArea* area, int paso) {
   QList<QMdiSubWindow*> ventanas = area->subWindowList(QMdiArea::CreationOrder);
   QMdiSubWindow* actual = area->activeSubWindow();
@@ -310,4 +317,21 @@ void PasarALaSiguienteVentana(QMdiArea* area, int paso) {
   const qsizetype desde = ventanas.indexOf(actual);
   const qsizetype i = desde < 0 ? (paso > 0 ? 0 : n - 1) : ((desde + paso) % n + n) % n;
   if (ventanas[i] != actual) ActivarVentana(ventanas[i]->widget());
+}
+
+}  // namespace
+
+bool AreaVentanas::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress)
+    return QMdiArea::eventFilter(o, e);
+  const int paso = PasoEntreVentanas(static_cast<QKeyEvent*>(e));
+  QWidget* w = o->isWidgetType() ? static_cast<QWidget*>(o) : nullptr;
+  while (w && !qobject_cast<QMdiArea*>(w)) w = w->parentWidget();
+  if (paso == 0 || w != this) return QMdiArea::eventFilter(o, e);
+  // A drop-down list in front takes its own keys.
+  if (QApplication::activePopupWidget()) return false;
+  // Qt's own would give the turn to the chooser too.
+  e->accept();
+  if (e->type() == QEvent::KeyPress) PasarALaSiguienteVentana(this, paso);
+  return true;
 }

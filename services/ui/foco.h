@@ -14,24 +14,23 @@
 // be activated, but only while Kelvane is the active application: a search or
 // a dialog that ends while the user is in another program takes nothing from it.
 #include <QList>
+#include <QMdiArea>
 #include <QPointer>
 #include <Qt>
 
 class QDialog;
 class QLineEdit;
-class QMdiArea;
 class QWidget;
 
 // Once for the program, at start: boxes given back keep their selection (Qt
 // drops it whenever a box loses the focus other than to a dialog or a menu).
 void InstalarFoco();
 
-// The focus comes into a box because the user enters it (Tab, Backtab, its
-// letter, a click), not because it is given back.
+// The focus moves because the user moves it (Tab, Backtab, a letter, a
+// click): it enters the box it comes into and leaves the box it goes from.
+// Given back, or moved by the program or a dialog, a message or a menu taking
+// over, it neither enters nor leaves.
 bool EsEntrada(Qt::FocusReason motivo);
-// A box that loses the focus this way is left; a dialog, a message or a menu
-// taking over leaves it where it is.
-bool SeDeja(Qt::FocusReason motivo);
 // A box entered has its whole text selected, so that what is typed replaces
 // it; a click places its caret after the focus, so it is selected again then.
 void SeleccionarAlEntrar(QLineEdit* caja, Qt::FocusReason motivo);
@@ -43,7 +42,8 @@ QWidget* PrimerControl(QWidget* formulario);
 // Gives the focus to a control as Tab enters it: a box has its whole text
 // selected, also when it had the focus already or its window is activated
 // later. For the first box of a window, a box a check names, the box an
-// option offers.
+// option offers. The box the focus comes from is not left by it: the user
+// left it already, if at all, by what made the program move on.
 void EntrarEn(QWidget* control);
 
 // Brings a window forward (its child window in the work area, or the window
@@ -124,8 +124,16 @@ void CederTeclas(QWidget* formulario);
 // area focused as it showed it): brought forward, it is entered at its first control.
 void OlvidarControl(QWidget* ventana);
 
-// Ctrl+Tab (paso 1) and Ctrl+Shift+Tab (paso -1): the next child window that
-// takes keys, in the order the windows were made, comes forward with the
-// control it had. The chooser, which answers the mouse only, and minimised
-// windows are passed by.
-void PasarALaSiguienteVentana(QMdiArea* area, int paso);
+// The work area of the child windows. Its Ctrl+Tab and Ctrl+Shift+Tab bring
+// the next (previous) child window that takes keys forward, in the order the
+// windows were made, with the control it had; the chooser, which answers the
+// mouse only, and minimised windows are passed by. A menu or a drop-down list
+// in front takes its own keys.
+class AreaVentanas : public QMdiArea {
+ public:
+  using QMdiArea::QMdiArea;
+
+ protected:
+  // Qt's work area reads Ctrl+Tab through its filter on the whole program.
+  bool eventFilter(QObject* o, QEvent* e) override;
+};

@@ -6,7 +6,6 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 
@@ -41,9 +40,8 @@ QList<QAbstractButton*> BotonesDeLetra(QWidget* formulario, int tecla) {
 
 // A button pressed by its letter acts as a click on it. A click leaves the
 // box the user typed into: its check and the window's rules for leaving it
-// run, and a refusal stops the press. A command is pressed with the keys
-// still in the box, so that it gives them back there after a dialog or a
-// search; an option takes the focus, as a click gives it.
+// run, and a refusal stops the press. The command is pressed with the keys
+// still in the box, so that it gives them back there after a dialog or a search.
 void Pulsar(QWidget* formulario, QAbstractButton* boton) {
   auto* caja = qobject_cast<QLineEdit*>(QApplication::focusWidget());
   if (!caja || !formulario->isAncestorOf(caja) || !(boton->focusPolicy() & Qt::ClickFocus)) {
@@ -51,21 +49,7 @@ void Pulsar(QWidget* formulario, QAbstractButton* boton) {
     return;
   }
   const QPointer<QAbstractButton> pulsado = boton;
-  if (boton->isCheckable()) {
-    // Its leaving runs as the focus goes, with the option as where the user went.
-    boton->setFocus(Qt::ShortcutFocusReason);
-    if (pulsado && pulsado->hasFocus()) pulsado->click();
-    return;
-  }
-  if (DejarCaja(formulario, caja) && pulsado && pulsado->isEnabled()) pulsado->click();
-}
-
-// Ctrl+Tab or Ctrl+Shift+Tab: 1 or -1; 0 for any other key.
-int PasoEntreVentanas(const QKeyEvent* tecla) {
-  const Qt::KeyboardModifiers m = tecla->modifiers() & ~Qt::KeypadModifier;
-  if (tecla->key() == Qt::Key_Tab && m == Qt::ControlModifier) return 1;
-  if (tecla->key() == Qt::Key_Backtab && m == (Qt::ControlModifier | Qt::ShiftModifier)) return -1;
-  return 0;
+  if (DejarCaja(formulario, caja, boton) && pulsado) pulsado->click();
 }
 
 }  // namespace
@@ -83,16 +67,6 @@ QWidget* TeclasDeAcceso::FormularioAlFrente() {
 bool TeclasDeAcceso::eventFilter(QObject* o, QEvent* e) {
   if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress) return false;
   auto* tecla = static_cast<QKeyEvent*>(e);
-  // The work area's own Ctrl+Tab would give the turn to the chooser too.
-  if (const int paso = PasoEntreVentanas(tecla); paso != 0 && o->isWidgetType()) {
-    QMdiArea* area = nullptr;
-    for (QWidget* w = static_cast<QWidget*>(o); w && !area; w = w->parentWidget())
-      area = qobject_cast<QMdiArea*>(w);
-    if (!area || QApplication::activePopupWidget()) return false;
-    e->accept();
-    if (e->type() == QEvent::KeyPress) PasarALaSiguienteVentana(area, paso);
-    return true;
-  }
   // A menu or a list's drop-down in front takes its own keys.
   if (tecla->modifiers() != Qt::AltModifier || QApplication::activePopupWidget() ||
       !o->isWidgetType()) {

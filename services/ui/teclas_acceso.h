@@ -10,7 +10,8 @@
 //     rules run, a refusal stops the press); a command is pressed with the
 //     keys still in the box, which it gives back there after its dialog or search;
 //   - several: the focus moves to the next of them, as Qt does for a letter
-//     two buttons share.
+//     two buttons share;
+//   - held down, the letter acts once.
 #include <QObject>
 
 class QWidget;

@@ -44,6 +44,10 @@ class VentanaCalculo : public QWidget {
   QString sArchivo() const { return archivo_; }
   void EstablecerArchivo(const QString& a) { archivo_ = a; }
 
+ signals:
+  // A box was left (DejarCaja): the check accepted it and AlDejarCaja ran.
+  void CajaDejada(QLineEdit* caja);
+
  protected:
   // Whether the close under way was agreed beforehand.
   bool CierreConfirmado() const { return cierreConfirmado_; }

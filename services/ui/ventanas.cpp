@@ -338,10 +338,10 @@ void FijarCambios(QObject* ventana, bool valor) {
   if (ventana) ventana->setProperty("Cambios", valor);
 }
 
-bool LlamarValidarDatos(QObject* ventana, bool admitirBlancos) {
+bool LlamarValidarDatos(QObject* ventana, bool admitirBlancos, QWidget* destino) {
   if (!ventana) return true;
   const QMetaObject* mo = ventana->metaObject();
-  const int i = mo->indexOfMethod("ValidarDatos(bool)");
+  const int i = mo->indexOfMethod("ValidarDatos(bool,QWidget*)");
   if (i < 0) return true;
   const QMetaMethod metodo = mo->method(i);
   // Only a public validation answers, as a call by name reaches only public members.
@@ -349,7 +349,7 @@ bool LlamarValidarDatos(QObject* ventana, bool admitirBlancos) {
   bool valida = true;
   try {
     if (!metodo.invoke(ventana, Qt::DirectConnection, Q_RETURN_ARG(bool, valida),
-                       Q_ARG(bool, admitirBlancos)))
+                       Q_ARG(bool, admitirBlancos), Q_ARG(QWidget*, destino)))
       return true;
   } catch (...) {
     return true;

@@ -45,9 +45,9 @@
 //   What other windows reach "by member name" goes through Qt's meta-object
 //   system: a calculation window declares Q_PROPERTY(bool Cambios ...) and
 //   Q_PROPERTY(QString sArchivo ...), and makes ValidarDatos public to the
-//   keystroke filter by declaring it `Q_INVOKABLE bool ValidarDatos(bool)` in
-//   a public section (a private one is not called). A window without them is
-//   skipped silently.
+//   keystroke filter by declaring it `Q_INVOKABLE bool ValidarDatos(bool,
+//   QWidget*)` in a public section (a private one is not called). A window
+//   without them is skipped silently.
 //
 // Events
 //   A change made by code (the form reset, opening a calculation file) must run
@@ -157,10 +157,11 @@ bool LeerCambios(const QObject* ventana);
 void FijarCambios(QObject* ventana, bool valor);
 // The window declares the property (Q_PROPERTY) by that name.
 bool TienePropiedad(const QObject* ventana, const char* nombre);
-// Runs the window's public ValidarDatos(AdmitirBlancos) and gives its answer:
-// false only when it refused. A window without one (or a private one) refuses
-// nothing, and neither does a validation that failed: its errors are swallowed.
-bool LlamarValidarDatos(QObject* ventana, bool admitirBlancos);
+// Runs the window's public ValidarDatos(AdmitirBlancos, destino), `destino`
+// being the control the user goes to, and gives its answer: false only when
+// it refused. A window without one (or a private one) refuses nothing, and
+// neither does a validation that failed: its errors are swallowed.
+bool LlamarValidarDatos(QObject* ventana, bool admitirBlancos, QWidget* destino);
 
 // ---------------------------------------------------------------- hooks
 // The chooser's "restore menu" routine; the shell installs it. Windows call

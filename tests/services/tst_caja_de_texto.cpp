@@ -45,8 +45,9 @@ class Ventana : public QWidget {
     NombrarControl(txtB, "txtB");
     NombrarControl(txtC, "txtC");
   }
-  Q_INVOKABLE bool ValidarDatos(bool AdmitirBlancos) {
+  Q_INVOKABLE bool ValidarDatos(bool AdmitirBlancos, QWidget* destino) {
     llamadas << AdmitirBlancos;
+    destinos << destino;
     if (fallar) throw std::runtime_error("validación rota");
     return true;
   }
@@ -54,6 +55,7 @@ class Ventana : public QWidget {
   bool Cambios = false;
   bool fallar = false;
   QList<bool> llamadas;
+  QList<QWidget*> destinos;
   QLineEdit* txtA;
   QLineEdit* txtB;
   QLineEdit* txtC;
@@ -65,13 +67,18 @@ class VentanaPrivada : public QWidget {
   Q_PROPERTY(bool Cambios MEMBER Cambios)
 
  public:
-  VentanaPrivada() { caja = new QLineEdit(this); }
+  VentanaPrivada() {
+    caja = new QLineEdit(this);
+    otra = new QLineEdit(this);
+    otra->move(0, 40);
+  }
   bool Cambios = false;
   int llamadas = 0;
   QLineEdit* caja;
+  QLineEdit* otra;
 
  private:
-  Q_INVOKABLE bool ValidarDatos(bool) {
+  Q_INVOKABLE bool ValidarDatos(bool, QWidget*) {
     ++llamadas;
     return true;
   }
@@ -373,11 +380,15 @@ class TstCajaDeTexto : public QObject {
     modNorvik::PrepararCajasDeTexto(&v);
     v.txtB->setFocus(Qt::TabFocusReason);
     v.llamadas.clear();
+    v.destinos.clear();
     v.txtA->setFocus(Qt::TabFocusReason);
     QCOMPARE(v.llamadas, QList<bool>{true});
-    // A message or a menu taking the focus is no leaving of the box.
+    QCOMPARE(v.destinos, QList<QWidget*>{v.txtA});
+    // A message or a menu taking the focus, or the program moving it, is no
+    // leaving of the box.
     SalirDe(v.txtA, Qt::ActiveWindowFocusReason);
     SalirDe(v.txtA, Qt::PopupFocusReason);
+    SalirDe(v.txtA, Qt::OtherFocusReason);
     QCOMPARE(v.llamadas.size(), 1);
     // A failing validation is ignored.
     v.fallar = true;
@@ -423,8 +434,11 @@ class TstCajaDeTexto : public QObject {
   void ValidacionPrivadaNoSeLlama() {
     VentanaPrivada v;
     v.show();
+    QVERIFY(QTest::qWaitForWindowActive(&v));
     modNorvik::PrepararCajasDeTexto(&v);
-    SalirDe(v.caja);
+    v.caja->setFocus(Qt::TabFocusReason);
+    v.otra->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), v.otra);
     QCOMPARE(v.llamadas, 0);
     QTest::keyClicks(v.caja, "4");
     QVERIFY(v.Cambios);

@@ -18,9 +18,11 @@ namespace {
 // focus nowhere.
 int AbrirYCerrar(QMdiArea* area, QMdiSubWindow** activaVista = nullptr, bool nadaActivo = false) {
   QDialog dialogo;
-  QTimer::singleShot(50, &dialogo, [&] {
+  QTimer::singleShot(0, &dialogo, [&] {
+    const bool activo = QTest::qWaitForWindowActive(&dialogo);
     if (activaVista) *activaVista = area->activeSubWindow();
     dialogo.accept();
+    if (!activo) QTest::qFail("the dialog was not activated", __FILE__, __LINE__);
   });
   if (nadaActivo) {
     QObject::connect(&dialogo, &QDialog::finished, [] {
@@ -61,8 +63,9 @@ class TstFoco : public QObject {
  private slots:
   void initTestCase() { InstalarFoco(); }
 
-  // A box given back after a dialog has the selection it had, as long as its
-  // text is the one it had: a text written meanwhile is given back unselected.
+  // A box given back after the user went to another window has the selection
+  // it had, as long as its text is the one it had: a text written meanwhile
+  // is given back unselected.
   void aBoxGivenBackKeepsItsSelectionWhileItsTextIsTheSame_data() {
     QTest::addColumn<QString>("escrito");
     QTest::addColumn<QString>("seleccion");
@@ -76,12 +79,13 @@ class TstFoco : public QObject {
     QVERIFY(v.Preparar());
     v.cajaA->setText(QStringLiteral("200"));
     v.cajaA->setSelection(3, -2);
-    QDialog dialogo;
-    QTimer::singleShot(50, &dialogo, [&] {
-      if (!escrito.isEmpty()) v.cajaA->setText(escrito);
-      dialogo.accept();
-    });
-    EjecutarModal(dialogo);
+    FocoRecordado foco;
+    foco.Tomar();
+    // A click into the other window's box, which drops the selection, and back.
+    v.cajaB->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), v.cajaB);
+    if (!escrito.isEmpty()) v.cajaA->setText(escrito);
+    foco.Devolver();
     QTRY_COMPARE(QApplication::focusWidget(), v.cajaA);
     QCOMPARE(v.cajaA->selectedText(), seleccion);
   }

@@ -498,6 +498,55 @@ class TstFocoVentanas : public QObject, public ProgramaDePrueba {
     QTRY_COMPARE(menu.count(), 1);
   }
 
+  // A3, A4 and A8 opened in turn from the chooser, the keys in A8: Ctrl+Tab
+  // brings the next window forward with its keys, passing the chooser and a
+  // window minimised by its bar by; Ctrl+Shift+Tab goes back. A list dropped
+  // down keeps its Ctrl+Tab.
+  void ctrlTabGoesThroughTheWindowsThatTakeKeys_data() {
+    QTest::addColumn<QString>("minimizada");
+    QTest::addColumn<bool>("desplegada");
+    QTest::addColumn<QStringList>("pasos");  // + Ctrl+Tab, - Ctrl+Shift+Tab; the window in front
+    QTest::newRow("three windows") << QString() << false
+                                   << QStringList{"+A3", "+A4", "+A8", "-A4", "-A3", "-A8"};
+    QTest::newRow("A4 minimised by its bar")
+        << QStringLiteral("A4") << false << QStringList{"+A3", "+A8", "-A3", "-A8"};
+    QTest::newRow("A8's list dropped down") << QString() << true << QStringList{"+A8"};
+  }
+  void ctrlTabGoesThroughTheWindowsThatTakeKeys() {
+    QFETCH(QString, minimizada);
+    QFETCH(bool, desplegada);
+    QFETCH(QStringList, pasos);
+    for (const char* codigo : {"A3", "A4", "A8"}) {
+      DesdeElSelector();
+      VentanaCalculo* v = AbrirVentanaCalculo(QLatin1String(codigo));
+      Teclear(v, QStringLiteral("txtCalibre"), QLatin1String(codigo).last(1));
+      if (minimizada != QLatin1String(codigo)) continue;
+      QTest::mouseClick(v->findChild<QAbstractButton*>(QStringLiteral("BotonMinimizar1")),
+                        Qt::LeftButton);
+      QTRY_VERIFY(VentanaExterior(v)->isMinimized());
+    }
+    if (desplegada) {
+      VentanaDeCalculo(QStringLiteral("A8"))->findChild<QComboBox*>(QStringLiteral("cboAislamiento"))->showPopup();
+      QTRY_VERIFY(QApplication::activePopupWidget());
+    }
+    for (const QString& paso : pasos) {
+      VentanaCalculo* v = VentanaDeCalculo(paso.mid(1));
+      const QString antes = TextoDe(v, QStringLiteral("txtCalibre"));
+      const bool atras = paso.startsWith(QLatin1Char('-'));
+      Tecla(atras ? Qt::Key_Backtab : Qt::Key_Tab,
+            atras ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+      if (desplegada) {
+        QCOMPARE(m_->Area()->activeSubWindow(), VentanaExterior(v));
+        break;
+      }
+      QTRY_COMPARE(DondeEstaElFoco(v, Caja(v, QStringLiteral("txtCalibre"))), QString());
+      QCOMPARE(LblCalculo(1), TituloVentana(v));
+      Tecla(Qt::Key_1);
+      QCOMPARE(TextoDe(v, QStringLiteral("txtCalibre")), antes + QStringLiteral("1"));
+    }
+    if (QWidget* lista = QApplication::activePopupWidget()) QTest::keyClick(lista, Qt::Key_Escape);
+  }
+
   // A refusal on leaving a box: once its message is answered the refused box
   // has the focus, whatever the window manager activates as the message goes,
   // and what is typed next lands there.

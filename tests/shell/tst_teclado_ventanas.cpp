@@ -101,7 +101,9 @@ QStringList MensajesMostrados(const std::function<void()>& accion,
   });
   vigia.start();
   accion();
-  QTest::qWaitFor([] { return !QApplication::activeModalWidget() && QApplication::focusWidget(); });
+  if (!QTest::qWaitFor(
+          [] { return !QApplication::activeModalWidget() && QApplication::focusWidget(); }))
+    QTest::qFail("the focus was not given back", __FILE__, __LINE__);
   return textos;
 }
 
@@ -642,6 +644,97 @@ class TstTecladoVentanas : public QObject, public ProgramaDePrueba {
     QCOMPARE(conLetra.Mensajes, conTab.Mensajes);
     qInfo("%s: box %s, results %s", qPrintable(codigo), qPrintable(conLetra.Caja),
           qPrintable(conLetra.Resultados.join(QStringLiteral(" | "))));
+  }
+
+  // A command pressed from the box just typed into leaves it once, by its
+  // letter (held down too) as by a click on its button, whatever box the
+  // command enters after: the first for "&Nuevo cálculo" and a file opened,
+  // the one its check names for "&Calcular". Either way the window shows the
+  // same after. B7's "&Nuevo cálculo" hides the cylinder's boxes with the
+  // keys in one of them, which leaves nothing.
+  void aBoxIsLeftOncePerCommand_data() {
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<int>("letra");
+    QTest::addColumn<Cajas>("cajas");  // typed over in turn; the command is pressed from the last
+    QTest::addColumn<int>("repeticiones");  // of the letter held down
+    const Cajas a1{{"txtCalibre", "100"}, {"txtTemperaturaS", "40"}, {"txtTemperaturaI", "180"}};
+    QTest::newRow("Nuevo") << "A1" << "cmdNuevo" << int(Qt::Key_N) << a1 << 0;
+    QTest::newRow("Abrir, a file opened")
+        << "A4" << "cmdAbrir" << int(Qt::Key_A) << Cajas{{"txtTemperaturaI", "180"}} << 0;
+    QTest::newRow("Calcular, the ambient missing")
+        << "A1" << "cmdCalcular" << int(Qt::Key_C) << a1 << 0;
+    QTest::newRow("Guardar") << "B2" << "cmdGuardar" << int(Qt::Key_G)
+                             << Cajas{{"txtTemperaturaI", "80"}} << 0;
+    QTest::newRow("Calcular, held down")
+        << "A1" << "cmdCalcular" << int(Qt::Key_C) << a1 + Cajas{{"txtTemperaturaA", "20"}} << 2;
+    QTest::newRow("B7 Nuevo from the cylinder's diameter")
+        << "B7" << "cmdNuevo" << int(Qt::Key_N) << Cajas{{"txtDiametroCi", "0,5"}} << 0;
+  }
+  void aBoxIsLeftOncePerCommand() {
+    QFETCH(QString, codigo);
+    QFETCH(QString, boton);
+    QFETCH(int, letra);
+    QFETCH(Cajas, cajas);
+    QFETCH(int, repeticiones);
+    const QString archivo = boton == QLatin1String("cmdAbrir") ? Guardado(codigo) : QString();
+    InstalarDialogoMensajes();
+    struct Tras {
+      int Dejadas = 0;
+      int Pulsaciones = 0;
+      QStringList Mensajes;
+      QStringList Vista;
+    };
+    auto pulsar = [&](bool conLetra) {
+      VentanaCalculo* v = codigo == QLatin1String("B7") ? CilindroB7Lleno()
+                                                         : AbrirVentanaCalculo(codigo);
+      for (const auto& [nombre, texto] : cajas) {
+        Teclear(v, nombre, QString());
+        QTest::keyClick(Caja(v, nombre), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Caja(v, nombre), texto);
+      }
+      entorno_->ArchivoAlAbrir = archivo;
+      // Each saved to a file of its own: the second is asked nothing more.
+      entorno_->NombreAlGuardar = conLetra ? QStringLiteral("Letra") : QStringLiteral("Clic");
+      QSignalSpy dejadas(v, &VentanaCalculo::CajaDejada);
+      QSignalSpy pulsado(Boton(v, boton), &QAbstractButton::clicked);
+      Tras tras;
+      tras.Mensajes = MensajesMostrados([&] {
+        if (!conLetra) {
+          QTest::mouseClick(Boton(v, boton), Qt::LeftButton);
+          return;
+        }
+        const auto tecla = static_cast<Qt::Key>(letra);
+        QWidget* caja = QApplication::focusWidget();
+        QTest::keyPress(caja, tecla, Qt::AltModifier);
+        for (int i = 0; i < repeticiones; ++i) {
+          QKeyEvent repetida(QEvent::KeyPress, tecla, Qt::AltModifier, QString(), true);
+          QApplication::sendEvent(caja, &repetida);
+        }
+        QTest::keyRelease(caja, tecla, Qt::AltModifier);
+      });
+      tras.Dejadas = dejadas.count();
+      tras.Pulsaciones = pulsado.count();
+      if (codigo == QLatin1String("B7")) Elegir(v, QStringLiteral("cboForma"), QStringLiteral("Cilindro"));
+      for (QLineEdit* c : v->findChildren<QLineEdit*>())
+        if (!c->objectName().isEmpty()) tras.Vista << c->objectName() + QLatin1Char('=') + c->text();
+      for (const QString& r : qobject_cast<FrmCalculo*>(v)->Configuracion().Resultados)
+        tras.Vista << TextoDe(v, r);
+      tras.Vista << TextoDe(v, QStringLiteral("lblLanda"));
+      // A question on closing a window with a file is answered Sí.
+      MensajesMostrados([&] { CerrarSinGuardar(v, codigo); });
+      return tras;
+    };
+    const Tras conClic = pulsar(false);
+    if (QTest::currentTestFailed()) return;
+    const Tras conLetra = pulsar(true);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(conClic.Dejadas, 1);
+    QCOMPARE(conLetra.Dejadas, 1);
+    QCOMPARE(conClic.Pulsaciones, 1);
+    QCOMPARE(conLetra.Pulsaciones, 1);
+    QCOMPARE(conLetra.Mensajes, conClic.Mensajes);
+    QCOMPARE(conLetra.Vista, conClic.Vista);
   }
 
   void aNewCalculationSupposesHi2000WhateverWasChosen() {

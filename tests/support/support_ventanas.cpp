@@ -80,7 +80,7 @@ QStringList ProductosAlSalir(QWidget* ventana, const QString& caja, const QStrin
 void Salir(QWidget* ventana, const QString& caja) {
   auto* c = qobject_cast<QLineEdit*>(BuscarControl(ventana, caja));
   Q_ASSERT(c);
-  DejarCaja(ventana, c);
+  DejarCaja(ventana, c, nullptr);
 }
 
 void Elegir(QWidget* ventana, const QString& lista, const QString& texto) {
