@@ -154,6 +154,28 @@ class GuardaSelecciones : public QObject {
   QHash<const QLineEdit*, Seleccion> dejadas_;
 };
 
+// Selects the text of the box it watches on each entry.
+class SeleccionAlEntrar : public QObject {
+ public:
+  explicit SeleccionAlEntrar(QLineEdit* caja) : QObject(caja) { caja->installEventFilter(this); }
+
+  static bool Tiene(const QLineEdit* caja) {
+    for (QObject* hijo : caja->children())
+      if (dynamic_cast<SeleccionAlEntrar*>(hijo)) return true;
+    return false;
+  }
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    // A box being destroyed is no longer a QLineEdit.
+    auto* caja = qobject_cast<QLineEdit*>(o);
+    if (caja && e->type() == QEvent::FocusIn) {
+      const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
+      if (EsEntrada(motivo)) SeleccionarAlEntrar(caja, motivo);
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 void InstalarFoco() {
@@ -181,6 +203,10 @@ void SeleccionarAlEntrar(QLineEdit* caja, Qt::FocusReason motivo) {
   });
 }
 
+void EntrarSeleccionando(QLineEdit* caja) {
+  if (caja && !SeleccionAlEntrar::Tiene(caja)) new SeleccionAlEntrar(caja);
+}
+
 QWidget* PrimerControl(QWidget* formulario) {
   QWidget* primero = nullptr;
   for (QWidget* w = formulario->nextInFocusChain(); w && w != formulario;
@@ -192,13 +218,12 @@ QWidget* PrimerControl(QWidget* formulario) {
   return primero;
 }
 
-void EntrarEn(QWidget* control) {
+void EntrarEn(QWidget* control, Qt::FocusReason motivo) {
   if (!control) return;
   // Selected here: a box that has the focus already gets no FocusIn to select
   // it on, nor one whose window is activated later.
-  if (auto* caja = qobject_cast<QLineEdit*>(control))
-    SeleccionarAlEntrar(caja, Qt::TabFocusReason);
-  control->setFocus(Qt::TabFocusReason);
+  if (auto* caja = qobject_cast<QLineEdit*>(control)) SeleccionarAlEntrar(caja, motivo);
+  control->setFocus(motivo);
 }
 
 void ActivarVentana(QWidget* formulario, QWidget* control) {

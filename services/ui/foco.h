@@ -35,16 +35,20 @@ bool SeDeja(Qt::FocusReason motivo);
 // A box entered has its whole text selected, so that what is typed replaces
 // it; a click places its caret after the focus, so it is selected again then.
 void SeleccionarAlEntrar(QLineEdit* caja, Qt::FocusReason motivo);
+// From now on, for the box's life, every entry into it selects its text, in
+// whichever window: a click into a box of a window behind enters it before
+// its window, brought forward by that click, prepares its boxes.
+void EntrarSeleccionando(QLineEdit* caja);
 
 // The first text box of the window's tab order that takes the focus, else its
 // first control that does; nullptr when none does.
 QWidget* PrimerControl(QWidget* formulario);
 
-// Gives the focus to a control as Tab enters it: a box has its whole text
-// selected, also when it had the focus already or its window is activated
-// later. For the first box of a window, a box a check names, the box an
-// option offers.
-void EntrarEn(QWidget* control);
+// Gives the focus to a control as Tab (or the way given) enters it: a box has
+// its whole text selected, also when it had the focus already or its window
+// is activated later. For the first box of a window, a box a check names, the
+// box an option offers, the control the user went to across a message.
+void EntrarEn(QWidget* control, Qt::FocusReason motivo = Qt::TabFocusReason);
 
 // Brings a window forward (its child window in the work area, or the window
 // itself) and gives the focus back to `control`, else to the control the
