@@ -270,6 +270,7 @@ void MenuPrincipal::AbrirFichaProducto(const QString& nombre) {
 void MenuPrincipal::OrganizarEnCascada() {
   const int x = (selector_ ? selector_->width() : 0) + TwipsAPixeles(30);
   int y = 0;
+  QWidget* delante = nullptr;
   for (QWidget* w : VentanasAbiertas()) {
     auto* sub = qobject_cast<QMdiSubWindow*>(VentanaExterior(w));
     if (!sub || w == selector_ || !sub->isVisible()) continue;
@@ -277,9 +278,12 @@ void MenuPrincipal::OrganizarEnCascada() {
     if (!visor && (!TieneMarco(w) || MinimizadaPorMarco(w))) continue;
     if (!sub->isMaximized()) sub->move(x, y);
     sub->raise();
+    delante = w;
     if (auto* marco = w->findChild<Marco*>(QStringLiteral("Marco1"), Qt::FindDirectChildrenOnly))
       y += marco->height();
   }
+  // The window left in front is the one the user sees: it takes the keys.
+  if (delante) ActivarVentana(delante);
 }
 
 void MenuPrincipal::closeEvent(QCloseEvent* e) {

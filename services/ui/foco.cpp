@@ -60,11 +60,11 @@ void DarTeclasALaDeDelante(QMdiSubWindow* saliente) {
 }
 
 // Follows one child window: the control it last had, and its close. A close
-// hides the form (and so does the work area as it minimises the window, whose
-// title bar has handed the keys on by then); a window closed while minimised
-// hides only its sub-window. The work area also hides and shows the
-// sub-window on its own (the main window minimised, a window maximised),
-// which is no close.
+// hides the form; a window closed while minimised hides only its sub-window,
+// its form hidden since the minimise. The work area also hides both as it
+// minimises the window (its title bar hands the keys on after, CederTeclas),
+// and hides and shows the sub-window on its own (the main window minimised,
+// a window maximised): no close.
 class SeguidorFoco : public QObject {
  public:
   // The form is taken once: events still reach the filter while the
@@ -73,8 +73,10 @@ class SeguidorFoco : public QObject {
     sub->installEventFilter(this);
     if (formulario_) formulario_->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
-      // The window itself, or its form holding the keys during a search, is no control.
-      if (Dentro(sub_, ahora) && ahora != sub_ && ahora->focusPolicy() != Qt::NoFocus)
+      // The window itself, or its form holding the keys during a search, is no
+      // control; nor is whatever Qt focuses in it as the work area minimises it.
+      if (Dentro(sub_, ahora) && ahora != sub_ && ahora->focusPolicy() != Qt::NoFocus &&
+          !sub_->isMinimized())
         control_ = ahora;
     });
   }
@@ -96,8 +98,10 @@ class SeguidorFoco : public QObject {
     // Handed on while the focus is still in it, before Qt moves it on along
     // the main window's chain. Closed while minimised, the work area has
     // deactivated it first: the keys that were on its icon are nowhere.
-    const bool cerrada = o == formulario_ && formulario_->isHidden() && Dentro(sub_, foco);
+    const bool cerrada = o == formulario_ && formulario_->isHidden() && !sub_->isMinimized() &&
+                         Dentro(sub_, foco);
     const bool cerradaMinimizada = o == sub_ && sub_->isHidden() && sub_->isMinimized() &&
+                                   formulario_ && formulario_->isHidden() &&
                                    (!foco || Dentro(sub_, foco));
     if (cerrada || cerradaMinimizada) DarTeclasALaDeDelante(sub_);
     return false;

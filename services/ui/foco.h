@@ -113,15 +113,15 @@ class VentanaOcupada {
 
 // Follows the focus in a child window of the work area: the control it last
 // had is the one ActivarVentana gives back (the work area forgets it as it
-// deactivates the window). When the window goes with the keys in it (closed,
-// or minimised by its title bar), the child window in front that takes keys
-// becomes the active one, with the control it had; with none, the main
-// window takes the keys. Once per window; later calls do nothing.
+// deactivates the window). When the window closes with the keys in it (also
+// while minimised), the child window in front that takes keys becomes the
+// active one, with the control it had; with none, the main window takes the
+// keys. Once per window; later calls do nothing.
 void SeguirFoco(QWidget* ventana);
 
 // A child window that went with the keys left on it (minimised by its title
-// bar: the work area leaves its icon the active window) hands them on as a
-// window that closes does.
+// bar: the work area leaves its icon the active window; kept minimised by an
+// answer to its close) hands them on as a window that closes does.
 void CederTeclas(QWidget* formulario);
 
 // A child window just loaded has no control of its own yet (whatever the work
