@@ -98,8 +98,8 @@ class SeguidorFoco : public QObject {
     // Handed on while the focus is still in it, before Qt moves it on along
     // the main window's chain. Closed while minimised, the work area has
     // deactivated it first: the keys that were on its icon are nowhere.
-    const bool cerrada = o == formulario_ && formulario_->isHidden() && !sub_->isMinimized() &&
-                         Dentro(sub_, foco);
+    const bool cerrada =
+        o == formulario_ && formulario_->isHidden() && !sub_->isMinimized() && Dentro(sub_, foco);
     const bool cerradaMinimizada = o == sub_ && sub_->isHidden() && sub_->isMinimized() &&
                                    formulario_ && formulario_->isHidden() &&
                                    (!foco || Dentro(sub_, foco));
