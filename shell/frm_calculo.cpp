@@ -260,9 +260,13 @@ bool FrmCalculo::ConfirmarCierre() {
   if (sArchivo().isEmpty() || !Cambios()) return true;
   // The user sees which calculation the question is about.
   ActivarVentanaHija(this);
-  return modNorvik::MostrarMensaje(QStringLiteral("¿Desea cerrar sin guardar los cambios?"),
-                                   kBotonesSiNo, QStringLiteral("Cálculo no guardado"),
-                                   kIconoPregunta) != kRespuestaNo;
+  if (modNorvik::MostrarMensaje(QStringLiteral("¿Desea cerrar sin guardar los cambios?"),
+                                kBotonesSiNo, QStringLiteral("Cálculo no guardado"),
+                                kIconoPregunta) != kRespuestaNo)
+    return true;
+  // Kept minimised, its icon takes no keys: the window in front has them back.
+  if (VentanaExterior(this)->isMinimized()) CederTeclas(this);
+  return false;
 }
 
 void FrmCalculo::closeEvent(QCloseEvent* e) {

@@ -270,11 +270,18 @@ void MenuPrincipal::AbrirFichaProducto(const QString& nombre) {
 void MenuPrincipal::OrganizarEnCascada() {
   const int x = (selector_ ? selector_->width() : 0) + TwipsAPixeles(30);
   int y = 0;
+  QList<QWidget*> cascada;
   for (QWidget* w : VentanasAbiertas()) {
     auto* sub = qobject_cast<QMdiSubWindow*>(VentanaExterior(w));
     if (!sub || w == selector_ || !sub->isVisible()) continue;
     const bool visor = qobject_cast<frmPDFs*>(w) != nullptr;
-    if (!visor && (!TieneMarco(w) || MinimizadaPorMarco(w))) continue;
+    if (visor || (TieneMarco(w) && !MinimizadaPorMarco(w))) cascada << w;
+  }
+  // The window left in front takes the keys. Made active first: the work area
+  // raises the window it deactivates.
+  if (!cascada.isEmpty()) ActivarVentana(cascada.last());
+  for (QWidget* w : cascada) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(VentanaExterior(w));
     if (!sub->isMaximized()) sub->move(x, y);
     sub->raise();
     if (auto* marco = w->findChild<Marco*>(QStringLiteral("Marco1"), Qt::FindDirectChildrenOnly))

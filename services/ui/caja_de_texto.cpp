@@ -217,6 +217,7 @@ CajaDeTexto::CajaDeTexto(QLineEdit* caja, QWidget* formulario)
     : formulario_(formulario), caja_(caja) {
   if (!caja_) return;
   caja_->installEventFilter(this);
+  EntrarSeleccionando(caja_);
   // Typed characters must arrive as key events to be filtered.
   metodoEntrada_ = caja_->testAttribute(Qt::WA_InputMethodEnabled);
   caja_->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -239,11 +240,6 @@ bool CajaDeTexto::eventFilter(QObject* o, QEvent* e) {
   if (!qobject_cast<QLineEdit*>(o) || o != caja_) return false;
   switch (e->type()) {
     case QEvent::KeyRelease: CompletarSeparador(caja_, static_cast<QKeyEvent*>(e)); return false;
-    case QEvent::FocusIn: {
-      const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
-      if (EsEntrada(motivo)) SeleccionarAlEntrar(caja_, motivo);
-      return false;
-    }
     case QEvent::FocusOut: {
       // A box hidden with the keys in it (its frame gone with a new choice)
       // hands them on as Tab does, and is not left by the user.
@@ -256,9 +252,16 @@ bool CajaDeTexto::eventFilter(QObject* o, QEvent* e) {
       QWidget* destino = QApplication::focusWidget();
       if (!formulario_->isAncestorOf(destino)) return false;
       const QPointer<QLineEdit> caja = caja_;
+      const QPointer<QWidget> hacia = destino;
       // A refusal gave the box back its focus: the focus-out is not the box's
       // own, or it would look left while it has the keys.
-      return !DejarCaja(formulario_, caja_, destino) && caja && caja->hasFocus();
+      if (!DejarCaja(formulario_, caja_, destino)) return caja && caja->hasFocus();
+      // A message its leaving showed took the focus on the way and gave it
+      // back, the window perhaps not active yet: Qt enters the control no
+      // more, so it is entered here.
+      const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
+      if (hacia && QApplication::focusWidget() != hacia) EntrarEn(hacia, motivo);
+      return false;
     }
     default: return FiltrarEntrada(caja_, e, ModoTeclas::Decimal);
   }

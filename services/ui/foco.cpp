@@ -61,11 +61,11 @@ void DarTeclasALaDeDelante(QMdiSubWindow* saliente) {
 }
 
 // Follows one child window: the control it last had, and its close. A close
-// hides the form (and so does the work area as it minimises the window, whose
-// title bar has handed the keys on by then); a window closed while minimised
-// hides only its sub-window. The work area also hides and shows the
-// sub-window on its own (the main window minimised, a window maximised),
-// which is no close.
+// hides the form; a window closed while minimised hides only its sub-window,
+// its form hidden since the minimise. The work area also hides both as it
+// minimises the window (its title bar hands the keys on after, CederTeclas),
+// and hides and shows the sub-window on its own (the main window minimised,
+// a window maximised): no close.
 class SeguidorFoco : public QObject {
  public:
   // The form is taken once: events still reach the filter while the
@@ -74,8 +74,10 @@ class SeguidorFoco : public QObject {
     sub->installEventFilter(this);
     if (formulario_) formulario_->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
-      // The window itself, or its form holding the keys during a search, is no control.
-      if (Dentro(sub_, ahora) && ahora != sub_ && ahora->focusPolicy() != Qt::NoFocus)
+      // The window itself, or its form holding the keys during a search, is no
+      // control; nor is whatever Qt focuses in it as the work area minimises it.
+      if (Dentro(sub_, ahora) && ahora != sub_ && ahora->focusPolicy() != Qt::NoFocus &&
+          !sub_->isMinimized())
         control_ = ahora;
     });
   }
@@ -97,8 +99,10 @@ class SeguidorFoco : public QObject {
     // Handed on while the focus is still in it, before Qt moves it on along
     // the main window's chain. Closed while minimised, the work area has
     // deactivated it first: the keys that were on its icon are nowhere.
-    const bool cerrada = o == formulario_ && formulario_->isHidden() && Dentro(sub_, foco);
+    const bool cerrada =
+        o == formulario_ && formulario_->isHidden() && !sub_->isMinimized() && Dentro(sub_, foco);
     const bool cerradaMinimizada = o == sub_ && sub_->isHidden() && sub_->isMinimized() &&
+                                   formulario_ && formulario_->isHidden() &&
                                    (!foco || Dentro(sub_, foco));
     if (cerrada || cerradaMinimizada) DarTeclasALaDeDelante(sub_);
     return false;
@@ -155,6 +159,28 @@ class GuardaSelecciones : public QObject {
   QHash<const QLineEdit*, Seleccion> dejadas_;
 };
 
+// Selects the text of the box it watches on each entry.
+class SeleccionAlEntrar : public QObject {
+ public:
+  explicit SeleccionAlEntrar(QLineEdit* caja) : QObject(caja) { caja->installEventFilter(this); }
+
+  static bool Tiene(const QLineEdit* caja) {
+    for (QObject* hijo : caja->children())
+      if (dynamic_cast<SeleccionAlEntrar*>(hijo)) return true;
+    return false;
+  }
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    // A box being destroyed is no longer a QLineEdit.
+    auto* caja = qobject_cast<QLineEdit*>(o);
+    if (caja && e->type() == QEvent::FocusIn) {
+      const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
+      if (EsEntrada(motivo)) SeleccionarAlEntrar(caja, motivo);
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 void InstalarFoco() {
@@ -178,6 +204,10 @@ void SeleccionarAlEntrar(QLineEdit* caja, Qt::FocusReason motivo) {
   });
 }
 
+void EntrarSeleccionando(QLineEdit* caja) {
+  if (caja && !SeleccionAlEntrar::Tiene(caja)) new SeleccionAlEntrar(caja);
+}
+
 QWidget* PrimerControl(QWidget* formulario) {
   QWidget* primero = nullptr;
   for (QWidget* w = formulario->nextInFocusChain(); w && w != formulario;
@@ -189,13 +219,12 @@ QWidget* PrimerControl(QWidget* formulario) {
   return primero;
 }
 
-void EntrarEn(QWidget* control) {
+void EntrarEn(QWidget* control, Qt::FocusReason motivo) {
   if (!control) return;
   // Selected here: the focus comes as the program's move, on which a box
   // selects nothing, and a box that has it already or whose window is
   // activated later gets no FocusIn at all.
-  if (auto* caja = qobject_cast<QLineEdit*>(control))
-    SeleccionarAlEntrar(caja, Qt::TabFocusReason);
+  if (auto* caja = qobject_cast<QLineEdit*>(control)) SeleccionarAlEntrar(caja, motivo);
   control->setFocus(Qt::OtherFocusReason);
 }
 

@@ -34,17 +34,22 @@ bool EsEntrada(Qt::FocusReason motivo);
 // A box entered has its whole text selected, so that what is typed replaces
 // it; a click places its caret after the focus, so it is selected again then.
 void SeleccionarAlEntrar(QLineEdit* caja, Qt::FocusReason motivo);
+// From now on, for the box's life, every entry into it selects its text, in
+// whichever window: a click into a box of a window behind enters it before
+// its window, brought forward by that click, prepares its boxes.
+void EntrarSeleccionando(QLineEdit* caja);
 
 // The first text box of the window's tab order that takes the focus, else its
 // first control that does; nullptr when none does.
 QWidget* PrimerControl(QWidget* formulario);
 
-// Gives the focus to a control as Tab enters it: a box has its whole text
-// selected, also when it had the focus already or its window is activated
-// later. For the first box of a window, a box a check names, the box an
-// option offers. The box the focus comes from is not left by it: the user
-// left it already, if at all, by what made the program move on.
-void EntrarEn(QWidget* control);
+// Gives the focus to a control as Tab (or the way given) enters it: a box has
+// its whole text selected, also when it had the focus already or its window
+// is activated later. For the first box of a window, a box a check names, the
+// box an option offers, the control the user went to across a message. The
+// box the focus comes from is not left by it: the user left it already, if at
+// all, by what made the program move on.
+void EntrarEn(QWidget* control, Qt::FocusReason motivo = Qt::TabFocusReason);
 
 // Brings a window forward (its child window in the work area, or the window
 // itself) and gives the focus back to `control`, else to the control the
@@ -109,15 +114,15 @@ class VentanaOcupada {
 
 // Follows the focus in a child window of the work area: the control it last
 // had is the one ActivarVentana gives back (the work area forgets it as it
-// deactivates the window). When the window goes with the keys in it (closed,
-// or minimised by its title bar), the child window in front that takes keys
-// becomes the active one, with the control it had; with none, the main
-// window takes the keys. Once per window; later calls do nothing.
+// deactivates the window). When the window closes with the keys in it (also
+// while minimised), the child window in front that takes keys becomes the
+// active one, with the control it had; with none, the main window takes the
+// keys. Once per window; later calls do nothing.
 void SeguirFoco(QWidget* ventana);
 
 // A child window that went with the keys left on it (minimised by its title
-// bar: the work area leaves its icon the active window) hands them on as a
-// window that closes does.
+// bar: the work area leaves its icon the active window; kept minimised by an
+// answer to its close) hands them on as a window that closes does.
 void CederTeclas(QWidget* formulario);
 
 // A child window just loaded has no control of its own yet (whatever the work

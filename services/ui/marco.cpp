@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -228,10 +229,16 @@ void Marco::MinimizarFormulario() {
   if (!exterior) return;
   if (vigilada_) vigilada_->removeEventFilter(this);
   if (auto* sub = qobject_cast<QMdiSubWindow*>(exterior)) {
-    // A frameless child would vanish when minimised: give it Qt's own small bar.
+    // A frameless child would vanish when minimised: give it Qt's own small
+    // bar, with no maximise, as the window has a size of its own.
     tamanoFormulario_ = formulario->size();
     sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                        Qt::WindowMinMaxButtonsHint);
+                        Qt::WindowMinimizeButtonHint);
+    // Its menu offers what its buttons do (restore, minimise, close: the
+    // entries with a button's picture), not moving, sizing or keeping on top.
+    if (QMenu* menu = sub->systemMenu())
+      for (QAction* a : menu->actions())
+        if (a->icon().isNull()) a->setVisible(false);
   }
   exterior->showMinimized();
   // The work area keeps the minimised window the active one, its icon

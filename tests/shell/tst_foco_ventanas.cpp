@@ -9,7 +9,9 @@
 //     sheet opened from it give the focus back to where it came from;
 //   - a child window that closes hands the keys to the calculation window now
 //     in front, with the control it had, or to the main window when none is left;
-//   - a refusal on leaving a box leaves the focus in the refused box;
+//   - a refusal on leaving a box leaves the focus in the refused box; the box
+//     Tab enters is entered also when a message on leaving the other came between;
+//   - a click into a box enters it, in the window in front or in one behind;
 //   - a box given back, every way but Tab, its letter or a click, keeps its selection;
 //   - the small information button follows its product list in the tab order
 //     and shows when it has the focus.
@@ -345,6 +347,39 @@ class TstFocoVentanas : public QObject, public ProgramaDePrueba {
     ComprobarCerosSeleccionados(caja);
   }
 
+  // A click into a box enters it whichever window it is in: a window behind
+  // comes forward, the strip names it, and the digit typed next replaces the
+  // box's text, wherever in it the click fell.
+  void aClickIntoABoxEntersIt_data() {
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("delante");  // opened after it, in front of it
+    QTest::newRow("A3's diameter, behind A4") << "A3" << "txtCalibre" << "A4";
+    QTest::newRow("A4's fluid, behind A8") << "A4" << "txtTemperaturaI" << "A8";
+    QTest::newRow("B1's fluid, behind B7") << "B1" << "txtTemperaturaI" << "B7";
+    QTest::newRow("A3's diameter, in front") << "A3" << "txtCalibre" << "";
+  }
+  void aClickIntoABoxEntersIt() {
+    QFETCH(QString, codigo);
+    QFETCH(QString, caja);
+    QFETCH(QString, delante);
+    VentanaCalculo* v = AbrirVentanaCalculo(codigo);
+    QLineEdit* c = Caja(v, caja);
+    Teclear(v, caja, QStringLiteral("111"));
+    Tecla(Qt::Key_Tab);
+    if (!delante.isEmpty()) {
+      DesdeElSelector();
+      QTRY_VERIFY(EsVentanaActiva(AbrirVentanaCalculo(delante)));
+    }
+    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() / 2, c->height() / 2));
+    // What the click leaves to the event loop has run before the user types.
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(DondeEstaElFoco(v, c), QString());
+    QCOMPARE(LblCalculo(1), TituloVentana(v));
+    Tecla(Qt::Key_9);
+    QCOMPARE(c->text(), QStringLiteral("9"));
+  }
+
   // The "i" button with no product in its list says "El producto indicado no
   // existe."; the box the user was in comes back with its caret where it was.
   void noProductToShowGivesTheBoxBackAsItWas_data() {
@@ -577,6 +612,48 @@ class TstFocoVentanas : public QObject, public ProgramaDePrueba {
     Tecla(Qt::Key_7);
     QCOMPARE(ambiente->text(), QStringLiteral("7"));
     QCOMPARE(espesor->text(), antes);
+  }
+
+  // B6 on a horizontal cylinder: the fluid's 200 left by Tab for the
+  // density's 1000, then back by a click for 30 and left by Tab again, says
+  // "Los cilindros horizontales siempre son aéreos." However the window
+  // manager activates the window as the message goes, the density is then
+  // entered as Tab enters it: the digit typed replaces its text.
+  void theBoxTabEntersIsEnteredAfterTheMessageItsLeavingShows_data() {
+    QTest::addColumn<bool>("nada");
+    QTest::newRow("the window behind activated at once") << false;
+    QTest::newRow("nothing activated") << true;
+  }
+  void theBoxTabEntersIsEnteredAfterTheMessageItsLeavingShows() {
+    QFETCH(bool, nada);
+    InstalarDialogoMensajes();
+    VentanaCalculo* b6 = AbrirVentanaCalculo(QStringLiteral("B6"));
+    Elegir(b6, QStringLiteral("cboForma"), QStringLiteral("Cilindro"));
+    QLineEdit* temperatura = Caja(b6, QStringLiteral("txtTemperaturaI"));
+    QLineEdit* densidad = Caja(b6, QStringLiteral("txtDensidad"));
+    Teclear(b6, QStringLiteral("txtTemperaturaI"), QStringLiteral("200"));
+    Tecla(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), densidad);
+    QTest::keyClicks(densidad, QStringLiteral("1000"));
+    QTest::mouseClick(temperatura, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(temperatura, QStringLiteral("30"));
+    QString mensaje;
+    AlAbrirse([&](QWidget* d) {
+      mensaje = TextoControl(BuscarControl(d, QStringLiteral("lblMensaje")));
+      if (nada)
+        NadaActivoAlCerrarse(d);
+      else
+        ActivarDetrasAlCerrarse(d, b6);
+      Tecla(Qt::Key_Return);
+    });
+    Tecla(Qt::Key_Tab);
+    QTRY_COMPARE(mensaje, QStringLiteral("Los cilindros horizontales siempre son aéreos."));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTRY_COMPARE(DondeEstaElFoco(b6, densidad), QString());
+    Tecla(Qt::Key_5);
+    QCOMPARE(densidad->text(), QStringLiteral("5"));
+    QCOMPARE(temperatura->text(), QStringLiteral("30"));
   }
 
   // In every window the small information button comes right after the list

@@ -13,8 +13,12 @@
 //   - a box given back keeps its selection through a minimise, a drag, its
 //     window's own minimise and a refused close; a restored window selects
 //     nothing of its own; a window closed while minimised hands the keys on;
-//   - a window minimised by its own title bar hands the keys to the one in front;
+//   - a window minimised by its own title bar hands the keys to the one in
+//     front, once; kept minimised by "&No" to its question, too;
 //   - a window closed while minimised opens again as on its first opening;
+//   - a window minimised by its own title bar, the only one or not, comes
+//     back from the chooser with the keys at its caret; its icon offers no maximise;
+//   - after a cascade the window in front takes the keys;
 //   - Ctrl+Tab and Ctrl+Shift+Tab pass the chooser by.
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -57,19 +61,22 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
   }
 
  private:
-  // Alt+V, Down until the window's item is lit, Enter: as the user picks it.
-  void ElegirEnVentanasPorTeclas(QWidget* ventana) {
+  // Alt+V, Down until the item is lit, Enter: as the user picks it.
+  void ElegirEnVentanasPorTeclas(const QString& elemento) {
     Tecla(Qt::Key_V, Qt::AltModifier);
     QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     for (int i = 0; i < menu->actions().size(); ++i) {
       QAction* a = menu->activeAction();
-      if (a && a->text().endsWith(TituloVentana(ventana))) break;
+      if (a && a->text().endsWith(elemento)) break;
       QTest::keyClick(menu, Qt::Key_Down);
     }
-    QVERIFY(menu->activeAction() && menu->activeAction()->text().endsWith(TituloVentana(ventana)));
+    QVERIFY(menu->activeAction() && menu->activeAction()->text().endsWith(elemento));
     QTest::keyClick(menu, Qt::Key_Return);
     QTRY_VERIFY(!QApplication::activePopupWidget());
+  }
+  void ElegirEnVentanasPorTeclas(QWidget* ventana) {
+    ElegirEnVentanasPorTeclas(TituloVentana(ventana));
   }
 
   // The window minimised by the minimise button of its own title bar; its sub-window.
@@ -339,20 +346,33 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
 
   // A4 in front of A3, minimised by its own title bar and closed from its
   // icon, made active first or while the user is in A3: the keys go to, or
-  // stay in, A3's box, at its caret.
+  // stay in, A3's box, at its caret. So they do when A4, saved and changed,
+  // asks and "&No" keeps it minimised.
   void aWindowClosedWhileMinimisedHandsTheKeysOn_data() {
     QTest::addColumn<bool>("activa");
-    QTest::newRow("the icon made active") << true;
-    QTest::newRow("the icon left as it was") << false;
+    QTest::addColumn<bool>("rehusado");
+    QTest::newRow("the icon made active") << true << false;
+    QTest::newRow("the icon left as it was") << false << false;
+    QTest::newRow("the icon made active, the close refused") << true << true;
+    QTest::newRow("the icon left as it was, the close refused") << false << true;
   }
   void aWindowClosedWhileMinimisedHandsTheKeysOn() {
     QFETCH(bool, activa);
+    QFETCH(bool, rehusado);
+    InstalarDialogoMensajes();
     VentanaCalculo* a3 = AbrirVentanaCalculo(QStringLiteral("A3"));
     QLineEdit* calibre = Caja(a3, QStringLiteral("txtCalibre"));
     Teclear(a3, QStringLiteral("txtCalibre"), QStringLiteral("11"));
     DesdeElSelector();
     VentanaCalculo* a4 = AbrirVentanaCalculo(QStringLiteral("A4"));
     QTRY_COMPARE(DondeEstaElFoco(a4, Caja(a4, QStringLiteral("txtCalibre"))), QString());
+    if (rehusado) {
+      entorno_->NombreAlGuardar = QStringLiteral("Rechazado");
+      ResponderConTeclas(Qt::Key_Return);  // "Cálculo grabado."
+      Tecla(Qt::Key_G, Qt::AltModifier);
+      QTRY_VERIFY(!a4->sArchivo().isEmpty());
+      Teclear(a4, QStringLiteral("txtCalibre"), QStringLiteral("2"));
+    }
     QMdiSubWindow* sub = MinimizarPorSuBarra(a4);
     if (QTest::currentTestFailed()) return;
     if (activa) {
@@ -361,9 +381,17 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
     } else {
       Teclear(a3, QStringLiteral("txtCalibre"), QString());
     }
+    if (rehusado) ResponderConTeclas(Qt::Key_N, Qt::AltModifier);
     sub->close();
-    QTRY_VERIFY(!sub->isVisible());
+    if (rehusado) {
+      QTRY_VERIFY(!QApplication::activeModalWidget());
+      QVERIFY(sub->isVisible() && sub->isMinimized());
+    } else {
+      QTRY_VERIFY(!sub->isVisible());
+    }
     QTRY_COMPARE(DondeEstaElFoco(a3, calibre), QString());
+    // The strip no longer names the window that asked.
+    if (rehusado) QCOMPARE(LblCalculo(1), TituloVentana(a3));
     Tecla(Qt::Key_9);
     QCOMPARE(calibre->text(), QStringLiteral("119"));
   }
@@ -396,10 +424,16 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
     DesdeElSelector();
     VentanaCalculo* a4 = AbrirVentanaCalculo(QStringLiteral("A4"));
     QTRY_COMPARE(DondeEstaElFoco(a4, Caja(a4, QStringLiteral("txtCalibre"))), QString());
+    QSignalSpy activadas(m_->Area(), &QMdiArea::subWindowActivated);
     MinimizarPorSuBarra(a4);
     if (QTest::currentTestFailed()) return;
     QTRY_COMPARE(DondeEstaElFoco(a3, calibre), QString());
     QCOMPARE(LblCalculo(1), TituloVentana(a3));
+    // Handed on once: A3 was not made active, the icon again, then A3 again.
+    qsizetype veces = 0;
+    for (const QList<QVariant>& a : activadas)
+      if (a.at(0).value<QMdiSubWindow*>() == VentanaExterior(a3)) ++veces;
+    QCOMPARE(veces, 1);
     Tecla(Qt::Key_5);
     QCOMPARE(calibre->text(), QStringLiteral("1151"));
   }
@@ -457,32 +491,102 @@ class TstFocoX11 : public QObject, public ProgramaDePrueba {
     QCOMPARE(ambiente->text(), QStringLiteral("20"));
   }
 
-  // A4 minimised by its own title bar (its icon stands behind the chooser)
-  // and chosen again from the chooser: it comes back as it was, its own bar
-  // alone, with what was typed and the keys at the caret it had.
+  // A window minimised by its own title bar (its icon stands behind the
+  // chooser), in front of A3 or the only one, and chosen again from the
+  // chooser: it comes back as it was, its own bar alone, with what was typed
+  // and the keys at the caret it had.
+  void aWindowMinimisedComesBackFromTheChooser_data() {
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<bool>("sola");
+    QTest::newRow("A4 in front of A3") << "A4" << "txtCalibre" << false;
+    QTest::newRow("A3 alone") << "A3" << "txtTemperaturaA" << true;
+    QTest::newRow("B6 alone") << "B6" << "txtDensidad" << true;
+    QTest::newRow("B7 alone") << "B7" << "txtTemperaturaA" << true;
+  }
   void aWindowMinimisedComesBackFromTheChooser() {
-    AbrirVentanaCalculo(QStringLiteral("A3"));
-    DesdeElSelector();
-    VentanaCalculo* a4 = AbrirVentanaCalculo(QStringLiteral("A4"));
-    QLineEdit* calibre = Caja(a4, QStringLiteral("txtCalibre"));
-    Teclear(a4, QStringLiteral("txtCalibre"), QStringLiteral("40"));
+    QFETCH(QString, codigo);
+    QFETCH(QString, caja);
+    QFETCH(bool, sola);
+    if (!sola) {
+      AbrirVentanaCalculo(QStringLiteral("A3"));
+      DesdeElSelector();
+    }
+    VentanaCalculo* v = AbrirVentanaCalculo(codigo);
+    QLineEdit* c = Caja(v, caja);
+    Teclear(v, caja, QStringLiteral("40"));
     Tecla(Qt::Key_Left);
-    auto* sub = qobject_cast<QMdiSubWindow*>(VentanaExterior(a4));
+    auto* sub = qobject_cast<QMdiSubWindow*>(VentanaExterior(v));
     const QRect lugar = sub->geometry();
     const Qt::WindowFlags marco = sub->windowFlags();
-    MinimizarPorSuBarra(a4);
+    MinimizarPorSuBarra(v);
     if (QTest::currentTestFailed()) return;
     DesdeElSelector();
-    QCOMPARE(AbrirVentanaCalculo(QStringLiteral("A4")), a4);
+    QCOMPARE(AbrirVentanaCalculo(codigo), v);
     QTRY_VERIFY(!sub->isMinimized());
-    QTRY_COMPARE(DondeEstaElFoco(a4, calibre), QString());
+    QTRY_COMPARE(DondeEstaElFoco(v, c), QString());
     // Whatever the title bar's own restore does after has run too.
     QTRY_COMPARE(sub->windowFlags(), marco);
     QCOMPARE(sub->windowTitle(), QString());
     QCOMPARE(sub->geometry(), lugar);
-    QTRY_COMPARE(DondeEstaElFoco(a4, calibre), QString());
+    QTRY_COMPARE(DondeEstaElFoco(v, c), QString());
     Tecla(Qt::Key_5);
-    QCOMPARE(calibre->text(), QStringLiteral("450"));
+    QCOMPARE(c->text(), QStringLiteral("450"));
+  }
+
+  // A4, A3 and A8 opened, A4 brought back by "Ventanas" with the caret in
+  // its diameter: after "Organizar en cascada" the window in front, A8, is
+  // the active one, the strip names it and the digit lands at its caret.
+  void aCascadeGivesTheKeysToTheWindowInFront() {
+    VentanaCalculo* a4 = AbrirVentanaCalculo(QStringLiteral("A4"));
+    Teclear(a4, QStringLiteral("txtCalibre"), QStringLiteral("4"));
+    DesdeElSelector();
+    AbrirVentanaCalculo(QStringLiteral("A3"));
+    DesdeElSelector();
+    VentanaCalculo* a8 = AbrirVentanaCalculo(QStringLiteral("A8"));
+    QLineEdit* calibre = Caja(a8, QStringLiteral("txtCalibre"));
+    Teclear(a8, QStringLiteral("txtCalibre"), QStringLiteral("80"));
+    Tecla(Qt::Key_Left);
+    ElegirEnVentanasPorTeclas(a4);
+    QTRY_COMPARE(DondeEstaElFoco(a4, Caja(a4, QStringLiteral("txtCalibre"))), QString());
+    ElegirEnVentanasPorTeclas(QStringLiteral("Organizar en cascada"));
+    QTRY_COMPARE(DondeEstaElFoco(a8, calibre), QString());
+    QCOMPARE(m_->Area()->subWindowList(QMdiArea::StackingOrder).last(), VentanaExterior(a8));
+    QCOMPARE(LblCalculo(1), TituloVentana(a8));
+    Tecla(Qt::Key_9);
+    QCOMPARE(calibre->text(), QStringLiteral("890"));
+    QCOMPARE(TextoDe(a4, QStringLiteral("txtCalibre")), QStringLiteral("4"));
+  }
+
+  // A calculation window keeps its size: minimised by its own title bar, its
+  // icon offers no maximise, by a button or its menu, and its restore gives
+  // the window back at its size, the main title as it was.
+  void aMinimisedWindowOffersNoMaximise() {
+    VentanaCalculo* b1 = AbrirVentanaCalculo(QStringLiteral("B1"));
+    auto* sub = qobject_cast<QMdiSubWindow*>(VentanaExterior(b1));
+    const QRect lugar = sub->geometry();
+    const QString principal = m_->windowTitle();
+    MinimizarPorSuBarra(b1);
+    if (QTest::currentTestFailed()) return;
+    QStyleOptionTitleBar barra;
+    barra.initFrom(sub);
+    barra.titleBarFlags = sub->windowFlags();
+    barra.titleBarState = sub->windowState();
+    QVERIFY(!sub->style()
+                 ->subControlRect(QStyle::CC_TitleBar, &barra, QStyle::SC_TitleBarMaxButton, sub)
+                 .isValid());
+    // Restore, minimise (greyed, as it is) and close: the entries with a title bar's picture.
+    QStringList ofrecidas;
+    for (QAction* a : sub->systemMenu()->actions()) {
+      if (!a->isVisible()) continue;
+      ofrecidas << a->text();
+      QVERIFY2(!a->icon().isNull(), qPrintable(a->text()));
+    }
+    QCOMPARE(ofrecidas.size(), 3);
+    RestaurarDesdeSuIcono(sub);
+    QVERIFY(!sub->isMaximized());
+    QTRY_COMPARE(sub->geometry(), lugar);
+    QCOMPARE(m_->windowTitle(), principal);
   }
 
   // A3, A4 and A8 opened, the keys in A8: Ctrl+Tab passes the chooser by
