@@ -241,8 +241,9 @@ bool CajaDeTexto::eventFilter(QObject* o, QEvent* e) {
   switch (e->type()) {
     case QEvent::KeyRelease: CompletarSeparador(caja_, static_cast<QKeyEvent*>(e)); return false;
     case QEvent::FocusOut: {
-      // A box hidden with the keys in it (its frame gone with a new choice)
-      // hands them on as Tab does, and is not left by the user.
+      // Only the user's moves leave a box. A box hidden with the keys in it
+      // (its frame gone with a new choice) hands them on as Tab does, and is
+      // not left by the user either.
       if (!EsEntrada(static_cast<QFocusEvent*>(e)->reason()) || !caja_->isVisible() ||
           !formulario_)
         return false;
